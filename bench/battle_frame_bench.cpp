@@ -12,7 +12,9 @@
 // The interface cases also run with 1, 50 and 200 of the stage's monsters (more of them
 // spread about the hero, each with its AI), drawn and not drawn; counters "fighters" (the
 // monsters) and "draw_calls" (the calls of the last measured frame). Every case counts the
-// allocations of its measured frames ("allocations_per_frame"; a steady frame should make none).
+// allocations of its measured frames ("allocations_per_frame"; a steady frame should make none)
+// and the damage marks it had to make ("marks_made"); the measured frames start once the
+// marks' pools have stopped growing.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -112,6 +114,18 @@ public:
                 cocos2d::Director::getInstance()->getRunningScene());
         }
         for (int i = 0; i < 60; ++i) frame(false);  // the fight under way
+        // The damage marks' pools grow to the most marks shown at once, which a crowd reaches
+        // only after a while: a steady frame is one after they stopped growing for 600 frames.
+        for (int i = 0, still = 0; i < 6000 && still < 600; ++i) {
+            const int before = markPools();
+            frame(false);
+            still = markPools() == before ? still + 1 : 0;
+        }
+    }
+    // The damage marks made so far, shown or kept for the next.
+    static int markPools() {
+        return fightNS::static_nomalDamage.getCount() + fightNS::static_criticalDamage.getCount() +
+               fightNS::static_missNode.getCount() + fightNS::static_perfectComboNode.getCount();
     }
     // Leaves as the battle's exit does, damage marks included, so no repetition inherits the
     // marks of the one before.
@@ -150,9 +164,12 @@ void battleFrame(benchmark::State& state, bool drawing, bool hud = false, int mo
     }
     Battle battle(hud, monsters);
     const float before = battle.monsterHp();
+    const int marks = Battle::markPools();
     bench_alloc::FrameAllocations allocations;
     for (auto _ : state) battle.frame(drawing);
     allocations.report(state);
+    // Each new mark is a dozen allocations: its share of the count above.
+    state.counters["marks_made"] = Battle::markPools() - marks;
     // The fight goes on while measured: the monster's HP lost per frame.
     state.counters["hp_lost_per_frame"] =
         benchmark::Counter((before - battle.monsterHp()) / static_cast<float>(state.iterations()));

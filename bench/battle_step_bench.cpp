@@ -7,7 +7,8 @@
 // the pairs of fighters whose rectangles the hit pass compared in a step and the fighters whose
 // world rectangles it built. Counters "fighters", "pairs_per_step", "rects_per_step", and in the
 // three scene cases "allocations_per_frame", the allocations of a measured step (a steady step
-// should make none).
+// should make none). Nothing here runs the damage marks' animations, whose ends give the marks
+// back: each step gives back its marks itself, or every hit would make a new one.
 #include <benchmark/benchmark.h>
 
 #include "AllocationCounter.h"
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "DamageNode.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -41,6 +43,9 @@ void writeRolesOnce() {
         std::abort();
     }
     cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
+    // The build's art behind them: a hit's damage mark reads its digits' sheet once, as in a
+    // battle, instead of looking for it again at every hit.
+    cocos2d::FileUtils::getInstance()->addSearchPath(SAMPLE_DATA_DIR);
     // Images without GL programs log a line each; the terminal is not what is measured.
     if (std::freopen("/dev/null", "w", stderr) == nullptr) std::abort();
 }
@@ -72,7 +77,10 @@ public:
         manager_.clear();
         fightNS::IBattleInterface::entityManager = nullptr;
     }
-    void step() { manager_.onEnterFrame(1.0f / 60); }
+    void step() {
+        manager_.onEnterFrame(1.0f / 60);
+        fightNS::DamageManager::freeAllDamage();
+    }
     void hitPass() { manager_.getHitTestManager()->hitTestPass(manager_.getEntityList()); }
     double pairsPerStep() const { return static_cast<double>(manager_.getHitTestManager()->pairsTested()); }
     double rectsPerStep() const { return static_cast<double>(manager_.getHitTestManager()->rectsBuilt()); }

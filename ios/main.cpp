@@ -84,11 +84,13 @@
 #include "comm/CurlGlobal.h"
 #include "comm/FrameKey.h"
 #include "comm/Network.h"
+#include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "CityNoticesRun.h"
 #include "CityRun.h"
+#include "CityTourRun.h"
 #include "ClientRun.h"
 #include "FrameWatch.h"
 #include "LoginDriver.h"
@@ -97,6 +99,7 @@
 #include "engine/FrameCapture.h"
 #include "engine/cocos2d.h"
 #include "game/ServerTool.h"
+#include "inc/GameConfigData.h"
 #include "ReconnectPrompt.h"
 #include "RunScene.h"
 #include "shell/UIClock.h"
@@ -331,6 +334,11 @@ int main(int argc, char** argv) {
             if (pictured && !inCity && player && player->step() == LoginDriver::Step::Done) {
                 inCity = true;
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
+                // Before the city reads the openings for its boss notices.
+                auto& bosses = fightNS::GameConfigData::getInstance()->m_WorldBossSet;
+                holdWorldBossesPastTheRun(
+                    bosses.getData(), bosses.getCount(),
+                    static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()));
             }
             // The city's steps in their order; none starts while a re-login is under way.
             if (inCity && city) city->eachFrame(!watch->reloginPending(), watch->reloginOverdue());

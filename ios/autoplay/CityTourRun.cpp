@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "BossRaidRules.h"
 #include "Entity.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
@@ -13,6 +15,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/vip/VIPInfoMVC.h"
 #include "modules/tower/ui/vip/VIPUIMVC.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -311,6 +314,21 @@ int secondsBeforeBossLead(time_t displayNow, int lead) {
     constexpr int kTapSlack = 5;
     const int now = fightNS::displaySecondsOfDay(displayNow);
     return now + lead + kTapSlack < kDaySeconds ? 0 : kDaySeconds - now;
+}
+
+void holdWorldBossesPastTheRun(tagWorldBossSet* rows, int count, time_t displayNow) {
+    constexpr int kHeld = 3600;
+    for (int i = 0; i < count; ++i) {
+        tagWorldBossSet& row = rows[i];
+        const std::string was = fightNS::fieldText(row.startTime);
+        const std::optional<int64_t> opens = worldBossStartTime(was, displayNow);
+        if (!opens || *opens <= displayNow || *opens >= displayNow + kHeld) continue;
+        const int later = fightNS::displaySecondsOfDay(static_cast<time_t>(*opens)) + kHeld;
+        const unsigned at = later < kDaySeconds ? static_cast<unsigned>(later) : 0u;
+        std::snprintf(row.startTime, sizeof(row.startTime), "%02u:%02u:%02u", at / 3600, at / 60 % 60, at % 60);
+        std::printf("game_client: the world boss %d opening at %s during the run opens at %s\n", row.id, was.c_str(),
+                    row.startTime);
+    }
 }
 
 void CityTourRun::setUpBoss() {

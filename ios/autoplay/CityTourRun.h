@@ -4,6 +4,8 @@
 
 #include "engine/TouchInjector.h"
 
+struct tagWorldBossSet;
+
 // The run's city steps that press the interface's own buttons and zones:
 // - QuestWalk: a touch on the quest tracker ("secretary") sets the hero walking to the
 //   character of its main quest (the accepting one, or the handing-in one once finished); once
@@ -80,3 +82,9 @@ private:
 // seconds for the taps between; 0 when it may at once. An opening past the game's midnight
 // reads on the boss screens as today's, long gone.
 int secondsBeforeBossLead(time_t displayNow, int lead);
+
+// Moves every world boss of `rows` that opens within the next hour of the game's clock an hour
+// on, or to the day's start when that would pass the game's midnight. Five minutes and a minute
+// before an opening the city pops up its boss notice over whatever screen a step has open, and
+// the notice takes the step's touches: the run must not depend on the hour it is played at.
+void holdWorldBossesPastTheRun(tagWorldBossSet* rows, int count, time_t displayNow);

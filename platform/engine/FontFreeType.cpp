@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/DataFiles.h"
 #include "engine/FileUtils.h"
@@ -31,6 +32,19 @@ FT_Library library() {
 std::map<std::pair<std::string, int>, std::unique_ptr<FontFreeType>>& faces() {
     static std::map<std::pair<std::string, int>, std::unique_ptr<FontFreeType>> all;
     return all;
+}
+
+// Labels ask for their face at every change of text: the face a name and size gave is kept
+// while the search paths stay as they were, so a change of text neither walks the paths nor
+// builds a path.
+struct KnownNames {
+    std::vector<std::string> searchPaths;
+    std::map<std::string, std::map<int, FontFreeType*>, std::less<>> faceOf;
+};
+
+KnownNames& knownNames() {
+    static KnownNames known;
+    return known;
 }
 
 void copyBitmap(const FT_Bitmap& bitmap, FontFreeType::Glyph* out) {
@@ -113,6 +127,21 @@ std::string FontFreeType::resolveFontPath(const std::string& fontName) {
 FontFreeType* FontFreeType::get(const std::string& fontName, int pixelSize) {
     if (pixelSize <= 0) pixelSize = 1;
     if (pixelSize > 512) pixelSize = 512;
+    KnownNames& known = knownNames();
+    const std::vector<std::string>& searchPaths = FileUtils::getInstance()->getSearchPaths();
+    if (known.searchPaths != searchPaths) {
+        known.searchPaths = searchPaths;
+        known.faceOf.clear();
+    }
+    if (auto named = known.faceOf.find(fontName); named != known.faceOf.end()) {
+        if (auto sized = named->second.find(pixelSize); sized != named->second.end()) return sized->second;
+    }
+    FontFreeType* face = findOrOpen(fontName, pixelSize);
+    if (face != nullptr) known.faceOf[fontName][pixelSize] = face;
+    return face;
+}
+
+FontFreeType* FontFreeType::findOrOpen(const std::string& fontName, int pixelSize) {
     std::string resolved = resolveFontPath(fontName);
     if (resolved.empty()) {
         log("FontFreeType: no font \"%s\" and no fallback font", fontName.c_str());

@@ -42,6 +42,8 @@ public:
 
 private:
     FontFreeType() = default;
+    // get() without its memory of names: resolves the name and opens the face when new.
+    static FontFreeType* findOrOpen(const std::string& fontName, int pixelSize);
     bool open(const std::string& path, int pixelSize);
     // The first face of the chain that has `code`; the first face when none has.
     void* faceFor(char32_t code) const;

@@ -19,6 +19,7 @@
 #include "engine/FileUtils.h"
 #include "shell/UIClock.h"
 #include "shell/UIScreen.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ protected:
     static void SetUpTestSuite() {
         const char* bin = std::getenv("GAME_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
-        char tmpl[] = "/tmp/app_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        cocos2d::FileUtils::getInstance()->setWritablePath(tmpl);
+        const std::string& writable = processTempDir();
+        ASSERT_FALSE(writable.empty());
+        cocos2d::FileUtils::getInstance()->setWritablePath(writable);
         // The sample channel with the logo run: the game may start only when it ends, at 1.5 s.
-        const std::string bundle = std::string(tmpl) + "/bundle/";
+        const std::string bundle = writable + "bundle/";
         std::filesystem::create_directories(bundle + "tovra");
         std::ofstream(bundle + "tovra/adChannel.png") << R"({"channel":"sample","adChannel":"sample","tovra_splash":1})";
         cocos2d::FileUtils::getInstance()->setSearchPaths({bundle, std::string(bin) + "/sample_data/"});

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "comm/ServerTimeManager.h"
+#include "inc/tables/RaidBossRecords.h"
 #include "framework/comm/FakeClock.h"
 #include "support/TzGuard.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,47 @@ TEST(CityRun, TheBossOpeningWaitsForTheGamesMidnightInEveryZone) {
             clock.set(static_cast<uint64_t>(kDay + c.h * 3600 + c.m * 60 + c.s) * 1000);
             const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
             EXPECT_EQ(secondsBeforeBossLead(now, 30), c.wait) << zone << " " << c.h << ":" << c.m << ":" << c.s;
+        }
+    }
+}
+
+// A world boss opening within the hour after the run starts (on the game's clock) would pop up
+// the city's boss notice over the steps' screens: it opens an hour later, or at the day's start
+// when that passes the game's midnight; the others keep their times.
+TEST(CityRun, WorldBossesOpeningWithinTheHourAreHeldPastTheRun) {
+    struct Case {
+        int h, m, s;  // UTC on 2026-12-28
+        const char* fafnir;
+        const char* ragnar;
+        const char* grendel;
+    };
+    const Case cases[] = {
+        {3, 0, 0, "12:00:00", "20:00:00", "23:59:59"},   // 11:00 on the game's clock: an hour to go
+        {3, 56, 0, "13:00:00", "20:00:00", "23:59:59"},  // 11:56: four minutes to go
+        {4, 0, 0, "12:00:00", "20:00:00", "23:59:59"},   // 12:00: opening now, no notice to come
+        {11, 30, 0, "12:00:00", "21:00:00", "23:59:59"},
+        {15, 30, 0, "12:00:00", "20:00:00", "00:00:00"},  // 23:30: an hour on would pass midnight
+    };
+    constexpr int64_t kDay = 1798416000;  // 2026-12-28 00:00:00 UTC
+    FakeClock clock(0);
+    for (const char* zone : {"UTC", "Asia/Shanghai", "America/New_York"}) {
+        TzGuard device(zone);
+        for (const Case& c : cases) {
+            tagWorldBossSet rows[4] = {};
+            const char* times[] = {"12:00:00", "20:00:00", "23:59:59", "soon"};
+            for (int i = 0; i < 4; ++i) {
+                rows[i].id = i + 1;
+                std::strncpy(rows[i].startTime, times[i], sizeof(rows[i].startTime));
+            }
+            clock.set(static_cast<uint64_t>(kDay + c.h * 3600 + c.m * 60 + c.s) * 1000);
+            holdWorldBossesPastTheRun(
+                rows, 4, static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()));
+            auto text = [](const tagWorldBossSet& row) { return std::string(row.startTime, strnlen(row.startTime, 10)); };
+            const std::string at = std::string(zone) + " " + std::to_string(c.h) + ":" + std::to_string(c.m);
+            EXPECT_EQ(text(rows[0]), c.fafnir) << at;
+            EXPECT_EQ(text(rows[1]), c.ragnar) << at;
+            EXPECT_EQ(text(rows[2]), c.grendel) << at;
+            EXPECT_EQ(text(rows[3]), "soon") << at;
         }
     }
 }

@@ -13,7 +13,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/ClippingNode.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MoveActions.h"
 #include "game/GameServerData.h"
@@ -271,26 +270,9 @@ void HongBaoModle::onAnswerNotifyGetHongBao(TEvent* event) {
 
 // ---------------------------------------------------------------- the result
 
-GetHongBaoMediator::~GetHongBaoMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~GetHongBaoMediator", 110);
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
-}
+GetHongBaoMediator::GetHongBaoMediator() : LayoutMediator(kTag, "~GetHongBaoMediator 110", Leave::Purge) {}
 
-void GetHongBaoMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kResultLayout, "GetHongBao", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
-}
-
-bool GetHongBaoMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* GetHongBaoMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+void GetHongBaoMediator::inited() { loadLayout(kResultLayout, "GetHongBao"); }
 
 void GetHongBaoMediator::iniByJifen(unsigned score) {
     setShown(node("gongxi"), false);

@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -114,24 +115,17 @@ private:
 
 // The grab's result (town screen 148, battle screen 57): the points won, which stay until
 // touched, or the packet gone, which closes at the end of its animation.
-class GetHongBaoMediator : public CMediator {
+class GetHongBaoMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 148, kBattleScreen = 57;
 
-    ~GetHongBaoMediator() override;
+    GetHongBaoMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override { m_controller = new GetHongBaoController(); }
 
     void iniByJifen(unsigned score);
     // Releases this screen from whichever world holds it.
     static void close();
-
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

@@ -1,6 +1,5 @@
 #include "modules/common/AbstracInstructionMediator.h"
 
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
@@ -10,43 +9,37 @@
 
 namespace fightNS {
 
-AbstracInstructionMediator::~AbstracInstructionMediator() {
-    if (m_layer) m_layer->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_layer = nullptr;
-    m_closeAction = nullptr;
-}
+AbstracInstructionMediator::AbstracInstructionMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 void AbstracInstructionMediator::initContorler() { m_controller = new AbstracInstructionControllor(); }
 
 void AbstracInstructionMediator::dispose() { CMediator::dispose(); }
 
 void AbstracInstructionMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/CommonRes/Explanation.ccbi", "Rules", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_title = dynamic_cast<cocos2d::Label*>(m_layer->getRegisterNodeByName("title"));
-    m_close = m_layer->getRegisterNodeByName("close");
-    m_sv = dynamic_cast<cocos2d::extension::ScrollView*>(m_layer->getRegisterNodeByName("sv"));
-    m_frame = m_layer->getRegisterNodeByName("frame");
+    loadLayout("ui/CommonRes/Explanation.ccbi", "Rules");
+    m_title = node<cocos2d::Label>("title");
+    m_close = node("close");
+    m_sv = node<cocos2d::extension::ScrollView>("sv");
+    m_frame = node("frame");
     m_sv->setClippingToBounds(true);
     setContent();
     listernUpdateMsg(msgTypeForUpdateContent());
 }
 
 bool AbstracInstructionMediator::isVisiable() {
-    if (!m_layer) return false;
-    for (cocos2d::Node* n = m_layer; n; n = n->getParent())
+    if (!m_view) return false;
+    for (cocos2d::Node* n = m_view; n; n = n->getParent())
         if (!n->isVisible()) return false;
     return true;
 }
 
 void AbstracInstructionMediator::setVisible(bool visible) {
-    if (!m_layer) return;
-    m_layer->setTouchEnabled(visible);
+    if (!m_view) return;
+    m_view->setTouchEnabled(visible);
     if (visible)
-        m_layer->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+        m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
     else
-        m_layer->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
+        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void AbstracInstructionMediator::setContent() {

@@ -2,8 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -23,13 +22,13 @@ namespace fightNS {
 // touch that begins and ends outside the frame, and rebuilds its content when the local
 // message the subclass names arrives. Closing calls the close action when one is set and
 // hides the popup otherwise; deleting it runs the purge effect on the view.
-class AbstracInstructionMediator : public CMediator {
+class AbstracInstructionMediator : public LayoutMediator {
 public:
-    AbstracInstructionMediator() = default;
-    ~AbstracInstructionMediator() override;
+    AbstracInstructionMediator();
 
     void inited() override;
     void dispose() override;
+    // Shown while the view and every node above it are visible.
     bool isVisiable() override;
     void initContorler() override;
     virtual std::string getTitle() = 0;
@@ -48,7 +47,7 @@ public:
     void updateContent();
     void listernUpdateMsg(int id);
 
-    GUILayer* getLayer() const { return m_layer; }
+    GUILayer* getLayer() const { return m_view; }
     cocos2d::Label* getTitleLabel() const { return m_title; }
     cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::extension::ScrollView* getScrollView() const { return m_sv; }
@@ -59,7 +58,6 @@ public:
 private:
     void fillScrollView(bool bounceAgain);
 
-    HeldRef<GUILayer> m_layer;  // the parent node holds it too
     cocos2d::Label* m_title = nullptr;
     cocos2d::Node* m_close = nullptr;
     cocos2d::extension::ScrollView* m_sv = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
+#include "modules/common/TouchHits.h"
 
 namespace fightNS {
 
@@ -40,13 +41,9 @@ BagGrid planBagGrid(cocos2d::Size view, cocos2d::Size cell, float border, float 
     return grid;
 }
 
-namespace {
-bool holds(cocos2d::Node* n, cocos2d::Vec2 at) {
-    return n != nullptr && n->getParent() != nullptr && n->getBoundingBox().containsPoint(n->getParent()->convertToNodeSpace(at));
+bool touchOnBagGrid(cocos2d::Vec2 at, cocos2d::Node* close, cocos2d::Node* sv) {
+    return !pointInBox(close, at) && pointInBox(sv, at);
 }
-}  // namespace
-
-bool touchOnBagGrid(cocos2d::Vec2 at, cocos2d::Node* close, cocos2d::Node* sv) { return !holds(close, at) && holds(sv, at); }
 
 void showBagGrid(const BagGrid& grid, cocos2d::extension::ScrollView* sv, cocos2d::Node* cellsParent) {
     if (cellsParent != nullptr) cellsParent->setPosition(grid.parentPosition);

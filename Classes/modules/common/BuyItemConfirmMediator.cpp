@@ -4,7 +4,6 @@
 
 #include "PropBuyRequest.pb.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/GameServerData.h"
@@ -43,27 +42,20 @@ BuyItemConfirmMediator* BuyItemConfirmMediator::open(cocos2d::Node* parent, int 
 
 void BuyItemConfirmMediator::close() { releaseSceneMediator(kTownScreen, kBattleScreen); }
 
-BuyItemConfirmMediator::~BuyItemConfirmMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+BuyItemConfirmMediator::BuyItemConfirmMediator() : LayoutMediator(Leave::Purge) {}
 
 void BuyItemConfirmMediator::initContorler() { m_controller = new BuyItemConfirmController(); }
 
 void BuyItemConfirmMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer6.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer6.ccbi", "GUILayer", parent);
     centreView(m_view, parent);
-    m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("iconStuff"));
-    m_countLabel = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtCount"));
-    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
-    m_diamonds = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtDiamonds"));
+    m_icon = node<cocos2d::Sprite>("iconStuff");
+    m_countLabel = node<cocos2d::Label>("txtCount");
+    m_desc = node<cocos2d::Label>("desc");
+    m_diamonds = node<cocos2d::Label>("txtDiamonds");
 }
-
-bool BuyItemConfirmMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void BuyItemConfirmMediator::initItem(int itemId, int price, int count, std::string text) {
     m_itemId = itemId;

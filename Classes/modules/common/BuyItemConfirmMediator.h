@@ -3,9 +3,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -42,7 +41,7 @@ private:
 // Asks to confirm buying `count` of an item for `price` diamonds in all (town screen 146,
 // battle 37). Callers take it from the current scene's factory, register it when it has no
 // target, call initItem, then setVisible(true); see open(). Main thread only.
-class BuyItemConfirmMediator : public CMediator {
+class BuyItemConfirmMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 146;
     static constexpr unsigned int kBattleScreen = 37;
@@ -52,10 +51,9 @@ public:
     // Releases the popup of the current scene.
     static void close();
 
-    ~BuyItemConfirmMediator() override;
+    BuyItemConfirmMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void initItem(int itemId, int price, int count, std::string text);
     // Touches follow; true plays the open effect, false the close effect.
@@ -64,10 +62,8 @@ public:
     int getItemId() const { return m_itemId; }
     int getPrice() const { return m_price; }
     int getCount() const { return m_count; }
-    GUILayer* getView() const { return m_view; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     int m_itemId = 0;
     int m_price = 0;
     int m_count = 0;

@@ -15,8 +15,9 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/ChoseMercenaryNode.h"
-#include "modules/tower/TowerMediatorManager.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/TowerMediatorManager.h"
 
 namespace fightNS {
 
@@ -75,11 +76,7 @@ void ChoseMercenaryControllor::onTouchBegin(TEvent* event) {
     m_outside = m_cardPressed = false;
     cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return;
-    cocos2d::Node* close = screen()->node("close");
-    if (touchInBox(close, touch)) {
-        close->setScale(1.1f);
-        return;
-    }
+    if (kBoundingCloseBox.press(screen()->node("close"), touch)) return;
     cocos2d::Node* panel = screen()->node("rootFrame");
     if (panel != nullptr && !touchInBox(panel, touch)) {
         m_outside = true;
@@ -91,11 +88,10 @@ void ChoseMercenaryControllor::onTouchBegin(TEvent* event) {
 
 void ChoseMercenaryControllor::onTouchEnd(TEvent* event) {
     cocos2d::Touch* touch = touchOfEvent(event);
-    cocos2d::Node* close = screen()->node("close");
-    if (close != nullptr) close->setScale(1.0f);
+    const bool onClose = kBoundingCloseBox.release(screen()->node("close"), touch);
     if (touch == nullptr) return;
     cocos2d::Node* panel = screen()->node("rootFrame");
-    if (touchInBox(close, touch) || (m_outside && panel != nullptr && !touchInBox(panel, touch))) {
+    if (onClose || (m_outside && panel != nullptr && !touchInBox(panel, touch))) {
         screen()->setVisible(false);  // this controller is gone
         return;
     }
@@ -108,9 +104,8 @@ void ChoseMercenaryControllor::onTouchEnd(TEvent* event) {
 
 // ---- mediator
 
-ChoseMercenaryMediator::~ChoseMercenaryMediator() {
-    m_cards.clear();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+ChoseMercenaryMediator::ChoseMercenaryMediator() : LayoutMediator(Leave::PurgeEffect) {
+    setDefaultSortFunc();
 }
 
 void ChoseMercenaryMediator::initContorler() { m_controller = new ChoseMercenaryControllor(); }
@@ -122,15 +117,10 @@ bool ChoseMercenaryMediator::isVisiable() {
     return true;
 }
 
-cocos2d::Node* ChoseMercenaryMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void ChoseMercenaryMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "SupportLayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("sv"));
+    loadLayout(kLayout, "SupportLayer", parent);
+    m_scroll = node<cocos2d::extension::ScrollView>("sv");
     m_holder = cocos2d::Node::create();
     if (m_scroll == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no sv, the picker shows no henchmen", kLayout);

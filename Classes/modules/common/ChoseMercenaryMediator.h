@@ -4,9 +4,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -51,13 +50,13 @@ private:
 // player pick one. The caller registers it, shows it, hands over the ids to show as chosen,
 // resting or away (and optionally an order), then posts 367. A pick posts 1543 with a pointer to
 // the id (valid during the dispatch) and closes the picker; closing releases it.
-class ChoseMercenaryMediator : public CMediator {
+class ChoseMercenaryMediator : public LayoutMediator {
 public:
     using SortFunc = std::function<bool(const _MercenaryInfo*, const _MercenaryInfo*)>;
 
-    ChoseMercenaryMediator() { setDefaultSortFunc(); }
-    ~ChoseMercenaryMediator() override;
+    ChoseMercenaryMediator();
     void inited() override;
+    // Shown while the view and every node above it are visible.
     bool isVisiable() override;
     void initContorler() override;
     void setVisible(bool visible);
@@ -72,14 +71,11 @@ public:
     // Ignores a card that is chosen, resting or away.
     void pick(ChoseMercenaryNode* card);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* scrollView() const { return m_scroll; }
     const std::vector<ChoseMercenaryNode*>& cards() const { return m_cards; }
     size_t shownCards() const { return m_shown; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     cocos2d::Node* m_holder = nullptr;
     std::vector<ChoseMercenaryNode*> m_cards;  // children of the holder

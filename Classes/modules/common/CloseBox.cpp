@@ -6,21 +6,34 @@
 
 namespace fightNS {
 
-bool CloseBox::holds(const cocos2d::Node* close, cocos2d::Touch* touch) const {
-    if (close == nullptr || touch == nullptr) return false;
-    if (halfWidth == 0 && halfHeight == 0) return touchInBox(close, touch);
-    return nearCentre(close, touch->getLocation(), halfWidth, halfHeight);
+bool CloseBox::holdsPoint(const cocos2d::Node* close, cocos2d::Vec2 point) const {
+    if (halfWidth == 0 && halfHeight == 0) return pointInBox(close, point);
+    return nearCentre(close, point, halfWidth, halfHeight);
 }
 
-bool CloseBox::press(cocos2d::Node* close, cocos2d::Touch* touch) const {
-    if (!holds(close, touch)) return false;
+bool CloseBox::pressAt(cocos2d::Node* close, cocos2d::Vec2 point) const {
+    if (!holdsPoint(close, point)) return false;
     close->setScale(pressedScale);
     return true;
 }
 
-bool CloseBox::release(cocos2d::Node* close, cocos2d::Touch* touch) const {
+bool CloseBox::releaseAt(cocos2d::Node* close, cocos2d::Vec2 point) const {
     if (close != nullptr) close->setScale(1.0f);
-    return holds(close, touch);
+    return holdsPoint(close, point);
+}
+
+bool CloseBox::holds(const cocos2d::Node* close, cocos2d::Touch* touch) const {
+    return touch != nullptr && holdsPoint(close, touch->getLocation());
+}
+
+bool CloseBox::press(cocos2d::Node* close, cocos2d::Touch* touch) const {
+    return touch != nullptr && pressAt(close, touch->getLocation());
+}
+
+bool CloseBox::release(cocos2d::Node* close, cocos2d::Touch* touch) const {
+    if (touch != nullptr) return releaseAt(close, touch->getLocation());
+    if (close != nullptr) close->setScale(1.0f);
+    return false;
 }
 
 bool ClosePress::began(cocos2d::Node* close, cocos2d::Touch* touch) {

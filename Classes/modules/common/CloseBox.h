@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Types.h"
+
 namespace cocos2d {
 class Node;
 class Touch;
@@ -21,6 +23,10 @@ struct CloseBox {
     bool press(cocos2d::Node* close, cocos2d::Touch* touch) const;
     // The button back at scale 1 (a null one is skipped); whether the touch ends on it.
     bool release(cocos2d::Node* close, cocos2d::Touch* touch) const;
+    // The same for a point in world space, for screens that test a touch's location.
+    bool holdsPoint(const cocos2d::Node* close, cocos2d::Vec2 point) const;
+    bool pressAt(cocos2d::Node* close, cocos2d::Vec2 point) const;
+    bool releaseAt(cocos2d::Node* close, cocos2d::Vec2 point) const;
 };
 
 // The close box of screens that test the button's bounding box.

@@ -5,7 +5,6 @@
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -41,11 +40,6 @@ constexpr int kWholeCountLimit = 100000;
 const char* chinese(int textId) {
     const tagChinese* row = GameConfigData::getInstance()->m_Chinese.getDataById(textId);
     return row ? row->text : "";
-}
-
-template <class Label>
-Label* labelNamed(GUILayer* view, const std::string& name) {
-    return dynamic_cast<Label*>(view->getRegisterNodeByName(name));
 }
 
 // The record's name and quality, by the kind of the id; false without a record.
@@ -124,43 +118,40 @@ void CommonRewardTipController::onSure(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+CommonRewardTipMediator::CommonRewardTipMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 CommonRewardTipMediator::~CommonRewardTipMediator() {
     for (Cell& c : m_cells)
         if (c.slot) c.slot->release();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     if (m_content) m_content->purge();
 }
 
 void CommonRewardTipMediator::initContorler() { m_controller = new CommonRewardTipController(); }
 
-bool CommonRewardTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void CommonRewardTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/HeroTips3.ccbi", "RewardTip", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_list = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("equi_sv"));
+    loadLayout("ui/PromptInterface/HeroTips3.ccbi", "RewardTip", parent);
+    m_list = node<cocos2d::extension::ScrollView>("equi_sv");
     if (!m_list) return;
     // Taps on the cells reach the popup's own touch handling through the list.
     m_list->setSwallowsTouches(false);
     m_content = dynamic_cast<GUINode*>(m_list->getContainer());
-    m_rows = m_view->getRegisterNodeByName("node01");
+    m_rows = node("node01");
     char name[32];
     for (int cell = 0; cell < kCells; ++cell) {
         Cell& c = m_cells[cell];
         std::snprintf(name, sizeof(name), "frame%d", cell + 1);
-        auto* sprite = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName(name));
+        auto* sprite = node<cocos2d::Sprite>(name);
         c.slot = sprite ? new Slot(sprite) : new Slot();
         c.slot->m_mediator->SetSlotType(kRewardSlotType);
         c.slot->m_mediator->m_index = cell;
         c.row = m_rows ? m_rows->getChildByTag(cell) : nullptr;
         std::snprintf(name, sizeof(name), "label%d%s", cell + 1, "_1");
-        c.name = labelNamed<cocos2d::Label>(m_view, name);
+        c.name = node<cocos2d::Label>(name);
         std::snprintf(name, sizeof(name), "label%d%s", cell + 1, "_2");
-        c.count = labelNamed<cocos2d::Label>(m_view, name);
+        c.count = node<cocos2d::Label>(name);
         std::snprintf(name, sizeof(name), "vip_label%d", cell + 1);
-        c.vip = m_view->getRegisterNodeByName(name);
+        c.vip = node(name);
     }
     IconManager::getInstance()->addPlist();
     const cocos2d::Size view = m_list->getViewSize();

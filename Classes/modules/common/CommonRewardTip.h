@@ -4,9 +4,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class GUINode;
@@ -51,17 +50,17 @@ private:
 // view), shows its top and plays "move". Entries beyond 20 are dropped. Callers take the
 // popup from their scene's factory, register it on their own target once and call loadId or
 // loadId2. Main thread only.
-class CommonRewardTipMediator : public CMediator {
+class CommonRewardTipMediator : public LayoutMediator {
 public:
     static constexpr int kCells = 20;
     static constexpr float kRowHeight = 99.0f;
     static constexpr int kDiamondItem = 87300;
     static constexpr int kGoldItem = 83300;
 
+    CommonRewardTipMediator();
     ~CommonRewardTipMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // A diamond cell when diamonds is not 0, then a gold cell when gold is not 0, then the items.
     void loadId(std::vector<int> ids, std::vector<int> counts, unsigned int gold, unsigned int diamonds);
@@ -78,7 +77,6 @@ public:
     // Shows or hides the node the popup is registered on.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getList() const { return m_list; }
     GUINode* getListContent() const { return m_content; }
     cocos2d::Node* getRowsNode() const { return m_rows; }
@@ -106,7 +104,6 @@ private:
     void writeCount(int cell, int count);
     void finishFill(int used);
 
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::extension::ScrollView* m_list = nullptr;
     GUINode* m_content = nullptr;
     cocos2d::Node* m_rows = nullptr;

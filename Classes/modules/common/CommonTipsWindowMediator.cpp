@@ -6,7 +6,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/GameServerData.h"
@@ -46,13 +45,13 @@ void CommonTipsWindowControler::onCertainClick(TEvent*) {
     static_cast<CommonTipsWindowMediator*>(getMediator())->setVisible(false);
 }
 
+CommonTipsWindowMediator::CommonTipsWindowMediator()
+    : LayoutMediator("cocos2d-x debug info", "~CommonTipsWindowMediator 179", Leave::PurgeEffect) {}
+
 CommonTipsWindowMediator::~CommonTipsWindowMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~CommonTipsWindowMediator", 179);
-    if (m_listening) {
-        TEventHandle<CommonTipsWindowMediator> stop(this, &CommonTipsWindowMediator::onStopGuide);
-        TMessage::getInstance()->removeMsg(kStopGuide, stop);
-    }
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
+    if (!m_listening) return;
+    TEventHandle<CommonTipsWindowMediator> stop(this, &CommonTipsWindowMediator::onStopGuide);
+    TMessage::getInstance()->removeMsg(kStopGuide, stop);
 }
 
 void CommonTipsWindowMediator::initContorler() { m_controller = new CommonTipsWindowControler(); }
@@ -67,22 +66,19 @@ void CommonTipsWindowMediator::inited() {
     TMessage::getInstance()->listenMsg(kStopGuide, stop);
 }
 
-bool CommonTipsWindowMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void CommonTipsWindowMediator::beginBind(const char* layout) {
     if (m_view) m_view->purge();
     m_view = nullptr;
     m_closeArea = nullptr;
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(layout, "KitView", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(layout, "KitView", parent);
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
 }
 
 cocos2d::Node* CommonTipsWindowMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view && name ? m_view->getRegisterNodeByName(name) : nullptr;
+    cocos2d::Node* n = LayoutMediator::node(name);
     if (m_view && name && !n) GameDebugger::sendLog("cocos2d-x debug info", 0, "dialog layout has no node %s", name);
     return n;
 }
@@ -199,7 +195,7 @@ void CommonTipsWindowMediator::setReconnectBtnLabel() {
 }
 
 void CommonTipsWindowMediator::setSureBtnText(int textId) {
-    auto* sure = m_view ? dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("sure")) : nullptr;
+    auto* sure = LayoutMediator::node<cocos2d::Label>("sure");
     if (sure) sure->setString(chinese(textId));
 }
 

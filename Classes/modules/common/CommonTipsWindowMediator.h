@@ -5,11 +5,10 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/GUILayer.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
-#include "inc/HeldRef.h"
 
 class TEvent;
 
@@ -46,13 +45,12 @@ public:
 // dialog, also from inside its own handlers, closes the box with the close scale after its
 // touches and selectors are already gone. Handlers are TEventHandle objects of the caller's
 // class (null ones are skipped). Main thread only.
-class CommonTipsWindowMediator : public CMediator {
+class CommonTipsWindowMediator : public LayoutMediator {
 public:
-    CommonTipsWindowMediator() = default;
+    CommonTipsWindowMediator();
     ~CommonTipsWindowMediator() override;
 
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Any layout: label node1 gets text1, node2 text2 (null names skipped); event1 goes to
@@ -219,7 +217,6 @@ public:
     // Local 369: the overlays are forgotten, not removed.
     void onStopGuide(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getCloseArea() const { return m_closeArea; }
     GuideLayer* getGuideLayer() const { return m_guides.layer; }
     GuideRectLayer* getGuideRectLayer() const { return m_guides.rectLayer; }
@@ -248,7 +245,6 @@ private:
         setVisible(true);
     }
 
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_closeArea = nullptr;
     GuideOverlays m_guides;
     bool m_listening = false;

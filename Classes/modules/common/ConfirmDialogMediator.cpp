@@ -6,7 +6,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -22,23 +21,16 @@ constexpr int kPercentConstants = 7;
 
 }  // namespace
 
-ConfirmDialogMediator::~ConfirmDialogMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ConfirmDialogMediator::ConfirmDialogMediator() : LayoutMediator(Leave::Purge) {}
 
 void ConfirmDialogMediator::initContorler() { m_controller = new ConfirmDialogController(); }
 
 void ConfirmDialogMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/EquipStrengthen/EquipGUILayer01.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
+    loadLayout("ui/EquipStrengthen/EquipGUILayer01.ccbi", "GUILayer", parent);
+    m_desc = node<cocos2d::Label>("desc");
 }
-
-bool ConfirmDialogMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ConfirmDialogMediator::initData(void* data) {
     const int* kind = static_cast<const int*>(data);

@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -35,25 +34,22 @@ private:
 };
 
 // The equipment yes/no dialog (town screen 27). It stays registered when hidden. Main thread only.
-class ConfirmDialogMediator : public CMediator {
+class ConfirmDialogMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 27;
 
-    ~ConfirmDialogMediator() override;
+    ConfirmDialogMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Kind 7 shows text 7; any other kind keeps the description.
     void initData(void* data);
     // Visibility and touches together.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Label* getDesc() const { return m_desc; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Label* m_desc = nullptr;
 };
 

@@ -3,7 +3,6 @@
 #include "EquipOneKeyDecomposeRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Touch.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
@@ -24,29 +23,22 @@ void closePopup() { TowerMediatorManager::getInstance()->releaseMediator(Decompo
 
 }  // namespace
 
-DecomposeAllTipsMediator::~DecomposeAllTipsMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+DecomposeAllTipsMediator::DecomposeAllTipsMediator() : LayoutMediator(Leave::Purge) {}
 
 void DecomposeAllTipsMediator::initContorler() { m_controller = new DecomposeAllTipsController(); }
 
 void DecomposeAllTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer41.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_close = m_view->getRegisterNodeByName("close");
-    m_checks[0] = m_view->getRegisterNodeByName("check1");
-    m_checks[1] = m_view->getRegisterNodeByName("check2");
-    m_checks[2] = m_view->getRegisterNodeByName("check3");
+    loadLayout("ui/PromptInterface/GUILayer41.ccbi", "GUILayer", parent);
+    m_close = node("close");
+    m_checks[0] = node("check1");
+    m_checks[1] = node("check2");
+    m_checks[2] = node("check3");
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
 }
-
-bool DecomposeAllTipsMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void DecomposeAllTipsMediator::setVisible(bool visible) {
     if (!m_view) return;
@@ -85,8 +77,7 @@ void DecomposeAllTipsController::inited() {
 }
 
 bool DecomposeAllTipsController::toggle(const char* checkName) {
-    GUILayer* view = static_cast<DecomposeAllTipsMediator*>(m_mediator)->getView();
-    cocos2d::Node* check = view ? view->getRegisterNodeByName(checkName) : nullptr;
+    cocos2d::Node* check = static_cast<DecomposeAllTipsMediator*>(m_mediator)->node(checkName);
     if (!check) return false;
     const bool chosen = !check->isVisible();
     check->setVisible(chosen);

@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -56,26 +55,23 @@ private:
 
 // The one-key decompose popup (town screen 196) of the equipment (bag type 3) or jewel (10)
 // bag. Main thread only.
-class DecomposeAllTipsMediator : public CMediator {
+class DecomposeAllTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 196;
 
-    ~DecomposeAllTipsMediator() override;
+    DecomposeAllTipsMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setType(int bagType) { m_bagType = bagType; }
     int getType() const { return m_bagType; }
     // Visibility and touches together; showing plays the open effect.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::Node* getCheck(int index) const { return index >= 0 && index < 3 ? m_checks[index] : nullptr; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
     int m_bagType = 0;
     cocos2d::Node* m_checks[3] = {};

@@ -28,9 +28,10 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
-#include "modules/common/ItemTips.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/IconManager.h"
+#include "modules/common/ItemTips.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
@@ -58,8 +59,7 @@ constexpr int kTownInterface = 0;
 constexpr int kAcceptedScreen = 136;
 constexpr int kHenchmanTipsScreen = 91;
 constexpr float kIconReach = 32;
-constexpr float kCloseReachX = 130;
-constexpr float kCloseReachY = 35;
+constexpr CloseBox kCloseBox{130, 35};
 constexpr int kStateOffered = 0;
 constexpr int kStateUnderWay = 1;
 constexpr int kStateDone = 2;
@@ -404,11 +404,7 @@ void DialogController::onTouchBegan(TEvent* event) {
     m_selected = -1;
     for (size_t i = 0; i < m_rewardSprites.size(); ++i)
         if (nearCentre(m_rewardSprites[i], p, kIconReach, kIconReach)) m_selected = static_cast<int>(i);
-    cocos2d::Node* close = dialog->node("close");
-    if (nearCentre(close, p, kCloseReachX, kCloseReachY)) {
-        close->setScale(1.1f);
-        m_selected = kCloseTarget;
-    }
+    if (kCloseBox.press(dialog->node("close"), touchOfEvent(event))) m_selected = kCloseTarget;
     m_touchBegan = true;
 }
 
@@ -417,14 +413,13 @@ void DialogController::onTouchEnded(TEvent* event) {
     m_touchBegan = false;
     DialogMediator* dialog = dialogOf(this);
     const cocos2d::Vec2 p = touchPointOf(event);
-    cocos2d::Node* close = dialog->node("close");
-    if (close) close->setScale(1.0f);
+    const bool onClose = kCloseBox.release(dialog->node("close"), touchOfEvent(event));
     for (size_t i = 0; i < m_rewardSprites.size(); ++i)
         if (nearCentre(m_rewardSprites[i], p, kIconReach, kIconReach) && m_selected == static_cast<int>(i)) {
             showRewardTips(static_cast<int>(i));
             return;
         }
-    if (m_selected == kCloseTarget && nearCentre(close, p, kCloseReachX, kCloseReachY)) dialog->setVisible(false);
+    if (m_selected == kCloseTarget && onClose) dialog->setVisible(false);
 }
 
 void DialogController::showRewardTips(int place) {

@@ -6,11 +6,9 @@
 #include "MallListAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "comm/GameDebugger.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "game/ServerTool.h"
@@ -49,40 +47,33 @@ const tagEquipExchangeSet* exchangeRow(int id) {
 
 }  // namespace
 
-ExchangeTipsMediator::~ExchangeTipsMediator() {
-    GameDebugger::sendLog("ExchangeTips", 0, "%s %d", "~ExchangeTipsMediator", 17);
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
-}
+ExchangeTipsMediator::ExchangeTipsMediator()
+    : LayoutMediator("ExchangeTips", "~ExchangeTipsMediator 17", Leave::PurgeEffect) {}
 
 void ExchangeTipsMediator::initContorler() { m_controller = new ExchangeTipsControler(); }
 
 void ExchangeTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/TheStore/DuihuanStoreTips.ccbi", "StoreTip", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/TheStore/DuihuanStoreTips.ccbi", "StoreTip", parent);
     centreView(m_view, parent);
-    m_goodsIcon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("itemIcon"));
-    m_goodsFrame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("frame"));
-    m_priceIcon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("itemIcon1"));
-    m_priceFrame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("frame1"));
-    m_bg = m_view->getRegisterNodeByName("bg");
-    m_close = m_view->getRegisterNodeByName("close");
-    m_goodsCount = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtNumber"));
-    m_goodsOwned = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtNumber2"));
-    m_price = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtNumber1"));
-    m_currencyOwned = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtNumber3"));
-    m_goodsName = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtItemName"));
-    m_currencyName = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtItemName1"));
-    m_goodsIntro = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("txtItemIntro"));
+    m_goodsIcon = node<cocos2d::Sprite>("itemIcon");
+    m_goodsFrame = node<cocos2d::Sprite>("frame");
+    m_priceIcon = node<cocos2d::Sprite>("itemIcon1");
+    m_priceFrame = node<cocos2d::Sprite>("frame1");
+    m_bg = node("bg");
+    m_close = node("close");
+    m_goodsCount = node<cocos2d::Label>("txtNumber");
+    m_goodsOwned = node<cocos2d::Label>("txtNumber2");
+    m_price = node<cocos2d::Label>("txtNumber1");
+    m_currencyOwned = node<cocos2d::Label>("txtNumber3");
+    m_goodsName = node<cocos2d::Label>("txtItemName");
+    m_currencyName = node<cocos2d::Label>("txtItemName1");
+    m_goodsIntro = node<cocos2d::Label>("txtItemIntro");
     m_boughtCount = 0;
     m_tipsHolder = cocos2d::Node::create();
     m_view->addChild(m_tipsHolder);
 }
-
-bool ExchangeTipsMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ExchangeTipsMediator::setVisible(bool visible) {
     if (!m_view) return;

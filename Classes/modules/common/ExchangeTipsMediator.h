@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -48,21 +47,19 @@ private:
 // goods and the price with what the player owns of each; buying checks the currency and the
 // row's limit, and the popup closes once the server has taken the purchase. Register it on the
 // store's parent, initData, setVisible(true). Main thread only.
-class ExchangeTipsMediator : public CMediator {
+class ExchangeTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 195;
     // The exchange store's list in the store's purchase request.
     static constexpr unsigned int kExchangeList = 6;
 
-    ~ExchangeTipsMediator() override;
+    ExchangeTipsMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void initData(int exchangeId, int boughtCount);
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Sprite* getGoodsIcon() const { return m_goodsIcon; }
     cocos2d::Sprite* getPriceIcon() const { return m_priceIcon; }
     cocos2d::Node* getBackground() const { return m_bg; }
@@ -72,7 +69,6 @@ public:
     int getBoughtCount() const { return m_boughtCount; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Sprite* m_goodsIcon = nullptr;
     cocos2d::Sprite* m_goodsFrame = nullptr;
     cocos2d::Sprite* m_priceIcon = nullptr;

@@ -5,14 +5,9 @@
 
 namespace fightNS {
 
-FirstLayerMediator::~FirstLayerMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+FirstLayerMediator::FirstLayerMediator() : LayoutMediator(Leave::Purge) {}
 
 cocos2d::Node* FirstLayerMediator::getParentNode() const { return static_cast<cocos2d::Node*>(getTarget()); }
-
-bool FirstLayerMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void FirstLayerMediator::show() {
     cocos2d::Node* parent = getParentNode();

@@ -12,7 +12,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -95,26 +94,21 @@ bool readCount(const std::string& text, long long& value) {
 
 }  // namespace
 
-ItemUseAllTipsMediator::~ItemUseAllTipsMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+ItemUseAllTipsMediator::ItemUseAllTipsMediator() : LayoutMediator(Leave::Purge) {}
 
 void ItemUseAllTipsMediator::initContorler() { m_controller = new ItemUseAllTipsController(); }
 
 void ItemUseAllTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer42.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_close = m_view->getRegisterNodeByName("close");
-    m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("icon"));
-    m_iconFrame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("iconFrame"));
-    m_editBoxBg = m_view->getRegisterNodeByName("editBoxBg");
-    m_inputNum = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("inputNum"));
-    m_count = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("labe3"));
-    m_name = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label1"));
+    loadLayout("ui/PromptInterface/GUILayer42.ccbi", "GUILayer", parent);
+    m_close = node("close");
+    m_icon = node<cocos2d::Sprite>("icon");
+    m_iconFrame = node<cocos2d::Sprite>("iconFrame");
+    m_editBoxBg = node("editBoxBg");
+    m_inputNum = node<cocos2d::Label>("inputNum");
+    m_count = node<cocos2d::Label>("labe3");
+    m_name = node<cocos2d::Label>("label1");
     if (m_editBoxBg && m_editBoxBg->getParent()) {
         cocos2d::Node* holder = m_editBoxBg->getParent();
         const cocos2d::Vec2 at = m_editBoxBg->getPosition();
@@ -140,8 +134,6 @@ void ItemUseAllTipsMediator::inited() {
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
 }
-
-bool ItemUseAllTipsMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ItemUseAllTipsMediator::setVisible(bool visible) {
     if (!m_view) return;

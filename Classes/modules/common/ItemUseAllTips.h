@@ -4,9 +4,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/EditBoxDelegate.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -67,14 +66,13 @@ private:
 // How many of one stacked bag item to use at once (town screen 197), opened by the bag's
 // use-all: the item's cell, name and count, the number set by plus, minus or typing. It
 // stays alive, hidden, while its use is out. Main thread only.
-class ItemUseAllTipsMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
+class ItemUseAllTipsMediator : public LayoutMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr unsigned int kScreen = 197;
 
-    ~ItemUseAllTipsMediator() override;
+    ItemUseAllTipsMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // The second argument is not used.
     void setData(int itemId, int count, int maximum, int bagIndex);
@@ -85,7 +83,6 @@ public:
     void editBoxReturn(cocos2d::ui::EditBox* editBox) override;
     void editBoxEditingDidEnd(cocos2d::ui::EditBox*) override {}
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
     cocos2d::ui::EditBox* getEditBox() const { return m_editBox; }
     cocos2d::Label* getNumberLabel() const { return m_inputNum; }
@@ -95,7 +92,6 @@ public:
     int getBagIndex() const { return m_bagIndex; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
     cocos2d::Sprite* m_icon = nullptr;
     cocos2d::Sprite* m_iconFrame = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 
@@ -9,22 +8,16 @@ namespace fightNS {
 // The count-down shown just before a player-versus-player fight (battle screen 25): the view
 // "ui/Arena/ArenaTime.ccbi" over the target node, shown and animated on 638; the controller
 // releases the screen 3,101 ms of server time later. Deleting it removes the view.
-class PVPCountingMediator : public CMediator {
+class PVPCountingMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreenId = 25;
 
-    PVPCountingMediator() = default;
-    ~PVPCountingMediator() override;
+    PVPCountingMediator();
 
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
-    GUILayer* getView() const { return m_view; }
-
-private:
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

@@ -5,7 +5,7 @@
 
 namespace fightNS {
 
-PlainLayerMediator::~PlainLayerMediator() { dropView(); }
+PlainLayerMediator::PlainLayerMediator() : LayoutMediator(Leave::Purge) {}
 
 void PlainLayerMediator::dropView() {
     if (m_view == nullptr) return;
@@ -19,7 +19,5 @@ void PlainLayerMediator::inited() {
     m_view->setContentSize(cocos2d::Director::getInstance()->getVisibleSize());
     if (auto* parent = static_cast<cocos2d::Node*>(getTarget())) parent->addChild(m_view);
 }
-
-bool PlainLayerMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 }  // namespace fightNS

@@ -1,7 +1,6 @@
 #pragma once
-#include "inc/CMediator.h"
 #include "inc/GUILayer.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 namespace fightNS {
 
@@ -9,19 +8,14 @@ namespace fightNS {
 // when the screen is registered and purged with the screen. The least form of the screens that
 // other features build in full; their popups and overlays hang on its view. The screen holds its
 // view as the target does: whichever goes first, the other never touches a freed layer.
-class PlainLayerMediator : public CMediator {
+class PlainLayerMediator : public LayoutMediator {
 public:
-    PlainLayerMediator() = default;
-    ~PlainLayerMediator() override;
+    PlainLayerMediator();
     void inited() override;
-    bool isVisiable() override;
-    GUILayer* getView() const { return m_view; }
 
 protected:
     // Purges the view, if any, and lets go of it.
     void dropView();
-
-    HeldRef<GUILayer> m_view;
 };
 
 }  // namespace fightNS

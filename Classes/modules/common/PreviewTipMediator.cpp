@@ -4,7 +4,6 @@
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -44,27 +43,25 @@ void PreviewTipController::onTouchDown(TEvent* event) {
 
 void PreviewTipController::close() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }
 
+PreviewTipMediator::PreviewTipMediator() : LayoutMediator(Leave::Purge) {}
+
 PreviewTipMediator::~PreviewTipMediator() {
     if (m_content) m_content->removeFromParentAndCleanup(true);
-    if (m_view) m_view->purge();
 }
 
 void PreviewTipMediator::initContorler() { m_controller = new PreviewTipController(); }
 
-bool PreviewTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void PreviewTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Hero/HeroTips4.ccbi", "GUILayer", parent, cocos2d::Director::getInstance()->getVisibleSize());
-    m_list = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("equi_sv"));
+    loadLayout("ui/Hero/HeroTips4.ccbi", "GUILayer", parent);
+    m_list = node<cocos2d::extension::ScrollView>("equi_sv");
     if (!m_list) return;
     // Touches that begin in the list reach the tip's own test through it.
     m_list->setSwallowsTouches(false);
     m_content = m_list->getContainer();
     char name[32];
     auto hidden = [&](cocos2d::Node*& slot) {
-        slot = m_view->getRegisterNodeByName(name);
+        slot = node(name);
         if (slot) slot->setVisible(false);
     };
     for (int i = 1; i <= kRows; ++i) {

@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -33,16 +32,15 @@ private:
 
 // Town screen 205, the preview tip: a list of seven rows (icon, frame, two labels), all hidden
 // when built; nothing opens or fills it.
-class PreviewTipMediator : public CMediator {
+class PreviewTipMediator : public LayoutMediator {
 public:
     static constexpr int kRows = 7;
 
+    PreviewTipMediator();
     ~PreviewTipMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::ScrollView* getList() const { return m_list; }
     cocos2d::Node* getIcon(int row) const { return m_icons[row]; }
     cocos2d::Node* getFrame(int row) const { return m_frames[row]; }
@@ -50,7 +48,6 @@ public:
     cocos2d::Node* getSecondLabel(int row) const { return m_labels2[row]; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_content = nullptr;
     cocos2d::extension::ScrollView* m_list = nullptr;
     cocos2d::Node* m_icons[kRows] = {};

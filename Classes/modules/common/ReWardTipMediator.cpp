@@ -1,6 +1,5 @@
 #include "modules/common/ReWardTipMediator.h"
 
-#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
@@ -42,29 +41,26 @@ void ReWardTipController::onTouchEnd(TEvent* event) {
         TowerMediatorManager::getInstance()->releaseMediator(kScreen);
 }
 
+ReWardTipMediator::ReWardTipMediator()
+    : LayoutMediator("cocos2d-x debug info", "~ReWardTipMediator 14", Leave::Purge) {}
+
 ReWardTipMediator::~ReWardTipMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~ReWardTipMediator", 14);
     if (m_slot) m_slot->release();
-    if (m_view) m_view->purge();
 }
 
 void ReWardTipMediator::initContorler() { m_controller = new ReWardTipController(); }
 
-bool ReWardTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void ReWardTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer16.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_label1 = m_view->getRegisterNodeByName("label1");
-    m_desc = m_view->getRegisterNodeByName("decs");
-    m_coinNum = m_view->getRegisterNodeByName("coin_num");
-    m_label5 = m_view->getRegisterNodeByName("label5");
-    m_levelNum = m_view->getRegisterNodeByName("levelNum");
-    m_label9 = m_view->getRegisterNodeByName("label9");
-    m_slotBg = m_view->getRegisterNodeByName("slotBg");
-    m_bg = m_view->getRegisterNodeByName("bg");
+    loadLayout("ui/PromptInterface/GUILayer16.ccbi", "GUILayer", parent);
+    m_label1 = node("label1");
+    m_desc = node("decs");
+    m_coinNum = node("coin_num");
+    m_label5 = node("label5");
+    m_levelNum = node("levelNum");
+    m_label9 = node("label9");
+    m_slotBg = node("slotBg");
+    m_bg = node("bg");
     cocos2d::Node* scene = m_view;
     while (scene && scene->getParent()) scene = scene->getParent();
     const cocos2d::Size area = scene ? scene->getContentSize() : cocos2d::Director::getInstance()->getVisibleSize();
@@ -73,10 +69,10 @@ void ReWardTipMediator::inited() {
                                       (area.height - kPanelHeight) / 2 + bg.height / 2));
     m_slot = new Slot();
     if (m_slotBg) m_slotBg->addChild(m_slot);
-    m_goldSp2 = m_view->getRegisterNodeByName("goldSp2");
-    m_diamondSp2 = m_view->getRegisterNodeByName("diamondSp2");
-    m_goldSp = m_view->getRegisterNodeByName("goldsp");
-    m_diamond = m_view->getRegisterNodeByName("diamond");
+    m_goldSp2 = node("goldSp2");
+    m_diamondSp2 = node("diamondSp2");
+    m_goldSp = node("goldsp");
+    m_diamond = node("diamond");
 }
 
 bool ReWardTipMediator::isInRect(cocos2d::Vec2 point) {

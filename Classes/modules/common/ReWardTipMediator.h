@@ -2,9 +2,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -32,21 +31,19 @@ private:
 
 // Town screen 93, the reward tip: a panel with an item cell, coin and diamond pictures and
 // labels, built from its layout and placed by its background; nothing opens or fills it.
-class ReWardTipMediator : public CMediator {
+class ReWardTipMediator : public LayoutMediator {
 public:
+    ReWardTipMediator();
     ~ReWardTipMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Whether a world point lies in the background's world box.
     bool isInRect(cocos2d::Vec2 point);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getBackground() const { return m_bg; }
     Slot* getSlot() const { return m_slot; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_desc = nullptr;
     cocos2d::Node* m_label1 = nullptr;
     cocos2d::Node* m_slotBg = nullptr;

@@ -1,7 +1,6 @@
 #include "modules/common/ShortagePromptMediator.h"
 
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
@@ -10,6 +9,7 @@
 namespace fightNS {
 
 ShortagePromptMediator::~ShortagePromptMediator() {
+    // The held node may be the view's parent: the view leaves it before it is let go.
     if (m_view) m_view->purge();
     m_view = nullptr;
     if (m_held) m_held->release();
@@ -21,17 +21,13 @@ void ShortagePromptMediator::initContorler() { m_controller = new ShortagePrompt
 void ShortagePromptMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
     // The layout's root class is the kit's view class.
-    m_view->loadCCBI("ui/PromptInterface/GUILayer1.ccbi", "KitView", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
+    loadLayout("ui/PromptInterface/GUILayer1.ccbi", "KitView", parent);
+    m_desc = node<cocos2d::Label>("desc");
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
 }
-
-bool ShortagePromptMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ShortagePromptMediator::setContent(char* text, void* held) {
     if (m_desc && text) m_desc->setString(text);

@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -35,14 +34,13 @@ private:
 // the common two-button box, centred on the visible size and shown from its registration, a
 // node the caller hands over held until the prompt goes, and the screen numbers it releases
 // itself by in town and in battle. Main thread only.
-class ShortagePromptMediator : public CMediator {
+class ShortagePromptMediator : public LayoutMediator {
 public:
     ShortagePromptMediator(unsigned int townScreen, unsigned int battleScreen)
-        : m_townScreen(townScreen), m_battleScreen(battleScreen) {}
+        : LayoutMediator(Leave::Purge), m_townScreen(townScreen), m_battleScreen(battleScreen) {}
     ~ShortagePromptMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // "desc" gets the text (null keeps it); the node is retained until the prompt goes.
     void setContent(char* text, void* held);
@@ -55,13 +53,11 @@ public:
     // Releases this prompt from the current scene's registry; `this` is gone afterwards.
     void closeSelf();
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Label* getDesc() const { return m_desc; }
     cocos2d::Ref* getHeld() const { return m_held; }
 
 private:
     const unsigned int m_townScreen, m_battleScreen;
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Label* m_desc = nullptr;
     cocos2d::Ref* m_held = nullptr;
 };

@@ -9,7 +9,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -141,27 +140,20 @@ void StrengthPotionMediator::openFromPlus(cocos2d::Node* parent) {
     TMessage::getInstance()->sendMsg(kShow);
 }
 
-StrengthPotionMediator::~StrengthPotionMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+StrengthPotionMediator::StrengthPotionMediator() : LayoutMediator(Leave::Purge) {}
 
 void StrengthPotionMediator::initContorler() { m_controller = new StrengthPotionController(); }
 
 void StrengthPotionMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer23.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer23.ccbi", "GUILayer", parent);
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
-    m_close = m_view->getRegisterNodeByName("close");
+    m_close = node("close");
     setVisible(false);
 }
-
-bool StrengthPotionMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void StrengthPotionMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -4,9 +4,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -71,7 +70,7 @@ private:
 // The stamina potions (town screen 152, kept hidden by the main city; battle 38, made on
 // demand): the three sizes with their gains and counts; a tap on a held potion drinks one
 // within the VIP level's daily uses; buy leads to the stamina purchase. Main thread only.
-class StrengthPotionMediator : public CMediator {
+class StrengthPotionMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 152;
     static constexpr unsigned int kBattleScreen = 38;
@@ -87,18 +86,15 @@ public:
     // 120 points left of it to 41 right, within 60 above or below. False without the interface.
     static bool onPlusArea(cocos2d::Vec2 p);
 
-    ~StrengthPotionMediator() override;
+    StrengthPotionMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Visibility and touches together.
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getClose() const { return m_close; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Node* m_close = nullptr;
 };
 

@@ -4,7 +4,6 @@
 #include "PropUseRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -13,7 +12,6 @@
 #include "game/UtilTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemPopupCell.h"
@@ -41,29 +39,22 @@ ItemBase bagRecordOf(int itemId) {
 
 }  // namespace
 
-SweepItemTipsMediator::~SweepItemTipsMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+SweepItemTipsMediator::SweepItemTipsMediator() : LayoutMediator(Leave::Purge) {}
 
 void SweepItemTipsMediator::initContorler() { m_controller = new SweepItemTipsController(); }
 
 void SweepItemTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer8.ccbi", "GUILayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    m_pic = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("pic"));
-    m_frame = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("frame"));
-    m_desc = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("desc"));
-    m_sure = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("sure"));
-    m_tipsNode = m_view->getRegisterNodeByName("tipsNode");
+    loadLayout("ui/PromptInterface/GUILayer8.ccbi", "GUILayer", parent);
+    m_pic = node<cocos2d::Sprite>("pic");
+    m_frame = node<cocos2d::Sprite>("frame");
+    m_desc = node<cocos2d::Label>("desc");
+    m_sure = node<cocos2d::Label>("sure");
+    m_tipsNode = node("tipsNode");
     centreView(m_view, parent);
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
-
-bool SweepItemTipsMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void SweepItemTipsMediator::setData(int itemId, char* text) {
     showItemIcon(m_pic, itemId);

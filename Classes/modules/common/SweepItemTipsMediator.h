@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -58,23 +57,20 @@ private:
 // cell, the caller's text and one confirm whose label says whether the bag holds the item
 // (then confirming uses it) or not (then it leads to the first top-up screen). Register it,
 // then setData. Main thread only.
-class SweepItemTipsMediator : public CMediator {
+class SweepItemTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 156;
 
-    ~SweepItemTipsMediator() override;
+    SweepItemTipsMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setData(int itemId, char* text);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Sprite* getPic() const { return m_pic; }
     cocos2d::Node* getTipsHolder() const { return m_tipsNode; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Sprite* m_pic = nullptr;
     cocos2d::Sprite* m_frame = nullptr;
     cocos2d::Label* m_desc = nullptr;

@@ -1,17 +1,14 @@
 #include "modules/common/TipNullLayerMediator.h"
 
-#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/CallFunc.h"
-#include "engine/Director.h"
 #include "engine/ScaleActions.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -50,12 +47,10 @@ void TipNullLayerController::onTouchEnded(TEvent* event) {
     if (!layer->getTips()->isInRect(touch->getLocation(), true)) layer->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
+TipNullLayerMediator::TipNullLayerMediator()
+    : LayoutMediator("cocos2d-x debug info", "~TipNullLayerMediator 11", Leave::Purge) {}
+
 TipNullLayerMediator::~TipNullLayerMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d", "~TipNullLayerMediator", 11);
-    if (m_view) {
-        m_view->purge();
-        m_view = nullptr;
-    }
     TipsNode* panel = m_tips;
     m_tips = nullptr;
     if (panel) {
@@ -73,9 +68,7 @@ void TipNullLayerMediator::initContorler() { m_controller = new TipNullLayerCont
 void TipNullLayerMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer", parent);
     m_guides.forget();
     if (!m_listening) {
         m_listening = true;
@@ -83,8 +76,6 @@ void TipNullLayerMediator::inited() {
         TMessage::getInstance()->listenMsg(kStopGuide, stop);
     }
 }
-
-bool TipNullLayerMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void TipNullLayerMediator::setTips(TipsNode* panel) {
     if (m_tips || !panel) return;

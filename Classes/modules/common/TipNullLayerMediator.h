@@ -2,11 +2,10 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/TipsButton.h"
-#include "inc/HeldRef.h"
 
 class GUILayer;
 class TEvent;
@@ -39,19 +38,18 @@ private:
 // release) when a touch ends outside the panel, lets the panel's buttons fire on release, and
 // carries the tutorial hooks that frame the wear, decompose and stone equip buttons. It owns
 // the panel it holds and deletes it when released. Main thread only.
-class TipNullLayerMediator : public CMediator {
+class TipNullLayerMediator : public LayoutMediator {
 public:
+    TipNullLayerMediator();
     ~TipNullLayerMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Takes the first panel only (and plays its open effect); later ones are ignored.
     void setTips(TipsNode* panel);
     // The held panel is being deleted by someone else: it is no longer held.
     void forgetTips(TipsNode* panel);
     TipsNode* getTips() const { return m_tips; }
-    GUILayer* getView() const { return m_view; }
 
     void runOpenEffect(float startScale, float time1, float scale1, float time2);
     void runCloseEffect(float time1, float scale1, float time2, float scale2);
@@ -74,7 +72,6 @@ private:
     void guideButton(GuiPareStruct* guide, TipBtnType type);
 
     TipsNode* m_tips = nullptr;
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     GuideOverlays m_guides;
     bool m_listening = false;
     bool m_closing = false;

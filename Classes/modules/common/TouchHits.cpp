@@ -39,9 +39,13 @@ bool firstTouchLocation(TEvent* event, cocos2d::Vec2& at) {
     return true;
 }
 
+bool pointInBox(const cocos2d::Node* node, cocos2d::Vec2 point) {
+    if (node == nullptr || node->getParent() == nullptr) return false;
+    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(point));
+}
+
 bool touchInBox(const cocos2d::Node* node, cocos2d::Touch* touch) {
-    if (node == nullptr || touch == nullptr || node->getParent() == nullptr) return false;
-    return node->getBoundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+    return touch != nullptr && pointInBox(node, touch->getLocation());
 }
 
 cocos2d::Vec2 worldPositionOf(const cocos2d::Node* node) {

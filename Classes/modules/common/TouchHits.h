@@ -24,8 +24,10 @@ const std::vector<cocos2d::Touch*>* touchesOfEvent(TEvent* event);
 // The location of the first touch a multi-touch event carries, in `at`; false (and `at`
 // untouched) without one.
 bool firstTouchLocation(TEvent* event, cocos2d::Vec2& at);
-// Whether the touch lies in the node's bounding box, in its parent's space; false for a null
-// node or touch, or a node without a parent.
+// Whether the world point lies in the node's bounding box, in its parent's space; false for a
+// null node or a node without a parent.
+bool pointInBox(const cocos2d::Node* node, cocos2d::Vec2 point);
+// The same for the touch's location; false for a null touch.
 bool touchInBox(const cocos2d::Node* node, cocos2d::Touch* touch);
 // The node's position in world space (converted by its parent); the origin for a null node.
 cocos2d::Vec2 worldPositionOf(const cocos2d::Node* node);

@@ -38,28 +38,21 @@ void closePrompt() { TowerMediatorManager::getInstance()->releaseMediator(Unlock
 
 }  // namespace
 
-UnlockFunctionTipsMediator::~UnlockFunctionTipsMediator() {
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-}
+UnlockFunctionTipsMediator::UnlockFunctionTipsMediator() : LayoutMediator(Leave::Purge) {}
 
 void UnlockFunctionTipsMediator::initContorler() { m_controller = new UnlockFunctionTipsController(); }
 
 void UnlockFunctionTipsMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer32.ccbi", "GUILayer", parent, visible);
-    m_quest = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label2"));
-    m_level = dynamic_cast<cocos2d::Label*>(m_view->getRegisterNodeByName("label1"));
-    m_icon = dynamic_cast<cocos2d::Sprite*>(m_view->getRegisterNodeByName("Icon"));
+    loadLayout("ui/PromptInterface/GUILayer32.ccbi", "GUILayer", parent);
+    m_quest = node<cocos2d::Label>("label2");
+    m_level = node<cocos2d::Label>("label1");
+    m_icon = node<cocos2d::Sprite>("Icon");
     centreView(m_view, parent);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
 }
-
-bool UnlockFunctionTipsMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void UnlockFunctionTipsMediator::setUiFunction(int functionId, std::string iconFrame) {
     GameConfigData& tables = *GameConfigData::getInstance();

@@ -3,9 +3,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -37,25 +36,22 @@ private:
 
 // What the main city's next locked function is and what unlocks it (town screen 161): the
 // function's icon, the level line and the quest line. Visible once registered. Main thread only.
-class UnlockFunctionTipsMediator : public CMediator {
+class UnlockFunctionTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kScreen = 161;
 
-    ~UnlockFunctionTipsMediator() override;
+    UnlockFunctionTipsMediator();
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // A function without its table row changes nothing.
     void setUiFunction(int functionId, std::string iconFrame);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Label* getQuestLabel() const { return m_quest; }
     cocos2d::Label* getLevelLabel() const { return m_level; }
     cocos2d::Sprite* getIcon() const { return m_icon; }
 
 private:
-    HeldRef<GUILayer> m_view;  // the parent holds it too
     cocos2d::Label* m_quest = nullptr;
     cocos2d::Label* m_level = nullptr;
     cocos2d::Sprite* m_icon = nullptr;

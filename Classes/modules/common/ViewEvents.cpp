@@ -11,4 +11,10 @@ void makeModalView(GUILayer* view) {
     view->setTouchEnabled(true);
 }
 
+void makeTouchView(GUILayer* view) {
+    if (view == nullptr) return;
+    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    view->setTouchEnabled(true);
+}
+
 }  // namespace fightNS

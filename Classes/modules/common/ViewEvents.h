@@ -16,6 +16,8 @@ namespace fightNS {
 
 // A touch-swallowing, one-by-one view, touches on.
 void makeModalView(GUILayer* view);
+// A one-by-one view, touches on; whether it swallows them is left as it was.
+void makeTouchView(GUILayer* view);
 
 // A controller's listeners on its screen's view: each bound once, all taken off again when the
 // holder goes. It holds the view, so the listeners come off even after the screen purged it.
@@ -49,6 +51,14 @@ public:
     // Makes the view modal and binds its touch began and ended and the selectors.
     void bindModal(GUILayer* view, T* owner, Handler began, Handler ended, std::initializer_list<Selector> selectors) {
         makeModalView(view);
+        on(view, kGUITouchBegan, owner, began);
+        on(view, kGUITouchEnded, owner, ended);
+        for (const Selector& s : selectors) on(view, s.name, owner, s.handler);
+    }
+    // The same on a view that is not made modal (a null view binds nothing).
+    void bindTouches(GUILayer* view, T* owner, Handler began, Handler ended, std::initializer_list<Selector> selectors) {
+        if (view == nullptr) return;
+        makeTouchView(view);
         on(view, kGUITouchBegan, owner, began);
         on(view, kGUITouchEnded, owner, ended);
         for (const Selector& s : selectors) on(view, s.name, owner, s.handler);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ProgressActions.h"
 #include "engine/ProgressTimer.h"
@@ -12,24 +11,20 @@
 
 namespace fightNS {
 
+DecompressMediator::DecompressMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 DecompressMediator::~DecompressMediator() {
     if (to != nullptr) to->release();
-    if (m_layer != nullptr) {
-        m_layer->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-        m_layer->release();
-    }
 }
 
 void DecompressMediator::initContorler() { m_controller = new DecompressControllor(); }
 
 void DecompressMediator::inited() {
-    auto* target = static_cast<cocos2d::Node*>(getTarget());
-    m_layer = new GUILayer();
-    m_layer->loadCCBI("Loading/ToPlayTheGame.png", "IndexUI", target, cocos2d::Director::getInstance()->getVisibleSize());
-    m_percentage = dynamic_cast<cocos2d::Label*>(m_layer->getRegisterNodeByName("percentage"));
+    loadLayout("Loading/ToPlayTheGame.png", "IndexUI");
+    m_percentage = node<cocos2d::Label>("percentage");
     for (const char* name : {"ver_num", "ver_num1"})
-        if (cocos2d::Node* n = m_layer->getRegisterNodeByName(name)) n->setVisible(false);
-    auto* sprite = dynamic_cast<cocos2d::Sprite*>(m_layer->getRegisterNodeByName("loading"));
+        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+    auto* sprite = node<cocos2d::Sprite>("loading");
     if (sprite == nullptr || sprite->getParent() == nullptr) return;
     m_bar = cocos2d::ProgressTimer::create(cocos2d::Sprite::createWithSpriteFrame(sprite->getSpriteFrame()));
     m_bar->setType(cocos2d::ProgressTimer::Type::BAR);
@@ -40,10 +35,6 @@ void DecompressMediator::inited() {
     m_bar->setPercentage(0);
     sprite->setVisible(false);
     sprite->getParent()->addChild(m_bar);
-}
-
-bool DecompressMediator::isVisiable() {
-    return m_layer != nullptr && m_layer->getParent() != nullptr && m_layer->isVisible();
 }
 
 void DecompressMediator::setProgress(int percent) {
@@ -64,7 +55,7 @@ void DecompressMediator::setProgress(int percent) {
 }
 
 void DecompressMediator::hide() {
-    if (m_layer != nullptr) m_layer->setVisible(false);
+    if (m_view != nullptr) m_view->setVisible(false);
 }
 
 }  // namespace fightNS

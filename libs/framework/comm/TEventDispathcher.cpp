@@ -1,5 +1,7 @@
 #include "comm/TEventDispathcher.h"
 
+#include <iterator>
+
 #include "comm/TEvent.h"
 
 TEventDispathcher::~TEventDispathcher() {
@@ -95,7 +97,9 @@ void TEventDispathcher::handleDispose() {
     for (auto it = stringHandles_.begin(); it != stringHandles_.end();) {
         if (_checkRemoveEvent(it->second)) {
             getHandlePool()->freeObject(it->second);
-            it = stringHandles_.erase(it);
+            const auto next = std::next(it);
+            spareStringKeys_.push_back(stringHandles_.extract(it));
+            it = next;
         } else {
             ++it;
         }
@@ -103,7 +107,9 @@ void TEventDispathcher::handleDispose() {
     for (auto it = intHandles_.begin(); it != intHandles_.end();) {
         if (_checkRemoveEvent(it->second)) {
             getHandlePool()->freeObject(it->second);
-            it = intHandles_.erase(it);
+            const auto next = std::next(it);
+            spareIntKeys_.push_back(intHandles_.extract(it));
+            it = next;
         } else {
             ++it;
         }

@@ -35,7 +35,7 @@ public:
     // Adding a listener that is marked removed makes it live again at its old place.
     template <class T>
     void addEventListener(int key, TEventHandle<T>& handle) {
-        addTo(intHandles_, key, handle);
+        addTo(intHandles_, spareIntKeys_, key, handle);
     }
     template <class T>
     void addEventListener(const char* key, TEventHandle<T>& handle) {
@@ -43,7 +43,7 @@ public:
     }
     template <class T>
     void addEventListener(std::string key, TEventHandle<T>& handle) {
-        addTo(stringHandles_, key, handle);
+        addTo(stringHandles_, spareStringKeys_, key, handle);
     }
 
     // Unknown keys and listeners are ignored.
@@ -95,7 +95,7 @@ public:
 
 private:
     template <class Map, class Key, class T>
-    void addTo(Map& map, const Key& key, TEventHandle<T>& handle) {
+    void addTo(Map& map, std::vector<typename Map::node_type>& spare, const Key& key, TEventHandle<T>& handle) {
         auto it = map.find(key);
         if (it != map.end()) {
             _addEventListener(it->second, handle);
@@ -103,7 +103,15 @@ private:
         }
         Handles* handles = getHandlePool()->getObject();
         if (_addEventListener(handles, handle)) {
-            map.emplace(key, handles);
+            if (spare.empty()) {
+                map.emplace(key, handles);
+                return;
+            }
+            auto entry = std::move(spare.back());
+            spare.pop_back();
+            entry.key() = key;
+            entry.mapped() = handles;
+            map.insert(std::move(entry));
         } else {
             getHandlePool()->freeObject(handles);
         }
@@ -200,6 +208,10 @@ private:
 
     std::map<std::string, Handles*, std::less<>> stringHandles_;
     std::map<int, Handles*> intHandles_;
+    // The entries of keys the purge dropped, kept for the next new key: a fighter's state
+    // listens to a key and leaves it again every few frames.
+    std::vector<decltype(stringHandles_)::node_type> spareStringKeys_;
+    std::vector<decltype(intHandles_)::node_type> spareIntKeys_;
     // Something was marked since the last purge; lets the purge skip idle dispatchers.
     bool hasRemoved_ = false;
     // Counts dispose() and clearEvents(true): a dispatch under way stops when it changes.

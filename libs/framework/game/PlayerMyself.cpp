@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <limits>
 #include <optional>
 
 #include "CommonAnswer.pb.h"
@@ -682,7 +683,9 @@ void PlayerMyself::onInviteNotify(TEvent* event) {
 void PlayerMyself::onGetInfoData(TEvent* event) {
     const ThousandTowerPrevRankAnswer* a = messageOf<ThousandTowerPrevRankAnswer>(event);
     if (a == nullptr || a->result() != 0) return;
-    m_rankNum = static_cast<int32_t>(a->rank()) + 1;
+    // The place shown counts from 1; a rank past the int range stays at its top, not wrapped.
+    constexpr uint32_t kTop = static_cast<uint32_t>(std::numeric_limits<int32_t>::max());
+    m_rankNum = a->rank() >= kTop ? static_cast<int32_t>(kTop) : static_cast<int32_t>(a->rank()) + 1;
     const ServerTimeManager* clock = ServerTimeManager::getInstance();
     const int64_t weekStart = towerWeekStartEpoch(static_cast<int64_t>(clock->getNowTimeSecWithTimezone()),
                                                   static_cast<int64_t>(clock->getNowTimeSec()));

@@ -16,6 +16,7 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "inc/GameConfigData.h"
+#include "support/ProcessTempDir.h"
 
 struct StartUpRecord {
     bool seen = false;
@@ -47,9 +48,9 @@ protected:
         const char* bin = std::getenv("GAME_BINARY_DIR");
         ASSERT_NE(bin, nullptr);
         sampleDir() = std::string(bin) + "/sample_data/";
-        char tmpl[] = "/tmp/core_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        cocos2d::FileUtils::getInstance()->setWritablePath(tmpl);
+        const std::string& writable = processTempDir();
+        ASSERT_FALSE(writable.empty());
+        cocos2d::FileUtils::getInstance()->setWritablePath(writable);
         cocos2d::FileUtils::getInstance()->setSearchPaths({sampleDir()});
         cocos2d::Director* director = cocos2d::Director::getInstance();
         if (director->getOpenGLView() == nullptr) director->setOpenGLView(cocos2d::GLView::create("core test"));

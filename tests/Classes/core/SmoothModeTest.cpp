@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/AppDelegate.h"
@@ -35,7 +36,10 @@ class SmoothModeAtLaunch : public ::testing::TestWithParam<StoredMode> {};
     director->setDrawingEnabled(false);
     AppDelegate app;
     app.applicationDidFinishLaunching();
-    std::_Exit(static_cast<int>(std::lround(1.0 / director->getAnimationInterval())));
+    const int framesPerSecond = static_cast<int>(std::lround(1.0 / director->getAnimationInterval()));
+    std::error_code ignored;
+    std::filesystem::remove_all(tmpl, ignored);
+    std::_Exit(framesPerSecond);
 }
 
 TEST_P(SmoothModeAtLaunch, AStoredNonZeroIntegerRunsAtThirty) {

@@ -366,6 +366,23 @@ TEST_F(Dispatch, PurgeFreesRemovedListenersAndEmptyKeys) {
     EXPECT_EQ(log, (Log{"b", "c"}));
 }
 
+// The purge keeps a dropped key's entry for the next new key; that key must answer alone.
+TEST_F(Dispatch, KeyAddedAfterAPurgeDroppedAnotherAnswersOnlyItsOwn) {
+    add(1, a);
+    auto h = b.handle();
+    d->addEventListener("long key name past a short string's own room", h);
+    remove(1, a);
+    d->removeEventListener("long key name past a short string's own room", h);
+    purge();
+    add(7, c);
+    d->addEventListener("k", h);
+    for (int key : {1, 7}) d->dispatchEventWith(key, nullptr, false);
+    for (const char* key : {"long key name past a short string's own room", "k"}) d->dispatchEventWith(key, nullptr, false);
+    EXPECT_EQ(log, (Log{"c", "b"}));
+    EXPECT_EQ(d->liveListenerCount(1), 0u);
+    EXPECT_EQ(d->liveListenerCount(7), 1u);
+}
+
 TEST_F(Dispatch, ClearEventsWithoutReleaseOnlyMarks) {
     const int excusers = usedExcusers();
     add(1, a);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ protected:
     void TearDown() override {
         LoginData::destroyInstance();
         cocos2d::UserDefault::destroyInstance();
+        std::error_code ignored;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
     }
     void restart() {
         LoginData::destroyInstance();

@@ -2,7 +2,9 @@
 // would reach them, and its queries over table rows of the test's own.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CaishenjiadaoRewardNotify.pb.h"
@@ -449,6 +451,19 @@ TEST_F(OwnPlayer, TowerRankClaimsTheAwardUpToThisWeeksMondayFiveOClock) {
         receive(638, a);
         EXPECT_FALSE(player()->canRecSHVAward());
         EXPECT_EQ(bus.seen.size(), 1u);
+    }
+}
+
+TEST_F(OwnPlayer, ATowerRankPastTheIntRangeShowsTheTopPlace) {
+    constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+    for (const auto& c : {std::pair<uint32_t, int32_t>{kTop - 1, kTop}, {kTop, kTop}, {0xffffffffu, kTop}}) {
+        SCOPED_TRACE(c.first);
+        ThousandTowerPrevRankAnswer a;
+        a.set_result(0);
+        a.set_rank(c.first);
+        a.set_ts(0);
+        receive(638, a);
+        EXPECT_EQ(player()->getRankNum(), c.second);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "game/GameServerData.h"
 #include "game/HeldRequests.h"
 #include "framework/game/LinkFixture.h"
+#include "support/ProcessTempDir.h"
 
 namespace {
 
@@ -193,9 +194,9 @@ TEST_F(Relogin, NoSecretReachesTheLog) {
 }
 
 TEST_F(Relogin, TheLoginRequestCarriesTheAdvertisingChannel) {
-    char pattern[] = "/tmp/ad_channel_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = std::string(pattern) + "/";
+    static int runs = 0;  // a folder of its own each run: the file is to be missing first
+    const std::string dir = processTempDir() + "ad_channel_" + std::to_string(++runs) + "/";
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->createDirectory(dir));
     cocos2d::FileUtils::getInstance()->addSearchPath(dir, true);
     // Missing: empty, and looked for again next time.
     EXPECT_EQ(tool_->getTovraAdChannelId(), "");

@@ -3,8 +3,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "TempDir.h"
+#include "engine/FileUtils.h"
 #include "engine/FontFreeType.h"
 
 using namespace cocos2d;
@@ -54,6 +56,27 @@ TEST(WholeFonts, AWholeCopyOfTheFontIsAccepted) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     ASSERT_NE(font, nullptr);
     EXPECT_GT(font->glyph(U'A', 0).width, 0);
+}
+
+// A name is read through the search paths: after they change, the same name is the other
+// folder's font, and the first folder's again once they are back.
+TEST(WholeFonts, TheSameNameFollowsTheSearchPaths) {
+    const std::string whole = bytesOf(kRealFont);
+    if (whole.empty()) GTEST_SKIP() << kRealFont << " is not installed";
+    TempDir first, second;
+    for (const TempDir* dir : {&first, &second}) std::ofstream(dir->path() + "/named.ttf", std::ios::binary) << whole;
+    FileUtils* files = FileUtils::getInstance();
+    const std::vector<std::string> saved = files->getSearchPaths();
+    files->setSearchPaths({first.path()});
+    FontFreeType* inFirst = FontFreeType::get("named.ttf", 20);
+    files->setSearchPaths({second.path()});
+    FontFreeType* inSecond = FontFreeType::get("named.ttf", 20);
+    files->setSearchPaths({first.path()});
+    FontFreeType* firstAgain = FontFreeType::get("named.ttf", 20);
+    files->setSearchPaths(saved);
+    ASSERT_NE(inFirst, nullptr);
+    EXPECT_NE(inSecond, inFirst);
+    EXPECT_EQ(firstAgain, inFirst);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "engine/UserDefault.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/TouchHits.h"
 

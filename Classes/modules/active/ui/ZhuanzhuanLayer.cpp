@@ -21,7 +21,6 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/active/ui/LotteryItemTips.h"
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanRecordLayer.h"

@@ -57,7 +57,7 @@ HitUIController::~HitUIController() {
         EnterFrameManager::releaseCall(m_call);
     }
     for (cocos2d::Sprite* digit : m_digits) digit->release();
-    for (cocos2d::Action* pulse : m_pulses) pulse->release();
+    if (m_pulse != nullptr) m_pulse->release();
 }
 
 void HitUIController::initModle() { m_modle = new HitUIModel(); }
@@ -154,20 +154,15 @@ void HitUIController::refreshHit(int count) {
 void HitUIController::configAnimation() {
     cocos2d::Node* hits = getMediator()->getHits();
     if (hits == nullptr) return;
-    cocos2d::Action* pulse = nullptr;
-    for (cocos2d::Action* kept : m_pulses) {
-        if (kept->getTarget() == nullptr) {
-            pulse = kept;
-            break;
-        }
+    if (m_pulse == nullptr) {
+        m_pulse = cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.03f, 1.0f), cocos2d::ScaleTo::create(0.03f, 0.7f),
+                                            nullptr);
+        m_pulse->retain();
     }
-    if (pulse == nullptr) {
-        pulse = cocos2d::Sequence::create(cocos2d::ScaleTo::create(0.03f, 1.0f), cocos2d::ScaleTo::create(0.03f, 0.7f),
-                                          nullptr);
-        pulse->retain();
-        m_pulses.push_back(pulse);
-    }
-    hits->runAction(pulse);
+    // Pulses side by side on the one node showed only the newest (it sets the scale last and
+    // ends last): the newest starts over from the scale the last one left.
+    hits->stopAction(m_pulse);
+    hits->runAction(m_pulse);
 }
 
 void HitUIController::closeHit(float) {

@@ -85,11 +85,10 @@ public:
     int32_t m_unbroken = 1;
 
 private:
-    // The counter's digit sprites and its pulses, kept (retained) and used again: a counted hit
-    // made a sprite a digit and five objects of its pulse. A pulse is taken again once done,
-    // so pulses of hits close together still run side by side.
+    // The counter's digit sprites and its pulse, kept (retained) and used again: a counted hit
+    // made a sprite a digit and five objects of its pulse.
     std::vector<cocos2d::Sprite*> m_digits;
-    std::vector<cocos2d::Action*> m_pulses;
+    cocos2d::Action* m_pulse = nullptr;
     EnterFrameCallSystem* m_call = nullptr;
     TEventHandle<HitUIController> m_hitHandle{this, &HitUIController::onShow};
     TEventHandle<HitUIController> m_queryHandle{this, &HitUIController::sendMaxCombo};

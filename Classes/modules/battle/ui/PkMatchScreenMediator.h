@@ -3,9 +3,8 @@
 #include <vector>
 
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -29,15 +28,13 @@ struct PkMatchScreenKind {
 // looked up, an empty per-frame callback slot. The screens show what their layouts hold;
 // nothing of the game fills them. Deleting the screen logs its name, purges the view and
 // releases a callback put into the slot.
-class PkMatchScreenMediator : public CMediator {
+class PkMatchScreenMediator : public LayoutMediator {
 public:
-    explicit PkMatchScreenMediator(PkMatchScreenKind kind) : m_kind(std::move(kind)) {}
+    explicit PkMatchScreenMediator(PkMatchScreenKind kind);
     ~PkMatchScreenMediator() override;
 
     void inited() override;
-    bool isVisiable() override;
 
-    GUILayer* getView() const { return m_view; }
     // A looked-up node by its name, null when the layout has none.
     cocos2d::Node* getNode(const std::string& name) const;
     EnterFrameCallSystem* getEnterFrame() const { return m_enterFrame; }
@@ -45,7 +42,6 @@ public:
 
 protected:
     PkMatchScreenKind m_kind;
-    HeldRef<GUILayer> m_view;
     std::vector<cocos2d::Node*> m_nodes;  // in the order of the kind's names
     EnterFrameCallSystem* m_enterFrame = nullptr;
 };

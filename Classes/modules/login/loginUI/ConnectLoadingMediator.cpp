@@ -2,7 +2,6 @@
 
 #include "comm/GameDebugger.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "engine/Scene.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
@@ -10,11 +9,9 @@
 
 namespace fightNS {
 
-ConnectLoadingMediator::~ConnectLoadingMediator() {
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "==============%s==============", "~ConnectLoadingMediator");
-}
+ConnectLoadingMediator::ConnectLoadingMediator()
+    : LayoutMediator("cocos2d-x debug info", "==============~ConnectLoadingMediator==============",
+                     Leave::Purge) {}
 
 void ConnectLoadingMediator::initContorler() { m_controller = new ConnectLoadingController(); }
 
@@ -22,8 +19,7 @@ void ConnectLoadingMediator::inited() {
     GameDebugger::sendLog("cocos2d-x debug info", 0, "==============%s==============", "inited");
     cocos2d::Node* scene = GameSceneManage::getInstance()->scene();
     if (scene == nullptr) return;
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CommonRes/Loading1.ccbi", "GUILayer", nullptr, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CommonRes/Loading1.ccbi", "GUILayer", nullptr);
     scene->addChild(m_view, kZOrder);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
@@ -31,8 +27,6 @@ void ConnectLoadingMediator::inited() {
     centreView(m_view, scene);
     m_view->setVisible(false);
 }
-
-bool ConnectLoadingMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void ConnectLoadingMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -1,6 +1,5 @@
 #pragma once
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 
@@ -11,20 +10,15 @@ namespace fightNS {
 // connection on local message 7; it closes itself when the connect fails, when it succeeds in
 // the login scene, or on local message 308 or 906, and reports the result as 906 (0 connected,
 // 1 failed). Each attempt uses a fresh screen: closing releases all three numbers.
-class ConnectLoadingMediator : public CMediator {
+class ConnectLoadingMediator : public LayoutMediator {
 public:
     static constexpr int kZOrder = 200;
 
-    ~ConnectLoadingMediator() override;
+    ConnectLoadingMediator();
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
-    GUILayer* getView() const { return m_view; }
-
-private:
-    HeldRef<GUILayer> m_view;  // the scene holds it too
 };
 
 }  // namespace fightNS

@@ -13,26 +13,22 @@
 
 namespace fightNS {
 
+RoleCreateUIMediator::RoleCreateUIMediator() : LayoutMediator(Leave::Purge) {}
+
 RoleCreateUIMediator::~RoleCreateUIMediator() {
     if (m_nameBox != nullptr) m_nameBox->setDelegate(nullptr);
     if (m_view == nullptr) return;
     // Going back releases the screen from within an answer or a touch of its own.
     m_view->retain();
     m_view->autorelease();
-    m_view->purge();
-    m_view = nullptr;
 }
 
 void RoleCreateUIMediator::initContorler() { m_controller = new RoleCreateUIControler(); }
 
-cocos2d::Node* RoleCreateUIMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* RoleCreateUIMediator::getNode(const char* name) const { return node(name); }
 
 void RoleCreateUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/CreatRoleInterface.ccbi", "CreateRoleUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/CreatRoleInterface.ccbi", "CreateRoleUI");
     // The new-job badge is on the login pictures' sheet.
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/LoginPic.plist");
     m_stage = CircleStage::create();
@@ -85,7 +81,5 @@ void RoleCreateUIMediator::editBoxEditingDidEnd(cocos2d::ui::EditBox* box) {
 }
 
 void RoleCreateUIMediator::editBoxReturn(cocos2d::ui::EditBox*) {}
-
-bool RoleCreateUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 }  // namespace fightNS

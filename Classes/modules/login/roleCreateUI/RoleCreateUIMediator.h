@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/EditBoxDelegate.h"
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -18,13 +17,14 @@ class CircleStage;
 // Login screen 4, role creation: the four jobs on a turning carousel with the front job's
 // panel, and a naming layer whose box is filled with a random name; confirming creates the
 // role and enters the game with it. Opened by the role list, which stays alive and hidden.
-class RoleCreateUIMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
+class RoleCreateUIMediator : public LayoutMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr int kNamingLayerTag = 101;
     static constexpr int kNameLimit = 12;
     static constexpr int kNameFontSize = 38;
     static constexpr int kPlaceholderText = 48;
 
+    RoleCreateUIMediator();
     ~RoleCreateUIMediator() override;
     void inited() override;
     // Builds the naming layer under "roleNode" (null without that node).
@@ -33,17 +33,14 @@ public:
     void setTouchEnable(bool enabled);
     void editBoxEditingDidEnd(cocos2d::ui::EditBox* box) override;
     void editBoxReturn(cocos2d::ui::EditBox* box) override;
-    bool isVisiable() override;
     void initContorler() override;
 
-    GUILayer* getView() const { return m_view; }
     GUILayer* getNamingLayer() const { return m_naming; }
     cocos2d::ui::EditBox* getNameBox() const { return m_nameBox; }
     CircleStage* getStage() const { return m_stage; }
     cocos2d::Node* getNode(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     GUILayer* m_naming = nullptr;
     cocos2d::ui::EditBox* m_nameBox = nullptr;
     CircleStage* m_stage = nullptr;

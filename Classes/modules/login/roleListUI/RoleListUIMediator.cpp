@@ -17,21 +17,19 @@
 
 namespace fightNS {
 
+RoleListUIMediator::RoleListUIMediator() : LayoutMediator(Leave::Purge) {}
+
 RoleListUIMediator::~RoleListUIMediator() {
     if (m_firstAnswerPending) ServerTool::getInstance()->removeMsg(kPlayerInfoAnswer, m_firstAnswerHandle);
     if (m_view == nullptr) return;
     // Back to the login releases the screen from within the view's own touch.
     m_view->retain();
     m_view->autorelease();
-    m_view->purge();
-    m_view = nullptr;
 }
 
 void RoleListUIMediator::initContorler() { m_controller = new RoleListUIControler(); }
 
-cocos2d::Node* RoleListUIMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* RoleListUIMediator::getNode(const char* name) const { return node(name); }
 
 cocos2d::Node* RoleListUIMediator::getRowNode(const char* format, int row) const {
     char name[32];
@@ -50,8 +48,7 @@ void RoleListUIMediator::inited() {
 
 void RoleListUIMediator::__inited() {
     const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/ChooseARole.ccbi", "RoleListUI", static_cast<cocos2d::Node*>(getTarget()), visible);
+    loadLayout("ui/login_system/ChooseARole.ccbi", "RoleListUI");
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("roleList"));
     // The rows' touches are the screen's own; the list only scrolls.
     if (m_list != nullptr) m_list->setSwallowsTouches(false);
@@ -76,7 +73,5 @@ void RoleListUIMediator::setVisible(bool visible) {
     m_view->setVisible(visible);
     m_view->setTouchEnabled(visible);
 }
-
-bool RoleListUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 }  // namespace fightNS

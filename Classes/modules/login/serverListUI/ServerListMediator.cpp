@@ -1,6 +1,5 @@
 #include "modules/login/serverListUI/ServerListMediator.h"
 
-#include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -9,6 +8,8 @@
 
 namespace fightNS {
 
+ServerListMediator::ServerListMediator() : LayoutMediator(Leave::Purge) {}
+
 ServerListMediator::~ServerListMediator() {
     if (m_view == nullptr) return;
     // A pick releases the screen from within the view's own touch: it lives to the frame's end.
@@ -16,20 +17,14 @@ ServerListMediator::~ServerListMediator() {
     m_view->autorelease();
     if (m_districts != nullptr && m_districts->getContainer() != nullptr) m_districts->getContainer()->removeAllChildren();
     if (m_servers != nullptr && m_servers->getContainer() != nullptr) m_servers->getContainer()->removeAllChildren();
-    m_view->purge();
-    m_view = nullptr;
 }
 
 void ServerListMediator::initContorler() { m_controller = new ServerListController(); }
 
-cocos2d::Node* ServerListMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* ServerListMediator::getNode(const char* name) const { return node(name); }
 
 void ServerListMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/SelectTheServer.ccbi", "ServerListUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/SelectTheServer.ccbi", "ServerListUI");
     m_view->setVisible(false);
     m_districts = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll1"));
     m_servers = dynamic_cast<cocos2d::extension::ScrollView*>(getNode("scroll2"));
@@ -44,7 +39,5 @@ void ServerListMediator::inited() {
         if (auto* controller = static_cast<ServerListController*>(m_controller)) controller->initDistrictAndServer();
     });
 }
-
-bool ServerListMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 }  // namespace fightNS

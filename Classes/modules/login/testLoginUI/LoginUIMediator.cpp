@@ -1,7 +1,6 @@
 #include "modules/login/testLoginUI/LoginUIMediator.h"
 
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "game/LoginData.h"
 #include "game/ServerTool.h"
@@ -12,6 +11,8 @@
 
 namespace fightNS {
 
+LoginUIMediator::LoginUIMediator() : LayoutMediator(Leave::Purge) {}
+
 LoginUIMediator::~LoginUIMediator() {
     for (cocos2d::ui::EditBox* box : {m_nameBox, m_passwordBox})
         if (box != nullptr) box->setDelegate(nullptr);
@@ -19,15 +20,11 @@ LoginUIMediator::~LoginUIMediator() {
     // The game login's answer releases the screen from within a handler of its own.
     m_view->retain();
     m_view->autorelease();
-    m_view->purge();
-    m_view = nullptr;
 }
 
 void LoginUIMediator::initContorler() { m_controller = new LoginUIController(); }
 
-cocos2d::Node* LoginUIMediator::getNode(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* LoginUIMediator::getNode(const char* name) const { return node(name); }
 
 cocos2d::ui::EditBox* LoginUIMediator::replaceSprite(const char* name) {
     cocos2d::Node* sprite = getNode(name);
@@ -52,9 +49,7 @@ cocos2d::ui::EditBox* LoginUIMediator::replaceSprite(const char* name) {
 }
 
 void LoginUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/login_system/login_game.ccbi", "LoginUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/login_system/login_game.ccbi", "LoginUI");
     m_nameBox = replaceSprite("userName");
     if (m_nameBox != nullptr) {
         m_nameBox->setInputFlag(cocos2d::ui::EditBox::InputFlag::SENSITIVE);
@@ -66,8 +61,6 @@ void LoginUIMediator::inited() {
     // Only entering the game reads it: the enter request's channel.
     ServerTool::getInstance()->m_channel = ServerManager::getInstance()->parser("gameConfig.json");
 }
-
-bool LoginUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void LoginUIMediator::onPasswordRememberClick(TEvent*) {
     m_remember = !m_remember;

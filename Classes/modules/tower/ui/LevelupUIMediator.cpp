@@ -4,7 +4,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
@@ -72,20 +71,16 @@ void LevelupUIController::onCertainBtnClick(TEvent*) {
     MainCityAniManager::getInstance()->runNextMainCityAni();
 }
 
+LevelupUIMediator::LevelupUIMediator() : LayoutMediator(Leave::Purge) {}
+
 LevelupUIMediator::~LevelupUIMediator() {
-    if (m_view) {
-        m_view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_aniHandle);
-        m_view->purge();
-    }
-    m_view = nullptr;
+    if (m_view) m_view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_aniHandle);
 }
 
 void LevelupUIMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer22.ccbi", "LevelupUI", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer22.ccbi", "LevelupUI", parent);
     m_view->getRegisterNodeByName("title");
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
@@ -100,8 +95,6 @@ void LevelupUIMediator::inited() {
     setShown(m_view, "cb", false);
     setShown(m_view, "xingxing", false);
 }
-
-bool LevelupUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void LevelupUIMediator::onAniFinished(TEvent*) {
     setShown(m_view, "cb", true);

@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -28,20 +27,18 @@ private:
 // Town screen 137, the level-up window: old value, new value and gain of the level, stamina,
 // stamina limit, hit points, attack and defence of the last level-up. Its stars and close
 // hint appear when the opening animation has played.
-class LevelupUIMediator : public CMediator {
+class LevelupUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 137;
 
+    LevelupUIMediator();
     ~LevelupUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override { m_controller = new LevelupUIController(); }
     void onAniFinished(TEvent*);
 
-    GUILayer* getView() const { return m_view; }
 
 private:
-    HeldRef<GUILayer> m_view;
     TEventHandle<LevelupUIMediator> m_aniHandle{this, &LevelupUIMediator::onAniFinished};
 };
 

@@ -43,6 +43,8 @@ TEST_P(CloseBoxHolds, ByTheDistanceFromTheWorldPositionOrByTheOwnBox) {
     const HoldCase& c = GetParam();
     EXPECT_EQ(CloseBox().holds(close_, at(c.x, c.y)), c.centred);
     EXPECT_EQ(fightNS::kBoundingCloseBox.holds(close_, at(c.x, c.y)), c.bounding);
+    EXPECT_EQ(CloseBox().holdsPoint(close_, cocos2d::Vec2(c.x, c.y)), c.centred);
+    EXPECT_EQ(fightNS::kBoundingCloseBox.holdsPoint(close_, cocos2d::Vec2(c.x, c.y)), c.bounding);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, CloseBoxHolds, ::testing::Values(
@@ -63,6 +65,12 @@ TEST_F(CloseBoxTest, NoButtonOrNoTouchIsNeverOnIt) {
     EXPECT_FALSE(fightNS::kBoundingCloseBox.holds(close_, nullptr));
     EXPECT_FALSE(CloseBox().press(nullptr, at(200, 260)));
     EXPECT_FALSE(CloseBox().release(nullptr, at(200, 260)));
+    EXPECT_FALSE(CloseBox().holdsPoint(nullptr, cocos2d::Vec2(200, 260)));
+    EXPECT_FALSE(CloseBox().pressAt(nullptr, cocos2d::Vec2(200, 260)));
+    EXPECT_FALSE(CloseBox().releaseAt(nullptr, cocos2d::Vec2(200, 260)));
+    cocos2d::Node* loose = cocos2d::Node::create();  // no parent, so no box of its own
+    loose->setContentSize(cocos2d::Size(40, 20));
+    EXPECT_FALSE(fightNS::kBoundingCloseBox.holdsPoint(loose, cocos2d::Vec2(10, 10)));
 }
 
 TEST_F(CloseBoxTest, APressOnItScalesTheButtonAndTheReleaseGivesItBackOne) {
@@ -76,6 +84,13 @@ TEST_F(CloseBoxTest, APressOnItScalesTheButtonAndTheReleaseGivesItBackOne) {
     EXPECT_TRUE(smaller.press(close_, at(210, 250)));
     EXPECT_FLOAT_EQ(close_->getScale(), 1.05f);
     EXPECT_TRUE(smaller.release(close_, at(190, 270)));
+    EXPECT_FLOAT_EQ(close_->getScale(), 1.0f);
+    // A press at a point scales the button as a touch there does.
+    EXPECT_FALSE(CloseBox().pressAt(close_, cocos2d::Vec2(300, 260)));
+    EXPECT_FLOAT_EQ(close_->getScale(), 1.0f);
+    EXPECT_TRUE(smaller.pressAt(close_, cocos2d::Vec2(210, 250)));
+    EXPECT_FLOAT_EQ(close_->getScale(), 1.05f);
+    EXPECT_FALSE(smaller.releaseAt(close_, cocos2d::Vec2(300, 260)));
     EXPECT_FLOAT_EQ(close_->getScale(), 1.0f);
 }
 

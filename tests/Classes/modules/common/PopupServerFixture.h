@@ -71,6 +71,10 @@ protected:
         // own player must be that role, whatever id an earlier test gave it.
         fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
         savedId_ = me->getId();
+        // A test that enters a town changes the own scene; a later town must not be built there.
+        savedScene_ = me->getSceneId();
+        // A VIP flag answer naming a card raises the stamina cap of every later test.
+        savedCards_ = {me->m_timedCardActive, me->m_lifetimeCardOwned};
         me->setId(0);
     }
     void TearDown() override {
@@ -85,6 +89,9 @@ protected:
         fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) me->setAttr(it->first, it->second);
         me->setId(savedId_);
+        me->setSceneId(savedScene_);
+        me->m_timedCardActive = savedCards_.first;
+        me->m_lifetimeCardOwned = savedCards_.second;
         ScreenTest::TearDown();
     }
     bool pump(const std::function<bool()>& done) {
@@ -161,6 +168,8 @@ protected:
 
     ServerTool* tool_ = nullptr;
     uint64_t savedId_ = 0;  // the own player's id before the test
+    uint32_t savedScene_ = 0;
+    std::pair<bool, bool> savedCards_{false, false};  // the timed and the lifetime card
     LocalGameServer server_;
     DispatchRecorder heard_;
     cocos2d::Node* parent_ = nullptr;

@@ -12,7 +12,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -108,6 +107,7 @@ std::string g_getMoneyChar(unsigned amount) {
 
 // ---- the mediator ----
 
+// The view goes before the tutorial's level-up checks, which ask the screens still shown.
 AchievementUIMediator::~AchievementUIMediator() {
     GameDebugger::sendLog(kLog, 0, "%s %d", "~AchievementUIMediator", 0);
     if (m_view) {
@@ -134,9 +134,7 @@ void AchievementUIMediator::initContorler() { m_controller = new AchievementUICo
 void AchievementUIMediator::inited() {
     for (const char* sheet : kSheets) cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     if (m_view) m_view->purge();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "Achieve", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "Achieve");
     cocos2d::Node* holder = node("m_tableView");
     m_close = node("close");
     m_popup = node("AnimNode2");
@@ -171,12 +169,6 @@ void AchievementUIMediator::inited() {
     }
     m_list.clear();
     m_guides.forget();
-}
-
-bool AchievementUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* AchievementUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void AchievementUIMediator::setvisible(bool shown) {

@@ -5,9 +5,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/TableView.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -41,7 +40,7 @@ std::string g_getMoneyChar(unsigned amount);
 // kinds that count, the progress. A finished one's tap collects it (218); the answer (219)
 // rebuilds the list and shows the reward popup. The list comes from the achievement cache,
 // asked again (216) each time the screen is shown. Closing only hides it. Main thread only.
-class AchievementUIMediator : public CMediator,
+class AchievementUIMediator : public LayoutMediator,
                               public cocos2d::extension::TableViewDelegate,
                               public cocos2d::extension::TableViewDataSource {
 public:
@@ -49,7 +48,6 @@ public:
 
     ~AchievementUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void tableCellTouched(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
@@ -81,8 +79,6 @@ public:
     void onAnswerAchievenList2(TEvent* event);
     void onStopGuide(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::TableView* getTable() const { return m_table; }
     const std::vector<AchieveData>& shownList() const { return m_list; }
     Slot* popupSlot(int k) const { return m_slots[k]; }
@@ -90,7 +86,6 @@ public:
     const GuideOverlays& guides() const { return m_guides; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_popup = nullptr;  // "AnimNode2", the view's
     cocos2d::Label* m_popupTitle = nullptr;
     cocos2d::Label* m_popupText = nullptr;

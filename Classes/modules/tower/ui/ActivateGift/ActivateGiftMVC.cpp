@@ -10,7 +10,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -19,7 +18,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemPopupCell.h"
 #include "modules/common/KitScene.h"
@@ -39,7 +37,6 @@ constexpr long kOk = 200;
 constexpr int kExchangeSound = 25;
 constexpr int kEmptyText = 394, kBusyText = 446, kGrantedText = 410, kFailedText = 427, kUnreadableText = 424;
 constexpr int kFontSize = 38;
-constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 45;
 
 // The service's error codes and their notices; every other code, an unreadable reply's too,
 // has the last one's.
@@ -93,14 +90,11 @@ void connectURL(std::shared_ptr<GiftExchange> exchange, std::string url) {
 
 // ---- the mediator ----
 
+ActivateGiftMediator::ActivateGiftMediator() : LayoutMediator(Leave::Purge) {}
+
 ActivateGiftMediator::~ActivateGiftMediator() {
     if (m_box) m_box->setDelegate(nullptr);
     m_box = nullptr;
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
 }
 
 void ActivateGiftMediator::initContorler() { m_controller = new ActivateGiftController(); }
@@ -108,8 +102,7 @@ void ActivateGiftMediator::initContorler() { m_controller = new ActivateGiftCont
 void ActivateGiftMediator::inited() {
     if (m_view) m_view->purge();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "ActivateUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "ActivateUI", parent);
     cocos2d::Node* place = node("bg");
     if (place == nullptr || place->getParent() == nullptr) {
         GameDebugger::sendLog(kTag, 0, "%s has no \"bg\" for the code", kLayout);
@@ -134,12 +127,6 @@ void ActivateGiftMediator::inited() {
         }
     }
     centreView(m_view, parent);
-}
-
-bool ActivateGiftMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* ActivateGiftMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void ActivateGiftMediator::setVisible(bool shown) {
@@ -249,30 +236,14 @@ void ActivateGiftController::checkHttpState(TEvent*) {
 
 void ActivateGiftController::showWarning() { notice(kFailedText); }
 
-bool ActivateGiftController::nearClose(TEvent* event) const {
-    cocos2d::Touch* touch = touchOfEvent(event);
-    cocos2d::Node* close = screen()->node("close");
-    return touch != nullptr && close != nullptr &&
-           withinBox(touch->getLocation(), worldPositionOf(close), kCloseHalfWidth, kCloseHalfHeight);
-}
-
 void ActivateGiftController::onTouchDown(TEvent* event) {
-    m_accepted = false;
-    if (!nearClose(event)) return;
-    screen()->node("close")->setScale(1.1f);
-    m_touched = kCloseMark;
-    m_accepted = true;
+    m_closePress.began(screen()->node("close"), touchOfEvent(event));
 }
 
 void ActivateGiftController::onTouchUp(TEvent* event) {
-    if (!m_accepted) return;
-    m_accepted = false;
-    if (cocos2d::Node* closeButton = screen()->node("close")) closeButton->setScale(1.0f);
-    if (m_touched == kCloseMark && nearClose(event)) {
-        close();
-        return;
-    }
-    m_touched = 0;
+    // A touch that began elsewhere leaves the button as it is.
+    if (!m_closePress.pressed()) return;
+    if (m_closePress.ended(screen()->node("close"), touchOfEvent(event))) close();
 }
 
 void ActivateGiftController::close() { TowerMediatorManager::getInstance()->releaseMediator(ActivateGiftMediator::kScreen); }

@@ -7,9 +7,10 @@
 #include "comm/TEventHandle.h"
 #include "engine/EditBox.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/CloseBox.h"
 
 class GUILayer;
 class TEvent;
@@ -44,13 +45,13 @@ class ActivateGiftController;
 // operator's gift-code service over HTTP, on a worker thread; the service answers with an
 // error code only, which a floating notice reports; a granted code closes the window.
 // Main thread only, apart from the worker, which touches nothing but its exchange.
-class ActivateGiftMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
+class ActivateGiftMediator : public LayoutMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr unsigned kScreen = 154;
 
+    ActivateGiftMediator();
     ~ActivateGiftMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     void editBoxEditingDidEnd(cocos2d::ui::EditBox*) override {}
     void editBoxReturn(cocos2d::ui::EditBox*) override {}
@@ -60,12 +61,9 @@ public:
     void onActivateResult(const char* reply);
     ActivateGiftController* getController() const;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::ui::EditBox* getEditBox() const { return m_box; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::ui::EditBox> m_box;
 };
 
@@ -90,10 +88,8 @@ public:
 private:
     ActivateGiftMediator* screen() const;
     void poll(bool on);
-    bool nearClose(TEvent* event) const;
 
-    int m_touched = 0;
-    bool m_accepted = false;
+    ClosePress m_closePress{CloseBox{130, 45}};
     bool m_ready = true;
     bool m_polling = false;
     std::shared_ptr<GiftExchange> m_exchange;

@@ -5,7 +5,6 @@
 #include "comm/TMessage.h"
 #include "engine/Touch.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -57,23 +56,16 @@ void ActivityAnnouncementContainerControllor::onDiamondClicked(TEvent*) {
 }
 
 bool ActivityAnnouncementContainerControllor::checkTouchClose(cocos2d::Touch* touch) const {
-    cocos2d::Node* close = window(m_mediator)->node("close");
-    if (touch == nullptr || close == nullptr || close->getParent() == nullptr) return false;
-    return touchInBox(close, touch);
+    return kBoundingCloseBox.holds(window(m_mediator)->node("close"), touch);
 }
 
 void ActivityAnnouncementContainerControllor::onTouchBegin(TEvent* event) {
-    m_closeTouched = checkTouchClose(touchOfEvent(event));
-    if (!m_closeTouched) return;
-    if (cocos2d::Node* close = window(m_mediator)->node("close")) close->setScale(1.1f);
+    m_closePress.began(window(m_mediator)->node("close"), touchOfEvent(event));
 }
 
 void ActivityAnnouncementContainerControllor::onTouchEnd(TEvent* event) {
     ActivityAnnouncementContainerMediator* w = window(m_mediator);
-    if (cocos2d::Node* close = w->node("close")) close->setScale(1.0f);
-    const bool closing = m_closeTouched && checkTouchClose(touchOfEvent(event));
-    m_closeTouched = false;
-    if (closing) w->setVisible(false);
+    if (m_closePress.ended(w->node("close"), touchOfEvent(event))) w->setVisible(false);
 }
 
 }  // namespace fightNS

@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/common/CloseBox.h"
 
 class TEvent;
 
@@ -26,7 +27,7 @@ public:
     bool checkTouchClose(cocos2d::Touch* touch) const;
 
 private:
-    bool m_closeTouched = false;
+    ClosePress m_closePress{kBoundingCloseBox};
     bool m_bound = false;
     TEventHandle<ActivityAnnouncementContainerControllor> m_gold{this, &ActivityAnnouncementContainerControllor::onGoldClicked};
     TEventHandle<ActivityAnnouncementContainerControllor> m_diamond{this,

@@ -8,8 +8,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
-#include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/TableViewCell.h"
 #include "game/GameServerData.h"
@@ -35,6 +33,7 @@
 #include "modules/active/ui/YuekaLayer.h"
 #include "modules/active/ui/ZhuanzhuanLayer.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/AnnouncementUI/ActiveNotifyTabNode.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerControllor.h"
@@ -125,7 +124,8 @@ std::string todayText() {
 
 }  // namespace
 
-ActivityAnnouncementContainerMediator::ActivityAnnouncementContainerMediator() {
+ActivityAnnouncementContainerMediator::ActivityAnnouncementContainerMediator()
+    : LayoutMediator(Leave::PurgeEffect) {
     m_templateTab.hold(ActiveNotifyTabNode::create(kTemplatePicture));
 }
 
@@ -139,9 +139,8 @@ ActivityAnnouncementContainerMediator::~ActivityAnnouncementContainerMediator() 
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
-    // The controller still reads the view while it unbinds.
+    // The controller reaches this screen as its own class while it unbinds from the view.
     deleteTriad();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     _validNactiveConfigs.clear();
 }
 
@@ -156,13 +155,11 @@ void ActivityAnnouncementContainerMediator::inited() {
         m_table = nullptr;
     }
     if (m_view) m_view->removeFromParent();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "activity_annm", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "activity_annm");
     buildTable();
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
-    setLabel("today_time", todayText());
+    setText(node("today_time"), todayText());
     m_selected = -1;
     m_holdDiamond = false;
     if (!m_listening) {
@@ -194,14 +191,6 @@ void ActivityAnnouncementContainerMediator::buildTable() {
 
 bool ActivityAnnouncementContainerMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
-cocos2d::Node* ActivityAnnouncementContainerMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-void ActivityAnnouncementContainerMediator::setLabel(const char* name, const std::string& text) const {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->setString(text);
-}
-
 void ActivityAnnouncementContainerMediator::initPersonalInfo() {
     const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     setGold(static_cast<int>(me->getGold()));
@@ -211,18 +200,18 @@ void ActivityAnnouncementContainerMediator::initPersonalInfo() {
 
 void ActivityAnnouncementContainerMediator::setGold(int gold) {
     char text[32];
-    setLabel("goldNum", convert(text, gold));
+    setText(node("goldNum"), convert(text, gold));
 }
 
 void ActivityAnnouncementContainerMediator::setDiamond(int diamonds) {
     char text[32];
-    setLabel("diamondNum", convert(text, diamonds));
+    setText(node("diamondNum"), convert(text, diamonds));
 }
 
 void ActivityAnnouncementContainerMediator::setStrength(int stamina) {
     char text[32];
     std::snprintf(text, sizeof(text), "%d/%d", stamina, MainCityPanel::staminaMaximum());
-    setLabel("phy", text);
+    setText(node("phy"), text);
 }
 
 float ActivityAnnouncementContainerMediator::rowHeight() const {

@@ -6,7 +6,7 @@
 #include "engine/TableView.h"
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
-#include "inc/CMediator.h"
+#include "inc/LayoutMediator.h"
 #include "inc/HeldRef.h"
 #include "modules/active/ActivityConfig.h"
 
@@ -28,7 +28,7 @@ class ActiveNotifyTabNode;
 // the rows pointing at freed records.
 // While the activity resources are still coming, the list waits (the waiting indicator) for
 // local message 17. Main thread only.
-class ActivityAnnouncementContainerMediator : public CMediator,
+class ActivityAnnouncementContainerMediator : public LayoutMediator,
                                               public cocos2d::extension::TableViewDataSource,
                                               public cocos2d::extension::TableViewDelegate {
 public:
@@ -39,6 +39,7 @@ public:
     ~ActivityAnnouncementContainerMediator() override;
     void inited() override;
     void dispose() override;
+    // Shown while the layer shows, on a parent or not.
     bool isVisiable() override;
     void initContorler() override;
 
@@ -70,9 +71,7 @@ public:
     void setHoldDiamond(bool hold) { m_holdDiamond = hold; }
     bool isHoldDiamond() const { return m_holdDiamond; }
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::extension::TableView* getTable() const { return m_table.get(); }
-    cocos2d::Node* node(const std::string& name) const;
     cocos2d::Node* getTabArea() const { return node("activites_node"); }
     int getSelectedIndex() const { return m_selected; }
     const std::vector<ActivityConfig*>& getValidConfigs() const { return _validNactiveConfigs; }
@@ -82,11 +81,9 @@ public:
 
 private:
     void buildTable();
-    void setLabel(const char* name, const std::string& text) const;
     void select(ssize_t index);
     void showTabLayer(ssize_t index, int type);
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::extension::TableView> m_table;
     HeldRef<ActiveNotifyTabNode> m_templateTab;
     int m_selected = -1;

@@ -1,6 +1,13 @@
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 
 #include "BossRaidInfoAnswer.pb.h"
+#include "comm/GameDebugger.h"
+#include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
+#include "inc/GUILayer.h"
+#include "inc/GameConfigData.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 namespace fightNS {
 namespace {
@@ -32,5 +39,31 @@ std::vector<boss_info> bossInfosOf(const BossRaidInfoAnswer& a) {
     }
     return list;
 }
+
+int bossFigureOfScene(int bossSceneId) {
+    GameConfigData* config = GameConfigData::getInstance();
+    const tagMapSet* map = config->m_MapSet.getDataById(bossSceneId);
+    if (map == nullptr) return -10;
+    const tagMonsterSet* monster = config->m_MonsterSet.getDataById(map->bossId);
+    if (monster == nullptr) return -20;
+    return monster->avatarId;
+}
+
+bool loadBossLayout(HeldRef<GUILayer>& view, HeldRef<cocos2d::Node>& holder, void* parent, const char* layout,
+                    const char* tag, cocos2d::Label*& gold, cocos2d::Label*& diamonds) {
+    WaitUtil::startWaiting(true, nullptr);
+    holder.hold(static_cast<cocos2d::Node*>(parent));
+    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
+    view.adopt(new GUILayer());
+    view->loadCCBI(layout, "WingUI", holder, cocos2d::Director::getInstance()->getVisibleSize());
+    if (view->getRegisterNodeByName("close") == nullptr) GameDebugger::sendLog(tag, 0, "%s has no close sprite", layout);
+    gold = labelNamed(view, "goldNum");
+    diamonds = labelNamed(view, "diamondNum");
+    if (gold != nullptr && diamonds != nullptr) return true;
+    GameDebugger::sendLog(tag, 0, "%s lacks its purse labels", layout);
+    return false;
+}
+
+void showBossPurse(GUILayer* view) { setPurseLabels(labelNamed(view, "goldNum"), labelNamed(view, "diamondNum")); }
 
 }  // namespace fightNS

@@ -15,8 +15,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -51,7 +49,7 @@ namespace {
 
 constexpr const char* kTag = "CallBoss";
 constexpr const char* kLayout = "ui/ChallengeBoss/CallBoss.ccbi";
-constexpr int kFrameTick = 904, kGoldChanged = 374, kDiamondsChanged = 375;
+constexpr int kFrameTick = 904;
 constexpr int kSummonedKind = 2, kNotSummoned = 3;
 constexpr int kLevelText = 541, kUnavailableText = 78, kEnterText = 668, kLimitText = 738;
 constexpr int kHelpTopic = 15;
@@ -63,12 +61,7 @@ GameConfigData* config() { return GameConfigData::getInstance(); }
 // missing summoned boss, map and monster rows.
 int getAvataIdByBossId(int bossId) {
     const tagSummonBossSet* row = config()->m_SummonBossSet.getDataById(bossId);
-    if (row == nullptr) return -1;
-    const tagMapSet* map = config()->m_MapSet.getDataById(row->bossSceneId);
-    if (map == nullptr) return -10;
-    const tagMonsterSet* monster = config()->m_MonsterSet.getDataById(map->bossId);
-    if (monster == nullptr) return -20;
-    return monster->avatarId;
+    return row == nullptr ? -1 : bossFigureOfScene(row->bossSceneId);
 }
 
 std::string ratio(int64_t left, int64_t limit) { return std::to_string(left) + "/" + std::to_string(limit); }
@@ -91,22 +84,13 @@ CallBossUIMediator::~CallBossUIMediator() {
 void CallBossUIMediator::listen(bool on) {
     if (on == m_listening) return;
     m_listening = on;
-    ServerTool* tool = ServerTool::getInstance();
-    TMessage* local = TMessage::getInstance();
+    listenBossScreen(on, m_info, m_create, m_purse);
     if (on) {
-        tool->listenMsg(kInfoAnswer, m_info);
-        tool->listenMsg(kCreateAnswer, m_create);
-        tool->listenMsg(kSummonAnswer, m_summon);
-        local->listenMsg(kFrameTick, m_frame);
-        local->listenMsg(kGoldChanged, m_purse);
-        local->listenMsg(kDiamondsChanged, m_purse);
+        ServerTool::getInstance()->listenMsg(kSummonAnswer, m_summon);
+        TMessage::getInstance()->listenMsg(kFrameTick, m_frame);
     } else {
-        tool->removeMsg(kInfoAnswer, m_info);
-        tool->removeMsg(kCreateAnswer, m_create);
-        tool->removeMsg(kSummonAnswer, m_summon);
-        local->removeMsg(kFrameTick, m_frame);
-        local->removeMsg(kGoldChanged, m_purse);
-        local->removeMsg(kDiamondsChanged, m_purse);
+        ServerTool::getInstance()->removeMsg(kSummonAnswer, m_summon);
+        TMessage::getInstance()->removeMsg(kFrameTick, m_frame);
     }
 }
 
@@ -116,19 +100,10 @@ void CallBossUIMediator::inited() {
 
 void CallBossUIMediator::inited(void* parent) {
     if (m_view) return;
-    WaitUtil::startWaiting(true, nullptr);
-    m_parent.hold(static_cast<cocos2d::Node*>(parent));
-    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "WingUI", m_parent, cocos2d::Director::getInstance()->getVisibleSize());
-    if (node("close") == nullptr) GameDebugger::sendLog(kTag, 0, "%s has no close sprite", kLayout);
+    cocos2d::Label *gold = nullptr, *diamonds = nullptr;
+    const bool purse = loadBossLayout(m_view, m_parent, parent, kLayout, kTag, gold, diamonds);
     if (cocos2d::Label* call = labelNamed(m_view, "call_label")) call->enableOutline(cocos2d::Color4B::BLACK, 1);
-    cocos2d::Label* gold = labelNamed(m_view, "goldNum");
-    cocos2d::Label* diamonds = labelNamed(m_view, "diamondNum");
-    if (gold == nullptr || diamonds == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "%s lacks its purse labels", kLayout);
-        return;
-    }
+    if (!purse) return;
     setPurseLabels(gold, diamonds);
     m_events.bindModal(m_view, this, &CallBossUIMediator::onTouchBegan, &CallBossUIMediator::onTouchEnded,
                        {{"onLookClick", &CallBossUIMediator::onLookClick},
@@ -394,16 +369,14 @@ bool CallBossUIMediator::itemTips(TEvent* event) {
 
 void CallBossUIMediator::onTouchBegan(TEvent* event) {
     if (itemTips(event)) return;
-    if (!m_close.began(node("close"), event)) m_outside.began(m_view, event);
+    m_closing.began(m_view, node("close"), event);
 }
 
 void CallBossUIMediator::onTouchEnded(TEvent* event) {
-    const bool closeArea = m_close.ended(node("close"), event);
-    const bool outside = m_outside.ended(m_view, event);
-    if (closeArea || outside) onCloseHandler();
+    if (m_closing.ended(m_view, node("close"), event)) onCloseHandler();
 }
 
-void CallBossUIMediator::onPurse(TEvent*) { setPurseLabels(labelNamed(m_view, "goldNum"), labelNamed(m_view, "diamondNum")); }
+void CallBossUIMediator::onPurse(TEvent*) { showBossPurse(m_view); }
 
 void CallBossUIMediator::onCreateAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const BossRaidCreateAnswer*>(event->data) : nullptr;

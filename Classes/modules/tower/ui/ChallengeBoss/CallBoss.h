@@ -84,8 +84,7 @@ private:
     InterfaceFigure m_figure;
     int32_t m_items[3] = {0, 0, 0};
     bool m_listening = false;
-    GangCloseArea m_close;
-    GangOutsideTap m_outside;
+    BossScreenClose m_closing;
     GangConfirm m_dialog;
     ViewEvents<CallBossUIMediator> m_events;
     TEventHandle<CallBossUIMediator> m_frame{this, &CallBossUIMediator::onFrame};

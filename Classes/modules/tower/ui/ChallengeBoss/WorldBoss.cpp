@@ -10,8 +10,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -34,7 +32,6 @@ namespace {
 
 constexpr const char* kTag = "WorldBoss";
 constexpr const char* kLayout = "ui/ChallengeBoss/WorldBoss.ccbi";
-constexpr int kGoldChanged = 374, kDiamondsChanged = 375;
 constexpr int kNotOpenText = 561, kUnavailableText = 78;
 constexpr int kHelpTopic = 14;
 constexpr float kCellWidth = 280, kCellHeight = 420;
@@ -52,19 +49,7 @@ WorldBossUIMediator::~WorldBossUIMediator() {
 void WorldBossUIMediator::listen(bool on) {
     if (on == m_listening) return;
     m_listening = on;
-    ServerTool* tool = ServerTool::getInstance();
-    TMessage* local = TMessage::getInstance();
-    if (on) {
-        tool->listenMsg(kInfoAnswer, m_info);
-        tool->listenMsg(kCreateAnswer, m_create);
-        local->listenMsg(kGoldChanged, m_purse);
-        local->listenMsg(kDiamondsChanged, m_purse);
-    } else {
-        tool->removeMsg(kInfoAnswer, m_info);
-        tool->removeMsg(kCreateAnswer, m_create);
-        local->removeMsg(kGoldChanged, m_purse);
-        local->removeMsg(kDiamondsChanged, m_purse);
-    }
+    listenBossScreen(on, m_info, m_create, m_purse);
 }
 
 void WorldBossUIMediator::inited() {
@@ -73,19 +58,9 @@ void WorldBossUIMediator::inited() {
 
 void WorldBossUIMediator::inited(void* parent) {
     if (m_view) return;
-    WaitUtil::startWaiting(true, nullptr);
-    m_parent.hold(static_cast<cocos2d::Node*>(parent));
-    cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "WingUI", m_parent, cocos2d::Director::getInstance()->getVisibleSize());
+    cocos2d::Label *gold = nullptr, *diamonds = nullptr;
+    if (!loadBossLayout(m_view, m_parent, parent, kLayout, kTag, gold, diamonds)) return;
     cocos2d::Node* list = node("boss_node");
-    if (node("close") == nullptr) GameDebugger::sendLog(kTag, 0, "%s has no close sprite", kLayout);
-    cocos2d::Label* gold = labelNamed(m_view, "goldNum");
-    cocos2d::Label* diamonds = labelNamed(m_view, "diamondNum");
-    if (gold == nullptr || diamonds == nullptr) {
-        GameDebugger::sendLog(kTag, 0, "%s lacks its purse labels", kLayout);
-        return;
-    }
     setPurseLabels(gold, diamonds);
     const cocos2d::Size size = list != nullptr ? list->getContentSize() : cocos2d::Size(kCellWidth, kCellHeight);
     m_table = cocos2d::extension::TableView::create(this, size);
@@ -206,15 +181,13 @@ void WorldBossUIMediator::onPlus01Click(TEvent*) { openRecharge(m_parent); }
 void WorldBossUIMediator::onPlus02Click(TEvent*) { openGoldExchange(m_parent); }
 
 void WorldBossUIMediator::onTouchBegan(TEvent* event) {
-    if (!m_close.began(node("close"), event)) m_outside.began(m_view, event);
+    m_closing.began(m_view, node("close"), event);
 }
 
 void WorldBossUIMediator::onTouchEnded(TEvent* event) {
-    const bool closeArea = m_close.ended(node("close"), event);
-    const bool outside = m_outside.ended(m_view, event);
-    if (closeArea || outside) onCloseHandler();
+    if (m_closing.ended(m_view, node("close"), event)) onCloseHandler();
 }
 
-void WorldBossUIMediator::onPurse(TEvent*) { setPurseLabels(labelNamed(m_view, "goldNum"), labelNamed(m_view, "diamondNum")); }
+void WorldBossUIMediator::onPurse(TEvent*) { showBossPurse(m_view); }
 
 }  // namespace fightNS

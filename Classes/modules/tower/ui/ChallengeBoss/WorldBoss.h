@@ -75,8 +75,7 @@ private:
     std::vector<boss_info> m_bosses;
     std::map<cocos2d::extension::TableViewCell*, WorldBossLayerMediator*> m_entries;
     bool m_listening = false;
-    GangCloseArea m_close;
-    GangOutsideTap m_outside;
+    BossScreenClose m_closing;
     ViewEvents<WorldBossUIMediator> m_events;
     TEventHandle<WorldBossUIMediator> m_info{this, &WorldBossUIMediator::onInfoAnswer};
     TEventHandle<WorldBossUIMediator> m_create{this, &WorldBossUIMediator::onCreateAnswer};

@@ -24,6 +24,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossRankList.h"
 
@@ -44,12 +45,7 @@ GameConfigData* config() { return GameConfigData::getInstance(); }
 // missing world boss, map and monster rows.
 int getAvataIdByBossId(int bossId) {
     const tagWorldBossSet* row = config()->m_WorldBossSet.getDataById(bossId);
-    if (row == nullptr) return -1;
-    const tagMapSet* map = config()->m_MapSet.getDataById(row->bossSceneId);
-    if (map == nullptr) return -10;
-    const tagMonsterSet* monster = config()->m_MonsterSet.getDataById(map->bossId);
-    if (monster == nullptr) return -20;
-    return monster->avatarId;
+    return row == nullptr ? -1 : bossFigureOfScene(row->bossSceneId);
 }
 
 }  // namespace

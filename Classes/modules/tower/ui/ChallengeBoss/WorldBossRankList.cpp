@@ -57,21 +57,22 @@ WorldBossRankListMediator::~WorldBossRankListMediator() {
         ServerTool::getInstance()->removeMsg(kRankAnswer, m_answer);
         ServerTool::getInstance()->removeMsg(kRankAnswerAlt, m_answer);
     }
-    dropView();
+    unbindView();
 }
 
-void WorldBossRankListMediator::dropView() {
+void WorldBossRankListMediator::unbindView() {
     if (!m_view) return;
     if (m_closeBound && m_view->getDispatcher()) m_view->getDispatcher()->removeEventListener("onCloseClick", m_close);
     if (m_leaveBound && m_view->getDispatcher()) m_view->getDispatcher()->removeEventListener("onCloseClick", m_leave);
     m_closeBound = false;
     m_leaveBound = false;
-    m_view->purge();
-    m_view = nullptr;
 }
 
-cocos2d::Node* WorldBossRankListMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
+void WorldBossRankListMediator::dropView() {
+    if (!m_view) return;
+    unbindView();
+    m_view->purge();
+    m_view = nullptr;
 }
 
 void WorldBossRankListMediator::loadInto(cocos2d::Node* parent) {
@@ -79,16 +80,13 @@ void WorldBossRankListMediator::loadInto(cocos2d::Node* parent) {
     cocos2d::SpriteFrameCache* frames = cocos2d::SpriteFrameCache::getInstance();
     frames->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
     frames->addSpriteFramesWithFile("ui/allplist/CommonRes.plist");
-    m_view.adopt(new GUILayer());
     // Kept by this screen as well as by its parent: the battle's interface view it stands on
     // may go first when the battle's screens are released.
-    m_view->loadCCBI(kLayout, "WingUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "WingUI", parent);
     m_leaveBound = false;
 }
 
 void WorldBossRankListMediator::inited() { loadInto(static_cast<cocos2d::Node*>(getTarget())); }
-
-bool WorldBossRankListMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void WorldBossRankListMediator::inited(void* parent, int bossId, int kind) {
     WaitUtil::startWaiting(true, nullptr);

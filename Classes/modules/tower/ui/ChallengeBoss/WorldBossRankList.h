@@ -2,12 +2,10 @@
 #include <cstdint>
 
 #include "comm/TEventHandle.h"
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class BossRaidRankAnswer;
 class BossRankData;
-class GUILayer;
 class TEvent;
 
 namespace cocos2d {
@@ -20,7 +18,7 @@ namespace fightNS {
 // lines (name, level, job icon, damage, share of the boss's HP, gold, reward item). Battle
 // screen 49 shows the final ranking when the fight ends and its button leaves the fight (599);
 // town screen 176 is the same class, its layout loaded when registered. Main thread only.
-class WorldBossRankListMediator : public CMediator {
+class WorldBossRankListMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 176;
     static constexpr unsigned int kBattleScreen = 49;
@@ -30,10 +28,10 @@ public:
     static constexpr int kRankAnswer = 604, kRankAnswerAlt = 608;
     static constexpr int kLines = 8;
 
+    WorldBossRankListMediator() : LayoutMediator(Leave::Purge) {}
     ~WorldBossRankListMediator() override;
     // Registered on a node: the layout in it, nothing filled.
     void inited() override;
-    bool isVisiable() override;
 
     // Town screen 176: the layout in `parent`, the title of `kind`, the button closing it; asks
     // for the ranking of boss `bossId` of the hub's boss kind (607) and fills from the answer.
@@ -48,17 +46,15 @@ public:
     void onCloseClick(TEvent* event);
     void onRankAnswer(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     int getBossId() const { return m_bossId; }
 
 private:
     void loadInto(cocos2d::Node* parent);
+    void unbindView();
     void dropView();
     // One line's eight nodes; `shown` false hides them all.
     void fillLine(const char* const names[8], const BossRankData* data, uint32_t bossHp, bool shown);
 
-    HeldRef<GUILayer> m_view;
     int32_t m_bossId = 0;
     bool m_leaveBound = false;
     bool m_closeBound = false;

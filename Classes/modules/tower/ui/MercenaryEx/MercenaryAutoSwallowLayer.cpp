@@ -1,13 +1,11 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -28,21 +26,12 @@ MercenaryAutoSwallowLayer* MercenaryAutoSwallowLayer::create(int) {
 }
 
 MercenaryAutoSwallowLayer::~MercenaryAutoSwallowLayer() {
-    if (m_view != nullptr) {
-        if (TEventDispathcher* d = m_view->getDispatcher()) {
-            d->removeEventListener("onCertainClick", m_certain);
-            for (auto& t : m_touches) d->removeEventListener(t.first, t.second);
-        }
-        m_view->purge();
-    }
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryAutoSwallowLayer::init() {
     if (!cocos2d::Node::init()) return false;
-    m_view = new GUILayer();
-    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "GUILayer", this, window);
-    m_view->release();  // this node holds it
+    m_view = loadHenchmanView(this, kLayout, "GUILayer");
     m_frame = node("frame");
     if (m_frame == nullptr) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no frame, the options are not opened", kLayout);
@@ -52,16 +41,8 @@ bool MercenaryAutoSwallowLayer::init() {
         m_areas.push_back(node("checkFrame" + std::to_string(i)));
         m_marks.push_back(node("check" + std::to_string(i)));
     }
-    if (TEventDispathcher* d = m_view->getDispatcher()) {
-        d->addEventListener("onCertainClick", m_certain);
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryAutoSwallowLayer>(this, &MercenaryAutoSwallowLayer::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryAutoSwallowLayer>(this, &MercenaryAutoSwallowLayer::onTouchEnd));
-        for (auto& t : m_touches) d->addEventListener(t.first, t.second);
-    }
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
+    using A = MercenaryAutoSwallowLayer;
+    m_events.bindModal(m_view, this, &A::onTouchBegin, &A::onTouchEnd, {{"onCertainClick", &A::onCertainClicked}});
     return true;
 }
 
@@ -72,9 +53,7 @@ void MercenaryAutoSwallowLayer::onEnter() {
         if (m_marks[i] != nullptr) m_marks[i]->setVisible(i == 0);
 }
 
-cocos2d::Node* MercenaryAutoSwallowLayer::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryAutoSwallowLayer::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 int MercenaryAutoSwallowLayer::checkTouchCheck(TEvent* event) const {
     for (size_t i = 0; i < m_areas.size(); ++i)

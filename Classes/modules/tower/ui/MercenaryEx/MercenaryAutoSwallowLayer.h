@@ -5,6 +5,7 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -45,8 +46,7 @@ private:
     bool m_outside = false;
     int m_touched = -1;
     bool m_closing = false;
-    std::vector<std::pair<int, TEventHandle<MercenaryAutoSwallowLayer>>> m_touches;
-    TEventHandle<MercenaryAutoSwallowLayer> m_certain{this, &MercenaryAutoSwallowLayer::onCertainClicked};
+    ViewEvents<MercenaryAutoSwallowLayer> m_events;  // comes off the view when the dialog goes
 };
 
 }  // namespace fightNS

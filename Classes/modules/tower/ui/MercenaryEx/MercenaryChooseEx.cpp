@@ -8,7 +8,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "game/MercenaryManagerEx.h"
 #include "game/ServerTool.h"
@@ -24,6 +23,7 @@
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 #include "CommonAnswer.pb.h"
 
 namespace fightNS {
@@ -172,19 +172,13 @@ MercenaryChooseEx::~MercenaryChooseEx() {
     Instance.erase(std::remove(Instance.begin(), Instance.end(), this), Instance.end());
     TMessage::getInstance()->removeMsg(kPicked, m_picked);
     ServerTool::getInstance()->removeMsg(kPlayAnswer, m_answer);
-    if (m_view != nullptr && m_view->getDispatcher() != nullptr)
-        for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
     m_guides.clearAndSendMsg();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryChooseEx::init() {
     if (!cocos2d::Node::init()) return false;
-    m_view = new GUILayer();
-    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "MaZaiMap", this, window);
-    m_view->release();  // this node holds it
+    m_view = loadHenchmanView(this, kLayout, "MaZaiMap");
     m_view->setPosition(cocos2d::Vec2(-m_view->getContentSize().width / 2, -m_view->getContentSize().height / 2));
     cocos2d::Node* tableNode = m_view->getRegisterNodeByName("tableNode");
     m_close = m_view->getRegisterNodeByName("close");
@@ -204,17 +198,9 @@ bool MercenaryChooseEx::init() {
         m_table->setPosition(tableNode->getPosition());
         tableNode->getParent()->addChild(m_table);
     }
-    if (TEventDispathcher* dispatcher = m_view->getDispatcher()) {
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryChooseEx>(this, &MercenaryChooseEx::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryChooseEx>(this, &MercenaryChooseEx::onTouchEnd));
-        for (auto& t : m_touches) dispatcher->addEventListener(t.first, t.second);
-    }
+    m_events.bindModal(m_view, this, &MercenaryChooseEx::onTouchBegin, &MercenaryChooseEx::onTouchEnd, {});
     TMessage::getInstance()->listenMsg(kPicked, m_picked);
     ServerTool::getInstance()->listenMsg(kPlayAnswer, m_answer);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
     Instance.push_back(this);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "modules/common/CloseBox.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
@@ -128,7 +129,7 @@ private:
     ClosePress m_closePress{kBoundingCloseBox};
     bool m_closing = false;
     GuideOverlays m_guides;
-    std::vector<std::pair<int, TEventHandle<MercenaryChooseEx>>> m_touches;
+    ViewEvents<MercenaryChooseEx> m_events;  // comes off the view when the chooser goes
     TEventHandle<MercenaryChooseEx> m_picked{this, &MercenaryChooseEx::onChangeOrAdd};
     TEventHandle<MercenaryChooseEx> m_answer{this, &MercenaryChooseEx::onPlayAnswer};
 };

@@ -5,14 +5,11 @@
 #include <cstring>
 
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryManagerEx.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonHelpMediator.h"
@@ -30,6 +27,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -63,16 +61,13 @@ MercenaryDetailEx* MercenaryDetailEx::create() { return createInited<MercenaryDe
 MercenaryDetailEx::~MercenaryDetailEx() {
     releaseListeners();
     m_figure.free();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryDetailEx::init() {
     if (!cocos2d::Node::init()) return false;
-    m_view = new GUILayer();
+    m_view = loadHenchmanView(this, kLayout, "PersonalEquip");
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "PersonalEquip", this, window);
-    m_view->release();  // this node holds it
     // The layout's centre sits on the detail's position.
     m_view->setPosition(cocos2d::Vec2(-window.width / 2, -window.height / 2));
     cocos2d::Node* frame = node("icon_frame1");
@@ -97,51 +92,28 @@ void MercenaryDetailEx::onEnter() {
     onAttrMenuClicked();
 }
 
-cocos2d::Node* MercenaryDetailEx::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryDetailEx::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 void MercenaryDetailEx::setListeners() {
-    const struct {
-        const char* name;
-        void (MercenaryDetailEx::*handler)(TEvent*);
-    } selectors[] = {{"onPlusClick", &MercenaryDetailEx::onChipNodeClicked},
-                     {"onReturnClick", &MercenaryDetailEx::onCloseClicked},
-                     {"onQuesClick", &MercenaryDetailEx::onHelpClicked},
-                     {"onShengjiClick", &MercenaryDetailEx::onLevelUpClicked},
-                     {"onChange1Click", &MercenaryDetailEx::onChangeClicked},
-                     {"onUpClick", &MercenaryDetailEx::onStarUpClicked},
-                     {"onLeftArrowClick", &MercenaryDetailEx::onPrevClicked},
-                     {"onRightArrowClick", &MercenaryDetailEx::onNextClicked},
-                     {"onShuxingClick", &MercenaryDetailEx::onAttrMenuClicked},
-                     {"onQingyiCLick", &MercenaryDetailEx::onFriendMenuClicked}};
-    TEventDispathcher* dispatcher = m_view->getDispatcher();
-    if (dispatcher != nullptr) {
-        m_selectors.reserve(std::size(selectors));
-        for (const auto& s : selectors) {
-            m_selectors.emplace_back(s.name, TEventHandle<MercenaryDetailEx>(this, s.handler));
-            dispatcher->addEventListener(m_selectors.back().first, m_selectors.back().second);
-        }
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryDetailEx>(this, &MercenaryDetailEx::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryDetailEx>(this, &MercenaryDetailEx::onTouchEnd));
-        for (auto& t : m_touches) dispatcher->addEventListener(t.first, t.second);
-    }
+    using D = MercenaryDetailEx;
+    m_events.bindModal(m_view, this, &D::onTouchBegin, &D::onTouchEnd,
+                       {{"onPlusClick", &D::onChipNodeClicked},
+                        {"onReturnClick", &D::onCloseClicked},
+                        {"onQuesClick", &D::onHelpClicked},
+                        {"onShengjiClick", &D::onLevelUpClicked},
+                        {"onChange1Click", &D::onChangeClicked},
+                        {"onUpClick", &D::onStarUpClicked},
+                        {"onLeftArrowClick", &D::onPrevClicked},
+                        {"onRightArrowClick", &D::onNextClicked},
+                        {"onShuxingClick", &D::onAttrMenuClicked},
+                        {"onQingyiCLick", &D::onFriendMenuClicked}});
     for (int id : kRedraws) TMessage::getInstance()->listenMsg(id, m_redraw);
     TMessage::getInstance()->listenMsg(kLineUpChanged, m_changed);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
 }
 
 void MercenaryDetailEx::releaseListeners() {
     for (int id : kRedraws) TMessage::getInstance()->removeMsg(id, m_redraw);
     TMessage::getInstance()->removeMsg(kLineUpChanged, m_changed);
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    for (auto& s : m_selectors) m_view->getDispatcher()->removeEventListener(s.first, s.second);
-    for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
-    m_selectors.clear();
-    m_touches.clear();
 }
 
 void MercenaryDetailEx::hideButtons() {
@@ -272,18 +244,12 @@ void MercenaryDetailEx::showTieRows() {
     }
 }
 
-void MercenaryDetailEx::onAttrMenuClicked(TEvent*) {
-    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) setShown(node(n), true);
-    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) setShown(node(n), false);
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->selected();
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->unselected();
-}
+void MercenaryDetailEx::onAttrMenuClicked(TEvent*) { showTab(true); }
 
-void MercenaryDetailEx::onFriendMenuClicked(TEvent*) {
-    for (const char* n : {"shuxingNode", "YellowShuxing", "GreyQingyi"}) setShown(node(n), false);
-    for (const char* n : {"qingyiNode", "GreyShuxing", "YellowQingyi"}) setShown(node(n), true);
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->unselected();
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->selected();
+void MercenaryDetailEx::onFriendMenuClicked(TEvent*) { showTab(false); }
+
+void MercenaryDetailEx::showTab(bool attributes) {
+    showHenchmanTab(m_view, attributes, {"shuxingNode", "YellowShuxing", "GreyQingyi"}, {"qingyiNode", "GreyShuxing", "YellowQingyi"});
 }
 
 void MercenaryDetailEx::onLevelUpClicked(TEvent*) {

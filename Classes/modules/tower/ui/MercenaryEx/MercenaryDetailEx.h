@@ -9,6 +9,7 @@
 #include "game/MercenaryInfoEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -65,6 +66,7 @@ private:
     void onChangeBack(TEvent*);
     void step(int by);
     void showTieRows();
+    void showTab(bool attributes);
 
     GUILayer* m_view = nullptr;  // a child of this node
     cocos2d::Sprite* m_icon = nullptr;
@@ -75,8 +77,7 @@ private:
     MercenaryRef m_mercenary;  // looked up when used: the manager may forget its records
     bool m_chipTouched = false;
     bool m_closing = false;
-    std::vector<std::pair<std::string, TEventHandle<MercenaryDetailEx>>> m_selectors;
-    std::vector<std::pair<int, TEventHandle<MercenaryDetailEx>>> m_touches;
+    ViewEvents<MercenaryDetailEx> m_events;  // comes off the view when the detail goes
     TEventHandle<MercenaryDetailEx> m_redraw{this, &MercenaryDetailEx::redraw};
     TEventHandle<MercenaryDetailEx> m_changed{this, &MercenaryDetailEx::onChangeBack};
 };

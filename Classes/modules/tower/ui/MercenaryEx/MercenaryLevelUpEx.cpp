@@ -9,12 +9,10 @@
 #include "MachaiMergeRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
-#include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sprite.h"
@@ -22,7 +20,6 @@
 #include "game/MercenaryManagerEx.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonHelpMediator.h"
@@ -38,6 +35,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -111,8 +109,7 @@ MercenaryLevelUpEx* MercenaryLevelUpEx::create() { return createInited<Mercenary
 MercenaryLevelUpEx::~MercenaryLevelUpEx() {
     releaseListeners();
     m_figure.free();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryLevelUpEx::init() {
@@ -122,10 +119,7 @@ bool MercenaryLevelUpEx::init() {
 }
 
 bool MercenaryLevelUpEx::initNodes() {
-    m_view = new GUILayer();
-    const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "PersonalEquip", this, window);
-    m_view->release();  // this node holds it
+    m_view = loadHenchmanView(this, kLayout, "PersonalEquip");
     // Centred on the screen's position, as the detail it opens beside is.
     const cocos2d::Size& size = m_view->getContentSize();
     m_view->setPosition(cocos2d::Vec2(-size.width / 2, -size.height / 2));
@@ -166,38 +160,21 @@ void MercenaryLevelUpEx::onEnter() {
     m_drink.release();
 }
 
-cocos2d::Node* MercenaryLevelUpEx::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryLevelUpEx::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 void MercenaryLevelUpEx::setListenres() {
-    const struct {
-        const char* name;
-        void (MercenaryLevelUpEx::*handler)(TEvent*);
-    } selectors[] = {{"onMazaiCLick", &MercenaryLevelUpEx::onMercenaryMenuClicked},
-                     {"onMixCLick", &MercenaryLevelUpEx::onMixtureMenuClicked},
-                     {"onReturnClick", &MercenaryLevelUpEx::onCloseClicked},
-                     {"onShengjiClick", &MercenaryLevelUpEx::onLevelUpClicked},
-                     {"onAddClick", &MercenaryLevelUpEx::onAutoAddClicked},
-                     {"onQuesClick", &MercenaryLevelUpEx::onHelpClicked}};
-    if (TEventDispathcher* d = m_view->getDispatcher()) {
-        m_selectors.reserve(std::size(selectors));
-        for (const auto& s : selectors) {
-            m_selectors.emplace_back(s.name, TEventHandle<MercenaryLevelUpEx>(this, s.handler));
-            d->addEventListener(m_selectors.back().first, m_selectors.back().second);
-        }
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryLevelUpEx>(this, &MercenaryLevelUpEx::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryLevelUpEx>(this, &MercenaryLevelUpEx::onTouchEnd));
-        for (auto& t : m_touches) d->addEventListener(t.first, t.second);
-    }
+    using L = MercenaryLevelUpEx;
+    m_events.bindModal(m_view, this, &L::onTouchBegin, &L::onTouchEnd,
+                       {{"onMazaiCLick", &L::onMercenaryMenuClicked},
+                        {"onMixCLick", &L::onMixtureMenuClicked},
+                        {"onReturnClick", &L::onCloseClicked},
+                        {"onShengjiClick", &L::onLevelUpClicked},
+                        {"onAddClick", &L::onAutoAddClicked},
+                        {"onQuesClick", &L::onHelpClicked}});
     TMessage::getInstance()->listenMsg(kPickDone, m_swallows);
     TMessage::getInstance()->listenMsg(kAutoPicked, m_autoBack);
     ServerTool::getInstance()->listenMsg(kMergeAnswer, m_mergeAnswer);
     ServerTool::getInstance()->listenMsg(kDrinkAnswer, m_mixAnswer);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
 }
 
 void MercenaryLevelUpEx::releaseListeners() {
@@ -205,27 +182,18 @@ void MercenaryLevelUpEx::releaseListeners() {
     TMessage::getInstance()->removeMsg(kAutoPicked, m_autoBack);
     ServerTool::getInstance()->removeMsg(kMergeAnswer, m_mergeAnswer);
     ServerTool::getInstance()->removeMsg(kDrinkAnswer, m_mixAnswer);
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    for (auto& s : m_selectors) m_view->getDispatcher()->removeEventListener(s.first, s.second);
-    for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
-    m_selectors.clear();
-    m_touches.clear();
 }
 
 // ---- tabs
 
-void MercenaryLevelUpEx::onMercenaryMenuClicked(TEvent*) {
-    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) setShown(node(n), true);
-    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) setShown(node(n), false);
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->selected();
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->unselected();
+void MercenaryLevelUpEx::onMercenaryMenuClicked(TEvent*) { showTab(true); }
+
+void MercenaryLevelUpEx::showTab(bool henchmen) {
+    showHenchmanTab(m_view, henchmen, {"mazaiNode", "YellowMazai", "GreyYaoshui"}, {"YaoshuiNode", "GreyMazai", "YellowYaoshui"});
 }
 
 void MercenaryLevelUpEx::onMixtureMenuClicked(TEvent*) {
-    for (const char* n : {"mazaiNode", "YellowMazai", "GreyYaoshui"}) setShown(node(n), false);
-    for (const char* n : {"YaoshuiNode", "GreyMazai", "YellowYaoshui"}) setShown(node(n), true);
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi1"))) tab->unselected();
-    if (auto* tab = dynamic_cast<cocos2d::MenuItem*>(node("mi2"))) tab->selected();
+    showTab(false);
     for (int i = 0; i < 3; ++i) {
         const MixNode& m = m_mixtures[static_cast<size_t>(i)];
         const unsigned count = hub()->getItemNum(kPotions[i]);

@@ -9,6 +9,7 @@
 #include "game/MercenaryInfoEx.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/common/RequestLock.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
@@ -92,6 +93,7 @@ private:
     void onTouchMixture(cocos2d::Node* potion);
     void onTouchMixtureLong(float dt);
     bool onPotionTab() const;
+    void showTab(bool henchmen);
 
     GUILayer* m_view = nullptr;  // a child of this node
     std::array<MercenarySlot, kSlotCount> m_slots{};
@@ -111,8 +113,7 @@ private:
     cocos2d::Node* m_pressedPotion = nullptr;  // a child of the view while pressed
     int m_pressedSlot = -1;
     float m_plusScale = 1.0f;
-    std::vector<std::pair<std::string, TEventHandle<MercenaryLevelUpEx>>> m_selectors;
-    std::vector<std::pair<int, TEventHandle<MercenaryLevelUpEx>>> m_touches;
+    ViewEvents<MercenaryLevelUpEx> m_events;  // comes off the view when the screen goes
     TEventHandle<MercenaryLevelUpEx> m_swallows{this, &MercenaryLevelUpEx::onSelectSwallows};
     TEventHandle<MercenaryLevelUpEx> m_autoBack{this, &MercenaryLevelUpEx::onAutoAddLayerBack};
     TEventHandle<MercenaryLevelUpEx> m_mergeAnswer{this, &MercenaryLevelUpEx::onSwallowsAns};

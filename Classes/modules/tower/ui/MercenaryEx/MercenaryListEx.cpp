@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -15,7 +14,6 @@
 #include "game/GameServerData.h"
 #include "game/MercenaryManagerEx.h"
 #include "game/PlayerMyself.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -35,6 +33,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -157,16 +156,13 @@ MercenaryListEx::~MercenaryListEx() {
     releaseListeners();
     m_guides.clearAndSendMsg();
     for (InterfaceFigure& f : m_figures) f.free();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryListEx::init() {
     if (!cocos2d::Node::init()) return false;
-    m_view = new GUILayer();
+    m_view = loadHenchmanView(this, kLayout, "MaZaiMap");
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "MaZaiMap", this, window);
-    m_view->release();  // this node holds it
     // The layout's centre sits on the list's position.
     m_view->setPosition(cocos2d::Vec2(-window.width / 2, -window.height / 2));
     cocos2d::Node* tableNode = m_view->getRegisterNodeByName("qy_node");
@@ -204,9 +200,7 @@ void MercenaryListEx::onEnter() {
     showCurrentDan();
 }
 
-cocos2d::Node* MercenaryListEx::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryListEx::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 void MercenaryListEx::initHelpNodes() {
     for (int n = 1; n <= 5; ++n) {
@@ -243,38 +237,17 @@ void MercenaryListEx::initHelpNodes() {
 }
 
 void MercenaryListEx::setListeners() {
-    const struct {
-        const char* name;
-        void (MercenaryListEx::*handler)(TEvent*);
-    } selectors[] = {{"onReturnClick", &MercenaryListEx::onCloseClicked}, {"onQuesClick", &MercenaryListEx::onHelpClicked},
-                     {"onMyClick", &MercenaryListEx::onMyMercenaryClicked}, {"onGetClick", &MercenaryListEx::onGetNowClicked},
-                     {"onPlus02Click", &MercenaryListEx::onGetNowClicked}, {"onList", &MercenaryListEx::onSijiu},
-                     {"onList1", &MercenaryListEx::onBaishan},          {"onList3", &MercenaryListEx::onHonggun}};
-    TEventDispathcher* dispatcher = m_view->getDispatcher();
-    if (dispatcher != nullptr) {
-        m_selectors.reserve(std::size(selectors));
-        for (const auto& s : selectors) {
-            m_selectors.emplace_back(s.name, TEventHandle<MercenaryListEx>(this, s.handler));
-            dispatcher->addEventListener(m_selectors.back().first, m_selectors.back().second);
-        }
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryListEx>(this, &MercenaryListEx::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryListEx>(this, &MercenaryListEx::onTouchEnd));
-        for (auto& t : m_touches) dispatcher->addEventListener(t.first, t.second);
-    }
+    using L = MercenaryListEx;
+    m_events.bindModal(m_view, this, &L::onTouchBegin, &L::onTouchEnd,
+                       {{"onReturnClick", &L::onCloseClicked}, {"onQuesClick", &L::onHelpClicked},
+                        {"onMyClick", &L::onMyMercenaryClicked}, {"onGetClick", &L::onGetNowClicked},
+                        {"onPlus02Click", &L::onGetNowClicked}, {"onList", &L::onSijiu},
+                        {"onList1", &L::onBaishan}, {"onList3", &L::onHonggun}});
     for (int id : kRefreshes) TMessage::getInstance()->listenMsg(id, m_refresh);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
 }
 
 void MercenaryListEx::releaseListeners() {
     for (int id : kRefreshes) TMessage::getInstance()->removeMsg(id, m_refresh);
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    for (auto& s : m_selectors) m_view->getDispatcher()->removeEventListener(s.first, s.second);
-    for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
-    m_selectors.clear();
-    m_touches.clear();
 }
 
 void MercenaryListEx::showTabs(int dan) {

@@ -14,6 +14,7 @@
 #include "modules/active/GTableViewDelegate.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -121,8 +122,7 @@ private:
     GuideOverlays m_guides;
     int m_touched = -1;
     bool m_closing = false;
-    std::vector<std::pair<std::string, TEventHandle<MercenaryListEx>>> m_selectors;
-    std::vector<std::pair<int, TEventHandle<MercenaryListEx>>> m_touches;
+    ViewEvents<MercenaryListEx> m_events;  // comes off the view when the list goes
     TEventHandle<MercenaryListEx> m_refresh{this, &MercenaryListEx::onGetDataList};
 };
 

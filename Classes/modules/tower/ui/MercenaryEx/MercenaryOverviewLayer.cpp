@@ -11,7 +11,6 @@
 #include "comm/GameAssert.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "engine/Director.h"
@@ -23,7 +22,6 @@
 #include "game/MercenaryManagerEx.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
@@ -40,6 +38,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -256,18 +255,15 @@ MercenaryOverviewLayer::~MercenaryOverviewLayer() {
         card->release();
     }
     m_pool.clear();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryOverviewLayer::init(int usage) {
     if (!cocos2d::Node::init()) return false;
     GAME_ASSERT(usage >= kBrowse && usage <= kSwallow);
     m_usage = usage;
-    m_view = new GUILayer();
+    m_view = loadHenchmanView(this, kLayout, "SupportLayer");
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "SupportLayer", this, window);
-    m_view->release();  // this node holds it
     m_view->setPosition(cocos2d::Vec2(-window.width / 2, -window.height / 2));
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("sv"));
     if (m_scroll == nullptr) {
@@ -286,29 +282,14 @@ bool MercenaryOverviewLayer::init(int usage) {
     return true;
 }
 
-cocos2d::Node* MercenaryOverviewLayer::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryOverviewLayer::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 void MercenaryOverviewLayer::setListeners() {
-    const struct {
-        const char* name;
-        void (MercenaryOverviewLayer::*handler)(TEvent*);
-    } selectors[] = {{"onSaleClick", &MercenaryOverviewLayer::onSaleClicked},
-                     {"onCertainClick", &MercenaryOverviewLayer::onSwallowClicked},
-                     {"onASaleClick", &MercenaryOverviewLayer::onAutoSellClicked}};
-    TEventDispathcher* dispatcher = m_view->getDispatcher();
-    if (dispatcher != nullptr) {
-        m_selectors.reserve(std::size(selectors));
-        for (const auto& s : selectors) {
-            m_selectors.emplace_back(s.name, TEventHandle<MercenaryOverviewLayer>(this, s.handler));
-            dispatcher->addEventListener(m_selectors.back().first, m_selectors.back().second);
-        }
-        m_touches.reserve(2);
-        m_touches.emplace_back(kGUITouchBegan, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onTouchBegin));
-        m_touches.emplace_back(kGUITouchEnded, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onTouchEnd));
-        for (auto& t : m_touches) dispatcher->addEventListener(t.first, t.second);
-    }
+    using O = MercenaryOverviewLayer;
+    m_events.bindModal(m_view, this, &O::onTouchBegin, &O::onTouchEnd,
+                       {{"onSaleClick", &O::onSaleClicked},
+                        {"onCertainClick", &O::onSwallowClicked},
+                        {"onASaleClick", &O::onAutoSellClicked}});
     m_locals.reserve(4);
     m_locals.emplace_back(2006, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onSwallowMercenarys));
     m_locals.emplace_back(2005, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onStarOrLvUp));
@@ -319,9 +300,6 @@ void MercenaryOverviewLayer::setListeners() {
     m_answers.emplace_back(kSellAnswer, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onSellMercenary));
     m_answers.emplace_back(kBuySlotsAnswer, TEventHandle<MercenaryOverviewLayer>(this, &MercenaryOverviewLayer::onBuyBagAns));
     for (auto& a : m_answers) ServerTool::getInstance()->listenMsg(a.first, a.second);
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
 }
 
 void MercenaryOverviewLayer::releaseListeners() {
@@ -329,11 +307,6 @@ void MercenaryOverviewLayer::releaseListeners() {
     for (auto& a : m_answers) ServerTool::getInstance()->removeMsg(a.first, a.second);
     m_locals.clear();
     m_answers.clear();
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    for (auto& s : m_selectors) m_view->getDispatcher()->removeEventListener(s.first, s.second);
-    for (auto& t : m_touches) m_view->getDispatcher()->removeEventListener(t.first, t.second);
-    m_selectors.clear();
-    m_touches.clear();
 }
 
 void MercenaryOverviewLayer::onEnter() {

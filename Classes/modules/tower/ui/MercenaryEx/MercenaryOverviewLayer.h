@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
 #include "modules/common/RequestLock.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
 class GUILayer;
@@ -166,8 +167,7 @@ private:
     bool m_building = false;
     bool m_closing = false;
     RequestLock m_sale, m_slotPurchase;  // one of each out at a time
-    std::vector<std::pair<std::string, TEventHandle<MercenaryOverviewLayer>>> m_selectors;
-    std::vector<std::pair<int, TEventHandle<MercenaryOverviewLayer>>> m_touches;
+    ViewEvents<MercenaryOverviewLayer> m_events;  // comes off the view when the bag goes
     std::vector<std::pair<int, TEventHandle<MercenaryOverviewLayer>>> m_locals;
     std::vector<std::pair<int, TEventHandle<MercenaryOverviewLayer>>> m_answers;
     TEventHandle<MercenaryOverviewLayer> m_sellCertain{this, &MercenaryOverviewLayer::sellMercenary};

@@ -20,6 +20,7 @@
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/common/TouchHits.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanView.h"
 
 namespace fightNS {
 
@@ -42,16 +43,13 @@ MercenaryUpstarExLayer* MercenaryUpstarExLayer::create() { return createInited<M
 
 MercenaryUpstarExLayer::~MercenaryUpstarExLayer() {
     releaseListeners();
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
+    purgeHenchmanView(m_view);
 }
 
 bool MercenaryUpstarExLayer::init() {
     if (!cocos2d::Node::init()) return false;
-    m_view = new GUILayer();
+    m_view = loadHenchmanView(this, kLayout, "prev");
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view->loadCCBI(kLayout, "prev", this, window);
-    m_view->release();  // this node holds it
     const cocos2d::Size& size = m_view->getContentSize();
     m_view->setPosition(cocos2d::Vec2(window.width / 2 - size.width / 2, window.height / 2 - size.height / 2));
     const char* const icons[2] = {"icon1", "icon2"};
@@ -79,9 +77,7 @@ void MercenaryUpstarExLayer::onEnter() {
     runAction(OpenEffect::create());
 }
 
-cocos2d::Node* MercenaryUpstarExLayer::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
+cocos2d::Node* MercenaryUpstarExLayer::node(const std::string& name) const { return henchmanNode(m_view, name); }
 
 void MercenaryUpstarExLayer::setListeners() {
     if (TEventDispathcher* d = m_view->getDispatcher()) {

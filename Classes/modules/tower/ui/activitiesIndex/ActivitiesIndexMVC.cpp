@@ -15,7 +15,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "engine/ControlButton.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
@@ -507,6 +506,7 @@ ActivitiesIndexMediator::~ActivitiesIndexMediator() {
     if (m_items != nullptr) m_items->removeFromParent();
     m_items = nullptr;
     m_scroll = nullptr;
+    // Gone before the tutorial's level-up checks, which ask the screens still shown.
     if (m_view) m_view->purge();
     m_view = nullptr;
     NewBieManager::getInstance()->OnLevelUp();
@@ -514,22 +514,14 @@ ActivitiesIndexMediator::~ActivitiesIndexMediator() {
 
 void ActivitiesIndexMediator::initContorler() { m_controller = new ActivitiesIndexController(); }
 
-bool ActivitiesIndexMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
 void ActivitiesIndexMediator::setVisible(bool shown) {
     if (m_view == nullptr) return;
     m_view->setTouchEnabled(shown);
     m_view->setVisible(shown);
 }
 
-cocos2d::Node* ActivitiesIndexMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void ActivitiesIndexMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/CopyActivites.ccbi", "IndexLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/CopyActivites.ccbi", "IndexLayer");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     if (m_scroll != nullptr) {
         for (cocos2d::Node* child : m_scroll->getChildren()) {

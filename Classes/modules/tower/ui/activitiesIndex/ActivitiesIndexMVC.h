@@ -4,9 +4,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -113,14 +112,13 @@ private:
 };
 
 // Town screen 28, the activity hub, from "ui/CopyActivites/CopyActivites.ccbi".
-class ActivitiesIndexMediator : public CMediator {
+class ActivitiesIndexMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 28;
 
     ~ActivitiesIndexMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool show);
 
     // Guide targets 83, 92 ("sel1") and 84 ("enterBtn"); false while the target is missing.
@@ -129,15 +127,12 @@ public:
     bool clickMazaiActivityGuide(const GuiPareStruct& guide);
     bool clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     cocos2d::Node* getItemLayer() const { return m_items; }
     GuideOverlays& guides() { return m_guides; }
     ActivitiesIndexController* controller() const { return static_cast<ActivitiesIndexController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // inside m_view
     cocos2d::Node* m_items = nullptr;                     // inside m_view
     GuideOverlays m_guides;

@@ -5,7 +5,6 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/tower/ui/activitiesUI/InvitationNode.h"

@@ -31,7 +31,6 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"

@@ -12,7 +12,6 @@
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"

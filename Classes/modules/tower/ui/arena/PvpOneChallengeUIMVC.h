@@ -9,7 +9,6 @@
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"

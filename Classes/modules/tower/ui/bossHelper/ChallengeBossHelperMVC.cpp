@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/VAzoChannel.h"
 #include "core/GameSceneManage.h"
-#include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "game/FriendDataManage.h"
@@ -19,7 +18,6 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
@@ -201,6 +199,8 @@ void ChallengeBossHelperController::onCloseClick(TEvent*) { town()->releaseMedia
 
 // ---------------------------------------------------------------- mediator
 
+ChallengeBossHelperMediator::ChallengeBossHelperMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 ChallengeBossHelperMediator::~ChallengeBossHelperMediator() {
     delete m_controller;
     m_controller = nullptr;
@@ -209,16 +209,10 @@ ChallengeBossHelperMediator::~ChallengeBossHelperMediator() {
     m_light = nullptr;
     m_cardParent = nullptr;
     m_scroll = nullptr;
-    if (m_view) {
-        m_view->removeNameNode("scroll");
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view) m_view->removeNameNode("scroll");
 }
 
 void ChallengeBossHelperMediator::initContorler() { m_controller = new ChallengeBossHelperController(); }
-
-bool ChallengeBossHelperMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void ChallengeBossHelperMediator::setVisible(bool shown) {
     if (m_view == nullptr) return;
@@ -227,14 +221,8 @@ void ChallengeBossHelperMediator::setVisible(bool shown) {
     if (shown) m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
-cocos2d::Node* ChallengeBossHelperMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void ChallengeBossHelperMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/ChallengeBoss/FriendHelpGUILayer.ccbi", "ChallengeBossHelperUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/ChallengeBoss/FriendHelpGUILayer.ccbi", "ChallengeBossHelperUI");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
     if (m_scroll != nullptr) m_scroll->setSwallowsTouches(false);
     m_light = node("light");

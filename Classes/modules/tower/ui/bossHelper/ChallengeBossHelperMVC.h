@@ -7,9 +7,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/bossHelper/FriendHelperNode.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -68,22 +67,20 @@ private:
 
 // Town screen 30 from "ui/ChallengeBoss/FriendHelpGUILayer.ccbi": one card per helper in the
 // scroll view, rebuilt on every friend list (275), which also asks for the cool-downs (388).
-class ChallengeBossHelperMediator : public CMediator {
+class ChallengeBossHelperMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 30;
     static constexpr int kCards = 100;
 
+    ChallengeBossHelperMediator();
     ~ChallengeBossHelperMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool show);
     void setRaidId(int raid) { m_raid = raid; }
     int getRaidId() const { return m_raid; }
     void initData();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     cocos2d::Node* getLight() const { return m_light; }
     FriendHelperNode* card(int k) const { return k >= 0 && k < kCards ? m_cards[static_cast<size_t>(k)].get() : nullptr; }
@@ -91,7 +88,6 @@ public:
     ChallengeBossHelperController* controller() const { return static_cast<ChallengeBossHelperController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // inside m_view
     cocos2d::Node* m_light = nullptr;                    // inside m_view
     cocos2d::Node* m_cardParent = nullptr;               // "pNode", inside m_view

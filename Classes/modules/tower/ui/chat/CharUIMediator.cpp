@@ -4,7 +4,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Label.h"
@@ -17,6 +16,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/CommonMediatorManager.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/PlacedEditBox.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/chat/CharUIController.h"
@@ -49,6 +49,12 @@ bool channelRed(ChatData* chat, int channel) {
         case 4: return chat->getTeamRed();
         default: return chat->getWorldRed();
     }
+}
+
+// The tab captions: the first shown, the second hidden.
+void showCaptions(const CharUIMediator& chat, const std::vector<const char*>& shown, const std::vector<const char*>& hidden) {
+    for (const char* n : shown) setShown(chat.node(n), true);
+    for (const char* n : hidden) setShown(chat.node(n), false);
 }
 
 void clearRed(ChatData* chat, int channel) {
@@ -95,35 +101,33 @@ CharUIMediator* CharUIMediator::open(cocos2d::Node* parent) {
 
 void CharUIMediator::close() { CommonMediatorManager::getInstance()->releaseMediator(kCommonScreen); }
 
+CharUIMediator::CharUIMediator() : LayoutMediator(kTag, "~CharUIMediator", Leave::PurgeEffect) {}
+
 CharUIMediator::~CharUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~CharUIMediator");
     if (m_box) m_box->setDelegate(nullptr);
     if (m_table) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
         m_table->removeFromParent();
     }
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void CharUIMediator::initContorler() { m_controller = new CharUIController(); }
 
 void CharUIMediator::inited() {
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "ChatMVC", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "ChatMVC");
     initEditBox();
     m_talkRect = worldBox(node("RectNode"));
     initTable();
 
     hidePopup();
     select("m_world", true);
-    show("high_private", false);
-    show("grey_private", true);
-    show("high_world", true);
-    show("grey_world", false);
-    show("high_team", false);
+    setShown(node("high_private"), false);
+    setShown(node("grey_private"), true);
+    setShown(node("high_world"), true);
+    setShown(node("grey_world"), false);
+    setShown(node("high_team"), false);
     setChatTypeLabel(0);
     m_privateId = 0;
     m_privateName.clear();
@@ -148,16 +152,6 @@ void CharUIMediator::initTable() {
     m_table->setBounceable(true);
     if (holder != nullptr) holder->addChild(m_table.get());
     else GameDebugger::sendLog(kTag, 0, "%s: no \"m_tableView\" node", kLayout);
-}
-
-bool CharUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* CharUIMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-void CharUIMediator::show(const char* name, bool visible) const {
-    if (cocos2d::Node* n = node(name)) n->setVisible(visible);
 }
 
 void CharUIMediator::select(const char* name, bool selected) const {
@@ -188,38 +182,28 @@ void CharUIMediator::setPrivateChar(uint64_t id, std::string name) {
     select("m_union", false);
     select("m_world", false);
     select("m_private", true);
-    show("high_world", false);
-    show("high_guild", false);
-    show("grey_world", true);
-    show("grey_guild", true);
-    show("grey_private", false);
-    show("high_private", true);
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node("CharTypeLabel"))) label->setString(name);
+    // The team tab keeps its state.
+    showCaptions(*this, {"grey_world", "grey_guild", "high_private"}, {"high_world", "high_guild", "grey_private"});
+    setText(node("CharTypeLabel"), name);
     if (m_table) m_table->reloadData();
 }
 
 void CharUIMediator::setInTeam(bool inTeam) {
     if (!inTeam) return;
     m_inTeam = true;
-    show("m_team", true);
-    show("grey_team", true);
-    show("high_team", false);
+    setShown(node("m_team"), true);
     m_chatType = 4;
     select("m_union", false);
     select("m_world", false);
     select("m_private", false);
     select("m_team", true);
-    show("high_world", false);
-    show("high_guild", false);
-    show("high_private", false);
-    show("grey_world", true);
-    show("grey_guild", true);
-    show("grey_private", true);
+    showCaptions(*this, {"grey_team", "grey_world", "grey_guild", "grey_private"},
+                 {"high_team", "high_world", "high_guild", "high_private"});
     if (m_table) m_table->reloadData();
 }
 
 void CharUIMediator::setChatTypeLabel(int type) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node("CharTypeLabel"))) label->setString(getStrForChannel(type));
+    setText(node("CharTypeLabel"), getStrForChannel(type));
 }
 
 void CharUIMediator::checkTab(int channel) {
@@ -241,22 +225,21 @@ void CharUIMediator::checkTab(int channel) {
     for (const Captions& c : kCaptions) {
         if (c.channel != channel) continue;
         select(c.tab, true);
-        for (const char* n : c.shown) show(n, true);
-        for (const char* n : c.hidden) show(n, false);
+        showCaptions(*this, c.shown, c.hidden);
         if (channel == 1 || (channel != 4 && m_inTeam)) {
-            show("grey_team", true);
-            show("high_team", false);
+            setShown(node("grey_team"), true);
+            setShown(node("high_team"), false);
         }
     }
     m_chatType = channel;
     if (m_table) m_table->reloadData();
     if (channel == 2 && !m_privateName.empty()) {
-        if (auto* label = dynamic_cast<cocos2d::Label*>(node("CharTypeLabel"))) label->setString(m_privateName);
+        setText(node("CharTypeLabel"), m_privateName);
     } else {
         setChatTypeLabel(channel);
     }
     if (channel == 2) {
-        show("red", false);
+        setShown(node("red"), false);
         TMessage::getInstance()->sendMsg(kChatRedPoint, reinterpret_cast<void*>(static_cast<intptr_t>(0)));
     }
     refresh();
@@ -278,7 +261,7 @@ void CharUIMediator::updataTheCharRed() {
     for (const auto& p : kPoints) {
         const bool red = channelRed(chat, p.channel);
         if (red && p.channel == m_chatType) clearRed(chat, p.channel);
-        show(p.point, red && p.channel != m_chatType);
+        setShown(node(p.point), red && p.channel != m_chatType);
     }
     chat->checkIsSetRedDisappear();
 }
@@ -289,7 +272,7 @@ void CharUIMediator::UpdataTheScrollPos() {
         m_table->setContentOffset(cocos2d::Vec2(0, 0));
 }
 
-void CharUIMediator::hidePopup() { show("m_NodeForBtn", false); }
+void CharUIMediator::hidePopup() { setShown(node("m_NodeForBtn"), false); }
 
 ChatDataBase* CharUIMediator::popupLine() {
     if (m_selectedRow < 0) {

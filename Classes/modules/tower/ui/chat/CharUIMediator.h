@@ -7,8 +7,8 @@
 #include "engine/TableViewDataSource.h"
 #include "engine/TableViewDelegate.h"
 #include "game/ChatDataBase.h"
-#include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 
@@ -34,7 +34,7 @@ private:
 // popup on another player's line, and the edit box whose lines go out through the controller.
 // Opened only by open(), so each opening starts afresh on the world channel; it releases its own
 // number on closing. Rows are measured once per content text.
-class CharUIMediator : public CMediator,
+class CharUIMediator : public LayoutMediator,
                        public cocos2d::ui::EditBoxDelegate,
                        public cocos2d::extension::TableViewDelegate,
                        public cocos2d::extension::TableViewDataSource {
@@ -49,10 +49,10 @@ public:
     // Releases screen 1 of the common screens; the window is gone afterwards.
     static void close();
 
+    CharUIMediator();
     ~CharUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void editBoxReturn(cocos2d::ui::EditBox*) override {}
     void tableCellTouched(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
@@ -86,19 +86,15 @@ public:
     int64_t getLastSendTime() const { return m_lastSendTime; }
     void setLastSendTime(int64_t t) { m_lastSendTime = t; }
     const cocos2d::Rect& getTalkRect() const { return m_talkRect; }
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::ui::EditBox* getBox() const { return m_box.get(); }
     chatTableView* getTable() const { return m_table.get(); }
-    cocos2d::Node* node(const std::string& name) const;
 
 private:
     void initEditBox();
     void initTable();
-    void show(const char* name, bool visible) const;
     void select(const char* name, bool selected) const;
     float rowWidth() const { return kTableWidth - 15; }
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::ui::EditBox> m_box;
     HeldRef<chatTableView> m_table;
     int m_chatType = 0;

@@ -15,7 +15,6 @@
 #include "engine/Animation.h"
 #include "engine/CallFunc.h"
 #include "engine/Control.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
@@ -25,7 +24,6 @@
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "inc/tables/FashionWingRecords.h"
 #include "inc/tables/TableRecord.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -370,28 +368,20 @@ void DragonDesignUIControler::onPlus02Click(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+DragonDesignUIMediator::DragonDesignUIMediator() : LayoutMediator(Leave::Purge) {}
+
 DragonDesignUIMediator::~DragonDesignUIMediator() {
     delete m_controller;  // its listeners come off the view and the bus first
     m_controller = nullptr;
-    if (m_layer) m_layer->purge();
-    m_layer = nullptr;
 }
 
 void DragonDesignUIMediator::initContorler() { m_controller = new DragonDesignUIControler(); }
 
 DragonDesignUIModle* DragonDesignUIMediator::getModel() const { return static_cast<DragonDesignUIModle*>(getModle()); }
 
-bool DragonDesignUIMediator::isVisiable() { return m_layer && m_layer->getParent() && m_layer->isVisible(); }
-
-cocos2d::Node* DragonDesignUIMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void DragonDesignUIMediator::inited() {
     m_guides.forget();
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/Dragon/DragonInterface.ccbi", "DragonUI", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Dragon/DragonInterface.ccbi", "DragonUI");
     auto label = [this](const std::string& name) { return asLabel(node(name.c_str())); };
     m_mapNode = node("mapNode");
     m_closeButton = node("close");
@@ -435,7 +425,7 @@ void DragonDesignUIMediator::inited() {
 }
 
 void DragonDesignUIMediator::setVisible(bool visible) {
-    setScreenShown(m_layer, visible);
+    setScreenShown(m_view, visible);
     if (visible) {
         // Its listener asks for the lit points; nothing it does releases the screen.
         TMessage::getInstance()->sendMsg(DragonDesignUIControler::kMsgShow);

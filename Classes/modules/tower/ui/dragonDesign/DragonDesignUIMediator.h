@@ -8,9 +8,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/GUILayer.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -93,14 +92,14 @@ private:
 // Town screen 37, "ui/Dragon/DragonInterface.ccbi" ("DragonUI"): the eight totals and their
 // fighting capacity, the point map (screen 39) in "mapNode" with its arrows, the selected
 // point's panel with the light button, the shown map's bonus and the purse.
-class DragonDesignUIMediator : public CMediator {
+class DragonDesignUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 37;
     static constexpr int kTotals = 8, kPointRows = 4, kBonusRows = 2;
 
+    DragonDesignUIMediator();
     ~DragonDesignUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void setVisible(bool visible);
@@ -120,8 +119,6 @@ public:
 
     DragonDesignUIControler* getController() const { return static_cast<DragonDesignUIControler*>(m_controller); }
     DragonDesignUIModle* getModel() const;
-    GUILayer* getView() const { return m_layer; }
-    cocos2d::Node* node(const char* name) const;
     GuideOverlays& guides() { return m_guides; }
 
     cocos2d::Node* m_mapNode = nullptr;
@@ -159,7 +156,6 @@ public:
     int32_t m_pendingPoint = -1;
 
 private:
-    HeldRef<GUILayer> m_layer;  // the node fields above are its children
     GuideOverlays m_guides;
 };
 

@@ -14,7 +14,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/ScrollView.h"
@@ -25,6 +24,7 @@
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/ItemTips.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/email/EmailSysUIController.h"
@@ -80,8 +80,10 @@ cocos2d::Label* ttf(const std::string& text, float size) { return cocos2d::Label
 
 }  // namespace
 
+EmailSysUIMediator::EmailSysUIMediator()
+    : LayoutMediator(kTag, "~EmailSysUIMediator (938)", Leave::PurgeEffect) {}
+
 EmailSysUIMediator::~EmailSysUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s (%d)", "~EmailSysUIMediator", 938);
     if (m_listening) {
         ServerTool::getInstance()->removeMsg(kListAnswer, m_listAnswer);
         ServerTool::getInstance()->removeMsg(kDelAnswer, m_delAnswer);
@@ -98,9 +100,8 @@ EmailSysUIMediator::~EmailSysUIMediator() {
         m_table->setDelegate(nullptr);
     }
     if (m_view) m_view->unschedule(kRelistKey);
-    // The controller still reads the view while it unbinds.
+    // The controller reaches this screen as its own class while it unbinds from the view.
     deleteTriad();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
 void EmailSysUIMediator::initContorler() { m_controller = new EmailSysUIController(); }
@@ -110,12 +111,10 @@ EmailSysUIModle* EmailSysUIMediator::modle() const { return static_cast<EmailSys
 void EmailSysUIMediator::inited() {
     for (const char* sheet : kSheets) cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     m_lastMailAction = 0;
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "Email", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
-    show("BtnNode", true);
-    show("BtnNode1", false);
-    show("EmailInfoNode", false);
+    loadLayout(kLayout, "Email");
+    setShown(node("BtnNode"), true);
+    setShown(node("BtnNode1"), false);
+    setShown(node("EmailInfoNode"), false);
     buildTable();
     buildSlots();
     m_frame.hold(cocos2d::ui::Scale9Sprite::createWithSpriteFrameName("LightIconFrame.png"));
@@ -153,20 +152,6 @@ void EmailSysUIMediator::buildSlots() {
         slot->m_mediator->m_index = -1;
         if (scroll != nullptr && scroll->getContainer() != nullptr) scroll->getContainer()->addChild(slot);
     }
-}
-
-bool EmailSysUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* EmailSysUIMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-void EmailSysUIMediator::show(const char* name, bool visible) const {
-    if (cocos2d::Node* n = node(name)) n->setVisible(visible);
-}
-
-void EmailSysUIMediator::setLabel(const char* name, const std::string& text) const {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node(name))) label->setString(text);
 }
 
 const EmailData* EmailSysUIMediator::openMail() const {
@@ -208,9 +193,9 @@ void EmailSysUIMediator::requestMailListAfterClaims() {
 
 void EmailSysUIMediator::setShowBtnType(int type) {
     const bool open = type == 1;
-    show("BtnNode1", open);
-    show("BtnNode", !open);
-    show("EmailInfoNode", open);
+    setShown(node("BtnNode1"), open);
+    setShown(node("BtnNode"), !open);
+    setShown(node("EmailInfoNode"), open);
 }
 
 void EmailSysUIMediator::onAnswerMailList(TEvent* event) {
@@ -225,15 +210,15 @@ void EmailSysUIMediator::onAnswerMailList(TEvent* event) {
     clearTheRightInfo();
     if (modle()->getMailList().empty()) {
         m_curIndex = -1;
-        show("BtnNode", false);
-        show("BtnNode1", false);
-        show("EmailInfoNode", false);
+        setShown(node("BtnNode"), false);
+        setShown(node("BtnNode1"), false);
+        setShown(node("EmailInfoNode"), false);
         int type = kMailRedPoint;
         TMessage::getInstance()->sendMsg(kRedPointOff, &type);
         return;
     }
-    show("BtnNode", true);
-    show("BtnNode1", false);
+    setShown(node("BtnNode"), true);
+    setShown(node("BtnNode1"), false);
     if (m_curIndex < 0) return;
     if (m_lastMailAction == 1 || m_lastMailAction == 3) {
         const int size = static_cast<int>(modle()->getMailList().size());
@@ -334,7 +319,7 @@ void EmailSysUIMediator::tableCellTouched(cocos2d::extension::TableView*, cocos2
             status->setSpriteFrame(frame);
     checkIsAllread();
     const EmailData* mail = openMail();
-    show("getBtnNode", mail != nullptr && mail->attachmentState == 2);
+    setShown(node("getBtnNode"), mail != nullptr && mail->attachmentState == 2);
 }
 
 void EmailSysUIMediator::requestReadTheEmail(int index) {
@@ -357,10 +342,11 @@ void EmailSysUIMediator::checkIsAllread() {
 }
 
 void EmailSysUIMediator::clearTheRightInfo() {
-    show("text0", false);
-    for (const char* label : {"text", "goldNum", "diamondNum", "JingJiNum", "DragonNum", "PhyNum"}) setLabel(label, "");
+    setShown(node("text0"), false);
+    for (const char* label : {"text", "goldNum", "diamondNum", "JingJiNum", "DragonNum", "PhyNum"})
+        setText(node(label), "");
     for (const char* icon : {"diamondsp", "goldsp", "JingJi", "Dragon", "Phy", "BtnNode1", "getBtnNode"})
-        show(icon, false);
+        setShown(node(icon), false);
     for (Slot* slot : m_slots) {
         slot->m_mediator->ClearItemIconIgnoreIndex();
         slot->m_mediator->setIconVisible(false);
@@ -370,7 +356,7 @@ void EmailSysUIMediator::clearTheRightInfo() {
 
 void EmailSysUIMediator::upDateTheRightInfo() {
     clearTheRightInfo();
-    show("EmailInfoNode", true);
+    setShown(node("EmailInfoNode"), true);
     if (m_curIndex == -1) return;
     if (modle()->getMailList().empty()) {
         m_curIndex = -1;
@@ -395,13 +381,13 @@ void EmailSysUIMediator::upDateTheRightInfo() {
         cocos2d::Node* label = node(row.label);
         char shown[32];
         std::snprintf(shown, sizeof shown, "%s%d", "x", amount);
-        setLabel(row.label, shown);
+        setText(node(row.label), shown);
         if (icon != nullptr) {
             icon->setVisible(true);
             icon->setPositionY(y);
         }
         if (label != nullptr) label->setPositionY(y + 2);
-        show("getBtnNode", true);
+        setShown(node("getBtnNode"), true);
         y -= 35;
     }
     float last = y;
@@ -443,7 +429,7 @@ void EmailSysUIMediator::placeItems(float& y, float& last, int& placed) {
             m->addCurItemNum(number, true);
         }
         m->m_index = id;
-        show("getBtnNode", true);
+        setShown(node("getBtnNode"), true);
         last = at;
         ++placed;
     }

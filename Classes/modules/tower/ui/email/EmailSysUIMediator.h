@@ -8,8 +8,8 @@
 #include "engine/TableViewDelegate.h"
 #include "engine/Types.h"
 #include "comm/TEventHandle.h"
-#include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -30,7 +30,7 @@ struct EmailData;
 // Town screen 16, the mail box: the game server's mails and the reward mails, newest first, the
 // open mail's text, currencies and items, and taking or deleting one mail or all of them. Each
 // showing asks the server for the list; only its answer (106) rebuilds the rows.
-class EmailSysUIMediator : public CMediator,
+class EmailSysUIMediator : public LayoutMediator,
                            public cocos2d::extension::TableViewDelegate,
                            public cocos2d::extension::TableViewDataSource {
 public:
@@ -38,9 +38,9 @@ public:
     static constexpr int kSlots = 4;
     static constexpr int kStatusTag = 10, kAttachTag = 11;
 
+    EmailSysUIMediator();
     ~EmailSysUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void tableCellTouched(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
@@ -78,20 +78,15 @@ public:
     // The open mail, or null.
     const EmailData* openMail() const;
     EmailSysUIModle* modle() const;
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::extension::TableView* getTable() const { return m_table.get(); }
     Slot* getSlot(int i) const { return m_slots[static_cast<size_t>(i)]; }
     cocos2d::Node* getTipParent() const { return m_tipParent.get(); }
-    cocos2d::Node* node(const std::string& name) const;
 
 private:
-    void show(const char* name, bool visible) const;
-    void setLabel(const char* name, const std::string& text) const;
     void buildTable();
     void buildSlots();
     void placeItems(float& y, float& last, int& placed);
 
-    HeldRef<GUILayer> m_view;
     HeldRef<cocos2d::extension::TableView> m_table;
     HeldRef<cocos2d::ui::Scale9Sprite> m_frame;
     HeldRef<cocos2d::Node> m_tipParent;

@@ -9,7 +9,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "game/BagItems.h"
@@ -66,29 +65,14 @@ bool showCount(cocos2d::Node* label, int owned, int needed) {
 
 // ---- controller
 
-MakeEquipMapTipUIController::~MakeEquipMapTipUIController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void MakeEquipMapTipUIController::inited() {
-    GUILayer* view = tipOf(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
-    m_view.hold(view);
-    bind(true);
-}
-
-void MakeEquipMapTipUIController::bind(bool on) {
-    TEventDispathcher* d = m_view ? m_view->getDispatcher() : nullptr;
-    gem_shared::bindLayout<MakeEquipMapTipUIController>(d, on, {{"onSynClick", &m_syn}, {"onResolveClick", &m_resolve}},
-                                                        m_down, m_end);
-    if (d == nullptr) return;
-    if (on)
-        d->addEventListener(kGUITouchMoved, m_move);
-    else
-        d->removeEventListener(kGUITouchMoved, m_move);
+    m_events.bindTouches(tipOf(m_mediator)->getView(), this,
+                         &MakeEquipMapTipUIController::onTouchDown,
+                         &MakeEquipMapTipUIController::onTouchEnd,
+                         {{"onSynClick", &MakeEquipMapTipUIController::onSynClick},
+                            {"onResolveClick", &MakeEquipMapTipUIController::onResolveClick}});
+    m_events.on(tipOf(m_mediator)->getView(), kGUITouchMoved, this,
+                &MakeEquipMapTipUIController::onTouchMove);
 }
 
 void MakeEquipMapTipUIController::onTouchDown(TEvent* event) {
@@ -143,6 +127,8 @@ void MakeEquipMapTipUIController::onResolveClick(TEvent*) {
 
 // ---- mediator
 
+MakeEquipMapTipUIMediator::MakeEquipMapTipUIMediator() : LayoutMediator(Leave::Purge) {}
+
 MakeEquipMapTipUIMediator::~MakeEquipMapTipUIMediator() {
     GameDebugger::sendLog(kTag, 0, "%s %d", "~MakeEquipMapTipUIMediator", __LINE__);
     if (m_listening) ServerTool::getInstance()->removeMsg(kComposeAnswer, m_answer);
@@ -150,22 +136,17 @@ MakeEquipMapTipUIMediator::~MakeEquipMapTipUIMediator() {
         if (s != nullptr) s->release();
         s = nullptr;
     }
-    if (m_view) m_view->purge();
-    m_view = nullptr;
     // The origin popup hangs in this tip: it must not outlive it.
     if (town()->getMediator(kOrigin, false) != nullptr) town()->releaseMediator(kOrigin);
 }
 
 cocos2d::Node* MakeEquipMapTipUIMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
-    return n;
+    return gem_shared::loggedNode(LayoutMediator::node(name), m_view != nullptr, kLayout, name);
 }
 
 void MakeEquipMapTipUIMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "HeCheng", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "HeCheng", parent);
     for (int k = 0; k < 4; ++k) {
         if (auto* base = dynamic_cast<cocos2d::Sprite*>(node(kSlots[k].node))) {
             m_slots[k] = new Slot(base);
@@ -181,7 +162,6 @@ void MakeEquipMapTipUIMediator::inited() {
     m_view->addChild(m_tipNode, 10);
 }
 
-bool MakeEquipMapTipUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void MakeEquipMapTipUIMediator::loadTheMapById(int itemId) {
     m_materialEnough = false;

@@ -4,9 +4,9 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -25,7 +25,6 @@ class MakeEquipMapTipUIModle : public CModle {};
 // material origin it closes) and its compose and decompose buttons.
 class MakeEquipMapTipUIController : public CControler {
 public:
-    ~MakeEquipMapTipUIController() override;
     void initModle() override { m_modle = new MakeEquipMapTipUIModle(); }
     void inited() override;
     void onTouchDown(TEvent* event);
@@ -35,16 +34,9 @@ public:
     void onResolveClick(TEvent*);
 
 private:
-    void bind(bool on);
-    HeldRef<GUILayer> m_view;
     cocos2d::Vec2 m_downAt;
     bool m_moved = false;
-    using Handle = TEventHandle<MakeEquipMapTipUIController>;
-    Handle m_down{this, &MakeEquipMapTipUIController::onTouchDown};
-    Handle m_move{this, &MakeEquipMapTipUIController::onTouchMove};
-    Handle m_end{this, &MakeEquipMapTipUIController::onTouchEnd};
-    Handle m_syn{this, &MakeEquipMapTipUIController::onSynClick};
-    Handle m_resolve{this, &MakeEquipMapTipUIController::onResolveClick};
+    ViewEvents<MakeEquipMapTipUIController> m_events;
 };
 
 // The recipe tip over the bag (town screen 60): the recipe item, the equipment it makes, its two
@@ -52,14 +44,14 @@ private:
 // (42, all 0) when both inputs are held; touching an input opens the material origin popup (61)
 // beside it, the recipe or the product an item tip. A successful compose asks for the item bag and
 // closes the tip, and the origin popup never outlives it. Main thread only.
-class MakeEquipMapTipUIMediator : public CMediator {
+class MakeEquipMapTipUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 60;
 
+    MakeEquipMapTipUIMediator();
     ~MakeEquipMapTipUIMediator() override;
     void initContorler() override { m_controller = new MakeEquipMapTipUIController(); }
     void inited() override;
-    bool isVisiable() override;
     virtual bool getMaterialEnough() const { return m_materialEnough; }
     virtual void setMaterialEnough(bool const& enough) { m_materialEnough = enough; }
 
@@ -72,7 +64,7 @@ public:
     void OpenMaterialTip();
     bool isInRect(cocos2d::Vec2 location) const;
 
-    GUILayer* getView() const { return m_view.get(); }
+    // The layout's node, logged when it lacks it.
     cocos2d::Node* node(const char* name) const;
     cocos2d::Node* tipNode() const { return m_tipNode; }
     // Product, material, first input, recipe: the order a touch's end tests them in.
@@ -82,7 +74,6 @@ public:
 private:
     void openOrigin(uint32_t itemId);
 
-    HeldRef<GUILayer> m_view;
     Slot* m_slots[4] = {};  // ours
     cocos2d::Node* m_bg = nullptr;
     cocos2d::Node* m_originHolder = nullptr;

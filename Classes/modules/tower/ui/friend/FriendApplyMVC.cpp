@@ -34,7 +34,6 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kSheet = "ui/allplist/Friends.plist";
-constexpr int kTouchBegan = 1000001, kTouchMoved = 1000002, kTouchEnded = 1000003;
 constexpr int kFriendListRequest = 274, kAgreeRequest = 278, kAgreeAnswer = 279, kRefuseRequest = 280,
               kRefuseAnswer = 281, kDelAnswer = 283, kSentRequest = 291, kSentAnswer = 292, kIncomingRequest = 293,
               kIncomingAnswer = 294, kSearchRequest = 295, kSearchAnswer = 296;
@@ -254,13 +253,7 @@ void AddFriendMediator::closeByBox() {
     sound();
 }
 
-cocos2d::Rect AddFriendMediator::getNearFriendBtnPosition() const {
-    cocos2d::Node* button = node("neadFriendBtn");
-    if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
-    const cocos2d::Size size = button->getContentSize();
-    const cocos2d::Vec2 at = worldPositionOf(button);
-    return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
-}
+cocos2d::Rect AddFriendMediator::getNearFriendBtnPosition() const { return friendButtonRect(node("neadFriendBtn")); }
 
 // The overlay is the friend list's, so the list's add button and 369 end it.
 bool AddFriendMediator::guideNearFriendBtn(GuiPareStruct* pare) {
@@ -300,27 +293,18 @@ void ApplyFriendListMediator::creatGiftTip(int row) {
 
 FriendTabController::~FriendTabController() {
     FriendSearchMediator* screen = tab();
-    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    if (view == nullptr) return;
-    view->setTouchEnabled(false);
-    view->getDispatcher()->removeEventListener(kTouchBegan, m_down);
-    view->getDispatcher()->removeEventListener(kTouchMoved, m_move);
-    view->getDispatcher()->removeEventListener(kTouchEnded, m_up);
+    m_touches.stop(screen != nullptr ? screen->getView() : nullptr);
 }
 
 void FriendTabController::inited() {
     GUILayer* view = tab()->getView();
     if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
+    m_touches.listen(view);
     TEventDispathcher* d = view->getDispatcher();
     d->addEventListener("onCloseClick", m_close);
     d->addEventListener("onSearchClick", m_search);
     d->addEventListener("onNearClick", m_near);
     d->addEventListener("onApplyClick", m_apply);
-    d->addEventListener(kTouchBegan, m_down);
-    d->addEventListener(kTouchMoved, m_move);
-    d->addEventListener(kTouchEnded, m_up);
 }
 
 void FriendTabController::onSearchClick(TEvent*) { tab()->search(); }

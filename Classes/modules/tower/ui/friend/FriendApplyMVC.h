@@ -143,9 +143,7 @@ private:
     TEventHandle<FriendTabController> m_near{this, &FriendTabController::onNear};
     TEventHandle<FriendTabController> m_apply{this, &FriendTabController::onApply};
     TEventHandle<FriendTabController> m_search{this, &FriendTabController::onSearch};
-    TEventHandle<FriendTabController> m_down{this, &FriendTabController::onTouchDown};
-    TEventHandle<FriendTabController> m_move{this, &FriendTabController::onTouchMove};
-    TEventHandle<FriendTabController> m_up{this, &FriendTabController::onTouchEnd};
+    FriendTouches<FriendTabController> m_touches{this};
 };
 
 class AddFriendController : public FriendTabController {

@@ -46,7 +46,6 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/Friends/FriendsInterface.ccbi";
 constexpr const char* kSheets[] = {"ui/allplist/RankingList.plist", "ui/allplist/Friends.plist"};
-constexpr int kTouchBegan = 1000001, kTouchMoved = 1000002, kTouchEnded = 1000003;
 constexpr int kListRequest = 274, kListAnswer = 275, kDelAnswer = 283, kGiveRequest = 287, kGiveAnswer = 288;
 constexpr int kTakeRequest = 289, kTakeAnswer = 290, kApplyRequest = 293, kApplyAnswer = 294;
 constexpr int kCardRequest = 513, kCardAnswer = 514;
@@ -338,13 +337,14 @@ bool FriendMediator::isInTheScrollRect(cocos2d::Vec2 point) const {
     return cocos2d::Rect(origin.x, origin.y, size.width, size.height).containsPoint(point);
 }
 
-cocos2d::Rect FriendMediator::getAddFriendBtnPosition() const {
-    cocos2d::Node* button = node("addFriendBtn");
+cocos2d::Rect friendButtonRect(const cocos2d::Node* button) {
     if (button == nullptr || button->getParent() == nullptr) return cocos2d::Rect();
     const cocos2d::Size size = button->getContentSize();
     const cocos2d::Vec2 at = worldPositionOf(button);
     return cocos2d::Rect(at.x - size.width / 2, at.y - size.height / 2, size.width, size.height);
 }
+
+cocos2d::Rect FriendMediator::getAddFriendBtnPosition() const { return friendButtonRect(node("addFriendBtn")); }
 
 bool FriendMediator::guideAddFriendBtn(GuiPareStruct* pare) {
     openShielDingLaryer(pare, getAddFriendBtnPosition());
@@ -368,12 +368,7 @@ void FriendMediator::onStopCurNewbie(TEvent*) { m_guide.forget(); }
 
 FriendController::~FriendController() {
     FriendMediator* screen = getMediator();
-    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    if (view == nullptr) return;
-    view->setTouchEnabled(false);
-    view->getDispatcher()->removeEventListener(kTouchBegan, m_down);
-    view->getDispatcher()->removeEventListener(kTouchMoved, m_move);
-    view->getDispatcher()->removeEventListener(kTouchEnded, m_up);
+    m_touches.stop(screen != nullptr ? screen->getView() : nullptr);
 }
 
 void FriendController::initModle() { m_modle = new FriendModel(); }
@@ -383,8 +378,7 @@ FriendModel* FriendController::getModel() const { return static_cast<FriendModel
 void FriendController::inited() {
     GUILayer* view = getMediator()->getView();
     if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
+    m_touches.listen(view);
     TEventDispathcher* d = view->getDispatcher();
     d->addEventListener("onAddFriclick", m_add);
     d->addEventListener("onLeftClick", m_left);
@@ -394,9 +388,6 @@ void FriendController::inited() {
     d->addEventListener("onChatClick", m_chat);
     d->addEventListener("onReciveClick", m_take);
     d->addEventListener("onGivePhy", m_give);
-    d->addEventListener(kTouchBegan, m_down);
-    d->addEventListener(kTouchMoved, m_move);
-    d->addEventListener(kTouchEnded, m_up);
 }
 
 void FriendController::onLeftClick(TEvent*) {

@@ -9,6 +9,9 @@
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "comm/TEventDispathcher.h"
+#include "inc/GUIEvents.h"
+#include "inc/GUILayer.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
@@ -52,6 +55,37 @@ FriendStatus friendStatusOf(uint32_t state, uint64_t now);
 // The row's status label: the text (a table text, formatted with `value` unless -1) and the
 // online green or the offline grey.
 void drawFriendStatus(cocos2d::Label* label, const FriendStatus& status);
+
+// A button's box in world space: its content size centred on its world position; empty for a
+// missing button or one without a parent.
+cocos2d::Rect friendButtonRect(const cocos2d::Node* button);
+
+// The touch listeners of a friend screen's controller (its onTouchDown, onTouchMove and
+// onTouchEnd): on with touches enabled when the controller is set up, off with touches disabled
+// when it goes.
+template <class T>
+class FriendTouches {
+public:
+    explicit FriendTouches(T* owner) : m_down(owner, &T::onTouchDown), m_move(owner, &T::onTouchMove), m_up(owner, &T::onTouchEnd) {}
+    void listen(GUILayer* view) {
+        view->setTouchMode(1);
+        view->setTouchEnabled(true);
+        view->getDispatcher()->addEventListener(kGUITouchBegan, m_down);
+        view->getDispatcher()->addEventListener(kGUITouchMoved, m_move);
+        view->getDispatcher()->addEventListener(kGUITouchEnded, m_up);
+    }
+    // Nothing without a view.
+    void stop(GUILayer* view) {
+        if (view == nullptr) return;
+        view->setTouchEnabled(false);
+        view->getDispatcher()->removeEventListener(kGUITouchBegan, m_down);
+        view->getDispatcher()->removeEventListener(kGUITouchMoved, m_move);
+        view->getDispatcher()->removeEventListener(kGUITouchEnded, m_up);
+    }
+
+private:
+    TEventHandle<T> m_down, m_move, m_up;
+};
 
 // Whether a touch that began at `from` has moved too far to be a tap (over 10 points in x or y).
 bool beyondTap(cocos2d::Vec2 from, cocos2d::Vec2 to);
@@ -169,9 +203,7 @@ private:
     TEventHandle<FriendController> m_chat{this, &FriendController::onChatClick};
     TEventHandle<FriendController> m_take{this, &FriendController::onReciveClick};
     TEventHandle<FriendController> m_give{this, &FriendController::onGivePhy};
-    TEventHandle<FriendController> m_down{this, &FriendController::onTouchDown};
-    TEventHandle<FriendController> m_move{this, &FriendController::onTouchMove};
-    TEventHandle<FriendController> m_up{this, &FriendController::onTouchEnd};
+    FriendTouches<FriendController> m_touches{this};
 };
 
 // The friend list's requests and answers and the page shown.

@@ -22,7 +22,6 @@
 namespace fightNS {
 namespace {
 
-constexpr int kTouchBegan = 1000001, kTouchMoved = 1000002, kTouchEnded = 1000003;
 constexpr int kApplyRequest = 276, kApplyAnswer = 277, kSentRequest = 291, kListRequest = 297, kListAnswer = 298;
 constexpr int kFullText = 354, kNobodyLeftText = 448, kSentText = 203, kTheirListFullText = 256,
               kOwnListFullText = 257;
@@ -90,12 +89,7 @@ void SuggestFriendMediator::markApplied(int row) {
 
 SuggestFriendController::~SuggestFriendController() {
     SuggestFriendMediator* screen = getMediator();
-    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    if (view == nullptr) return;
-    view->setTouchEnabled(false);
-    view->getDispatcher()->removeEventListener(kTouchBegan, m_down);
-    view->getDispatcher()->removeEventListener(kTouchMoved, m_move);
-    view->getDispatcher()->removeEventListener(kTouchEnded, m_up);
+    m_touches.stop(screen != nullptr ? screen->getView() : nullptr);
 }
 
 void SuggestFriendController::initModle() { m_modle = new SuggestFriendModel(); }
@@ -103,12 +97,8 @@ void SuggestFriendController::initModle() { m_modle = new SuggestFriendModel(); 
 void SuggestFriendController::inited() {
     GUILayer* view = getMediator()->getView();
     if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
+    m_touches.listen(view);
     TEventDispathcher* d = view->getDispatcher();
-    d->addEventListener(kTouchBegan, m_down);
-    d->addEventListener(kTouchEnded, m_up);
-    d->addEventListener(kTouchMoved, m_move);
     d->addEventListener("add_btn", m_one);
     d->addEventListener("onAddClick", m_all);
 }

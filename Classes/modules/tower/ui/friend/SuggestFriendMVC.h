@@ -51,9 +51,7 @@ public:
 private:
     TEventHandle<SuggestFriendController> m_one{this, &SuggestFriendController::onApplyOne};
     TEventHandle<SuggestFriendController> m_all{this, &SuggestFriendController::onAddClick};
-    TEventHandle<SuggestFriendController> m_down{this, &SuggestFriendController::onTouchDown};
-    TEventHandle<SuggestFriendController> m_move{this, &SuggestFriendController::onTouchMove};
-    TEventHandle<SuggestFriendController> m_up{this, &SuggestFriendController::onTouchEnd};
+    FriendTouches<SuggestFriendController> m_touches{this};
 };
 
 class SuggestFriendModel : public CModle {

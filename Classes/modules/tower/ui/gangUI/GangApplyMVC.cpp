@@ -22,7 +22,6 @@ namespace {
 
 constexpr unsigned kPanelScreen = 103;
 constexpr int kMsgOpen = 1512, kMsgList = 1513, kMsgPurse = 900;
-constexpr int kRowGap = 7;
 
 GangManager* hub() { return GangManager::getInstance(); }
 
@@ -89,45 +88,20 @@ void GangApplyNode::onLookClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
-GangApplyMediator::GangApplyMediator() : LayoutMediator(Leave::Purge) { m_prototype.hold(GangApplyNode::create()); }
-
-GangApplyMediator::~GangApplyMediator() {
-    if (m_table != nullptr) {
-        m_table->setDataSource(nullptr);
-        m_table->setDelegate(nullptr);
-    }
-}
-
 void GangApplyMediator::initContorler() { m_controller = new GangApplyControllor(); }
 
 void GangApplyMediator::inited() {
     loadLayout("ui/Guild/GuildApply.ccbi", "ChatMVC");
-    m_close = node("close");
-    m_gold = labelNamed(m_view, "goldNum");
-    m_diamonds = labelNamed(m_view, "diamondNum");
+    findCloseAndPurse();
     m_table = gangTableOver(m_view, this, this);
     reload();
 }
-
-bool GangApplyMediator::isVisiable() { return shownWithAncestors(m_view); }
-
-void GangApplyMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
-
-void GangApplyMediator::setGold(int gold) { setCommaLabel(m_gold, gold); }
-void GangApplyMediator::setDiamond(int diamonds) { setCommaLabel(m_diamonds, diamonds); }
-
-void GangApplyMediator::refreshPurse() { setPurseLabels(m_gold, m_diamonds); }
 
 void GangApplyMediator::reload() { gangReloadFromTop(m_table); }
 
 GangApplyNode* GangApplyMediator::row(ssize_t idx) const {
     cocos2d::extension::TableViewCell* cell = m_table ? m_table->cellAtIndex(idx) : nullptr;
     return cell ? static_cast<GangApplyNode*>(cell->getChildByTag(kRowTag)) : nullptr;
-}
-
-cocos2d::Size GangApplyMediator::cellSizeForTable(cocos2d::extension::TableView* table) {
-    const float height = m_prototype != nullptr ? m_prototype->getContentSize().height : 0;
-    return cocos2d::Size(table->getViewSize().width, height + kRowGap);
 }
 
 ssize_t GangApplyMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {

@@ -13,6 +13,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/tower/ui/gangUI/GangTableScreen.h"
 
 class GUILayer;
 class TEvent;
@@ -60,42 +61,21 @@ private:
 // Town screen 105, the applications to join the guild, over the city: 1512 asks for them, 1513
 // shows them; each row agrees, refuses or looks at the applicant. Its close area releases it
 // with the control panel.
-class GangApplyMediator : public LayoutMediator,
-                          public cocos2d::extension::TableViewDataSource,
-                          public cocos2d::extension::TableViewDelegate {
+class GangApplyMediator : public GangTableScreen<GangApplyNode> {
 public:
     static constexpr unsigned kScreen = 105;
-    static constexpr int kRowTag = 1;
 
-    GangApplyMediator();
-    ~GangApplyMediator() override;
+    GangApplyMediator() = default;
     void inited() override;
-    void dispose() override { CMediator::dispose(); }
-    bool isVisiable() override;
     void initContorler() override;
 
-    cocos2d::Size cellSizeForTable(cocos2d::extension::TableView* table) override;
     cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
     void tableCellTouched(cocos2d::extension::TableView*, cocos2d::extension::TableViewCell*) override {}
 
-    void setVisible(bool visible);
-    void setGold(int gold);
-    void setDiamond(int diamonds);
-    void refreshPurse();
     void reload();
-
-    cocos2d::Node* getCloseButton() const { return m_close; }
-    cocos2d::extension::TableView* getTable() const { return m_table; }
     // The row node of a visible row, or null.
     GangApplyNode* row(ssize_t idx) const;
-
-private:
-    HeldRef<GangApplyNode> m_prototype;
-    cocos2d::extension::TableView* m_table = nullptr;
-    cocos2d::Node* m_close = nullptr;
-    cocos2d::Label* m_gold = nullptr;
-    cocos2d::Label* m_diamonds = nullptr;
 };
 
 class GangApplyControllor : public CControler {

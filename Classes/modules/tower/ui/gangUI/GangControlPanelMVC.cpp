@@ -130,7 +130,7 @@ void GangControlPanelControllor::onDisClick(TEvent*) {
     cocos2d::extension::ControlButton* button = screen()->getDissolution();
     const int tag = button != nullptr ? button->getTag() : 0;
     if (tag == GangControlPanelMediator::kDissolveTag) {
-        m_confirm.open(kTextDissolve, &m_detachCertain, &m_dialogCancel);
+        m_confirm.open(kTextDissolve, &m_detachCertain, dialogCancel());
     } else if (tag == GangControlPanelMediator::kLeaveTag) {
         TMessage::getInstance()->sendMsg(kMsgLeave);
     }
@@ -140,8 +140,6 @@ void GangControlPanelControllor::onDetachCertain(TEvent*) {
     hub()->sendDetachGangRequest();
     m_confirm.close();
 }
-
-void GangControlPanelControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 
 // ---------------------------------------------------------------- model
 

@@ -49,7 +49,7 @@ private:
     cocos2d::extension::ControlButton* m_buttons[5] = {};  // apply, summary, update, setting, dissolution
 };
 
-class GangControlPanelControllor : public CControler {
+class GangControlPanelControllor : public GangPopupControllor<GangControlPanelControllor, GangControlPanelMediator> {
 public:
     void initModle() override;
     void inited() override;
@@ -63,15 +63,9 @@ public:
     void onDisClick(TEvent* event);
 
 private:
-    GangControlPanelMediator* screen() const { return static_cast<GangControlPanelMediator*>(m_mediator); }
     void onDetachCertain(TEvent* event);
-    void onDialogCancel(TEvent* event);
 
-    GangOutsideTap m_outside;
-    GangConfirm m_confirm;
-    ViewEvents<GangControlPanelControllor> m_events;
     TEventHandle<GangControlPanelControllor> m_detachCertain{this, &GangControlPanelControllor::onDetachCertain};
-    TEventHandle<GangControlPanelControllor> m_dialogCancel{this, &GangControlPanelControllor::onDialogCancel};
 };
 
 // 1527 fills the panel. The dissolve it asked for is told to it by the main screen, which

@@ -8,7 +8,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -17,7 +16,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
@@ -41,13 +39,11 @@ std::string iconName(const tagGuildIconSet& row) { return fieldText(row.icon); }
 
 // ---------------------------------------------------------------- mediator
 
+GangIconListMediator::GangIconListMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 GangIconListMediator::~GangIconListMediator() {
     s_tmp = nullptr;
-    if (m_view != nullptr) {
-        m_view->setTouchEnabled(false);  // its controller goes with this screen
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view != nullptr) m_view->setTouchEnabled(false);  // its controller goes with this screen
     m_icons.clear();
     m_frames.clear();
 }
@@ -55,9 +51,7 @@ GangIconListMediator::~GangIconListMediator() {
 void GangIconListMediator::initContorler() { m_controller = new GangIconListControllor(); }
 
 void GangIconListMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Guild/ModifyGuildIcon.ccbi", "iconLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Guild/ModifyGuildIcon.ccbi", "iconLayer");
     m_sv = dynamic_cast<cocos2d::extension::ScrollView*>(m_view->getRegisterNodeByName("sv"));
     m_frame = m_view->getRegisterNodeByName("frame");
     if (m_sv != nullptr) {

@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
-#include "inc/HeldRef.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -24,13 +23,15 @@ namespace fightNS {
 // in table order. A tap on an icon reports its number (its table position plus 1) on 1511 and
 // releases the picker; a touch that begins and ends outside the panel releases it with no
 // choice; a vertical move of more than 15 points is a scroll.
-class GangIconListMediator : public CMediator {
+class GangIconListMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 109;
 
+    GangIconListMediator();
     ~GangIconListMediator() override;
     void inited() override;
     void dispose() override { CMediator::dispose(); }
+    // Shown while the view and every node above it show, on a parent or not.
     bool isVisiable() override;
     void initContorler() override;
 
@@ -45,14 +46,12 @@ public:
     // The shown icon under `touch`, in position order; null for none.
     cocos2d::Sprite* iconAt(cocos2d::Touch* touch) const;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::Node* getFrame() const { return m_frame; }
     cocos2d::extension::ScrollView* getScrollView() const { return m_sv; }
     cocos2d::Node* getContent() const { return m_content; }
     const std::vector<cocos2d::Sprite*>& icons() const { return m_icons; }
 
-private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
+private:  // the target holds it too
     cocos2d::Node* m_frame = nullptr;
     cocos2d::extension::ScrollView* m_sv = nullptr;
     cocos2d::Node* m_content = nullptr;

@@ -45,7 +45,6 @@ constexpr int kMsgEntryShown = 1500, kMsgRefresh = 1502, kMsgMember = 1505, kMsg
 constexpr int kSoundButton = 25;
 constexpr int kTextNotOpen = 89, kTextQuit = 258, kTextRefused = 281, kTextBossLevel = 725, kTextTerritory = 78;
 constexpr int kFormulaBossLevel = 69;
-constexpr int kRowGap = 7;
 constexpr const char* kBuildingNames[4] = {"spt", "fc", "store", "area"};
 
 GangManager* hub() { return GangManager::getInstance(); }
@@ -75,23 +74,16 @@ void releaseGuildScreens() {
 
 // ---------------------------------------------------------------- mediator
 
-GangMainUIMediator::GangMainUIMediator() : LayoutMediator(Leave::Purge) { m_prototype.hold(GangMemberListNode::create()); }
-
-GangMainUIMediator::~GangMainUIMediator() {
-    if (m_table != nullptr) {
-        m_table->setDataSource(nullptr);
-        m_table->setDelegate(nullptr);
-    }
-}
+// Here, where the row is complete.
+GangMainUIMediator::GangMainUIMediator() = default;
+GangMainUIMediator::~GangMainUIMediator() = default;
 
 void GangMainUIMediator::initContorler() { m_controller = new GangMainUIControllor(); }
 
 void GangMainUIMediator::inited() {
     loadLayout("ui/Guild/GuildInterface1.ccbi", "ChatMVC");
     GUILayer* v = m_view;
-    m_close = v->getRegisterNodeByName("close");
-    m_gold = labelNamed(v, "goldNum");
-    m_diamonds = labelNamed(v, "diamondNum");
+    findCloseAndPurse();
     m_name = labelNamed(v, "name");
     m_level = labelNamed(v, "lv_num");
     m_id = labelNamed(v, "id_num");
@@ -115,12 +107,6 @@ void GangMainUIMediator::inited() {
         m_table->getParent()->reorderChild(m_middle, m_middle->getLocalZOrder());
 }
 
-bool GangMainUIMediator::isVisiable() { return shownWithAncestors(m_view); }
-
-void GangMainUIMediator::setVisible(bool visible) { setScreenShown(m_view, visible); }
-
-void GangMainUIMediator::setGold(int gold) { setCommaLabel(m_gold, gold); }
-void GangMainUIMediator::setDiamond(int diamonds) { setCommaLabel(m_diamonds, diamonds); }
 void GangMainUIMediator::setGangLevel(unsigned level) { setLabelText(m_level, std::to_string(level)); }
 void GangMainUIMediator::setGangId(unsigned id) { setLabelText(m_id, std::to_string(id)); }
 void GangMainUIMediator::setGangPower(unsigned power) { setLabelText(m_power, std::to_string(power)); }
@@ -168,8 +154,6 @@ void GangMainUIMediator::showNotOpenDialog() {
 
 bool GangMainUIMediator::managesGuild() const { return m_manage != nullptr && m_manage->isVisible(); }
 
-void GangMainUIMediator::refreshPurse() { setPurseLabels(m_gold, m_diamonds); }
-
 void GangMainUIMediator::refresh() {
     refreshPurse();
     const GangInfo* gang = hub()->getCurrentGang();
@@ -194,11 +178,6 @@ void GangMainUIMediator::refresh() {
 void GangMainUIMediator::close() {
     setVisible(false);
     hub()->setLayerParent(nullptr);
-}
-
-cocos2d::Size GangMainUIMediator::cellSizeForTable(cocos2d::extension::TableView* table) {
-    const float height = m_prototype != nullptr ? m_prototype->getContentSize().height : 0;
-    return cocos2d::Size(table->getViewSize().width, height + kRowGap);
 }
 
 ssize_t GangMainUIMediator::numberOfCellsInTableView(cocos2d::extension::TableView*) {

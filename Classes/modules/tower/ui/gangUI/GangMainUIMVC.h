@@ -12,6 +12,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/tower/ui/gangUI/GangTableScreen.h"
 
 class GUILayer;
 class TEvent;
@@ -45,29 +46,21 @@ enum GangConstructionEnum : int {
 // refreshes it (1502) under its layer parent; closing only hides it and clears that parent, so
 // a later current-guild answer leaves it hidden. The member popup (104) and the control panel
 // (103) hang on its node "middle". It reads the hub's current guild only while one is held.
-class GangMainUIMediator : public LayoutMediator,
-                           public cocos2d::extension::TableViewDataSource,
-                           public cocos2d::extension::TableViewDelegate {
+class GangMainUIMediator : public GangTableScreen<GangMemberListNode> {
 public:
     static constexpr unsigned kScreen = 102;
-    static constexpr int kRowTag = 1;
 
     GangMainUIMediator();
     ~GangMainUIMediator() override;
     void inited() override;
-    void dispose() override { CMediator::dispose(); }
-    bool isVisiable() override;
     void initContorler() override;
 
-    cocos2d::Size cellSizeForTable(cocos2d::extension::TableView* table) override;
     cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
     void tableCellTouched(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
     void tableCellHighlight(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
     void tableCellUnhighlight(cocos2d::extension::TableView* table, cocos2d::extension::TableViewCell* cell) override;
 
-    void setGold(int gold);
-    void setDiamond(int diamonds);
     void setGangLevel(unsigned level);
     void setGangId(unsigned id);
     void setGangPower(unsigned power);
@@ -77,8 +70,6 @@ public:
     void setPersonalContribute(unsigned contribute);
     void setTotalContribute(unsigned contribute);
     void setIcon(const std::string& frameName);
-    // Visibility and touches together, no effect.
-    void setVisible(bool visible);
     // Marks one building green and the others grey; another tag turns all grey.
     void setGangFuncSelected(int tag);
     // The store's and the territory's answer: the tips popup in a system guild, else dialog 89.
@@ -88,21 +79,13 @@ public:
 
     // Everything from the hub's current guild and the player's purse (1502).
     void refresh();
-    void refreshPurse();
     // Hides the screen and clears the hub's parent.
     void close();
 
-    cocos2d::Node* getCloseButton() const { return m_close; }
     cocos2d::Node* getMiddle() const { return m_middle; }
-    cocos2d::extension::TableView* getTable() const { return m_table; }
     bool managesGuild() const;
 
 private:
-    HeldRef<GangMemberListNode> m_prototype;
-    cocos2d::extension::TableView* m_table = nullptr;  // in the view
-    cocos2d::Node* m_close = nullptr;
-    cocos2d::Label* m_gold = nullptr;
-    cocos2d::Label* m_diamonds = nullptr;
     cocos2d::Label* m_name = nullptr;
     cocos2d::Label* m_level = nullptr;
     cocos2d::Label* m_id = nullptr;

@@ -214,15 +214,13 @@ void GangMemberInfoControllor::onQuitClick(TEvent*) {
         screen()->changeState();
         return;
     }
-    m_confirm.open(kTextExpel, &m_banCertain, &m_dialogCancel);
+    m_confirm.open(kTextExpel, &m_banCertain, dialogCancel());
 }
 
 void GangMemberInfoControllor::onBanCertain(TEvent*) {
     hub()->sendBanMember(static_cast<GangMemberInfoModel*>(m_modle)->playerId);
     m_confirm.close();
 }
-
-void GangMemberInfoControllor::onDialogCancel(TEvent*) { m_confirm.close(); }
 
 // ---------------------------------------------------------------- model
 

@@ -69,7 +69,7 @@ private:
 };
 
 // The popup's input: the buttons by state, the magnifier and an outside tap.
-class GangMemberInfoControllor : public CControler {
+class GangMemberInfoControllor : public GangPopupControllor<GangMemberInfoControllor, GangMemberInfoMediator> {
 public:
     void initModle() override;
     void inited() override;
@@ -82,15 +82,9 @@ public:
     void onQuitClick(TEvent* event);
 
 private:
-    GangMemberInfoMediator* screen() const { return static_cast<GangMemberInfoMediator*>(m_mediator); }
     void onBanCertain(TEvent* event);
-    void onDialogCancel(TEvent* event);
 
-    GangOutsideTap m_outside;
-    GangConfirm m_confirm;
-    ViewEvents<GangMemberInfoControllor> m_events;
     TEventHandle<GangMemberInfoControllor> m_banCertain{this, &GangMemberInfoControllor::onBanCertain};
-    TEventHandle<GangMemberInfoControllor> m_dialogCancel{this, &GangMemberInfoControllor::onDialogCancel};
 };
 
 // The shown member (copied, the hub's record goes with the next answer) and the offices of the

@@ -6,6 +6,7 @@
 
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
+#include "inc/CControler.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/HeldRef.h"
@@ -158,5 +159,28 @@ int pageForList(int page, int count, int perPage);
 void setBarWidth(cocos2d::Node* bar, float width);
 // The player's gold and diamonds into the two labels.
 void setPurseLabels(cocos2d::Label* gold, cocos2d::Label* diamonds);
+
+// The controller of a popup over the main screen's "middle" that asks for a confirmation: its
+// screen, the tap outside the popup, the confirmation (its cancel only closes it) and the
+// listeners on its view. `Derived` is the controller, `Screen` its mediator.
+template <class Derived, class Screen>
+class GangPopupControllor : public CControler {
+protected:
+    Screen* screen() const { return static_cast<Screen*>(m_mediator); }
+    void onDialogCancel(TEvent*) { m_confirm.close(); }
+    // The confirmation's cancel. Bound to the controller here, once it is whole: while this
+    // base is built, the object is not yet a `Derived`.
+    TEventHandle<Derived>* dialogCancel() {
+        m_dialogCancel.target = static_cast<Derived*>(this);
+        return &m_dialogCancel;
+    }
+
+    GangOutsideTap m_outside;
+    GangConfirm m_confirm;
+    ViewEvents<Derived> m_events;
+
+private:
+    TEventHandle<Derived> m_dialogCancel{nullptr, &GangPopupControllor::onDialogCancel};
+};
 
 }  // namespace fightNS

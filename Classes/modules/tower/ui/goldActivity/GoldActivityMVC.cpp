@@ -27,7 +27,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonTipsManage.h"
@@ -287,14 +286,13 @@ void GoldActivityController::onReturnClick(TEvent*) {
 GoldActivityMediator::~GoldActivityMediator() {
     delete m_controller;
     m_controller = nullptr;
+    // Gone before the tutorial's level-up checks, which ask the screens still shown.
     if (m_view) m_view->purge();
     m_view = nullptr;
     NewBieManager::getInstance()->OnLevelUp();
 }
 
 void GoldActivityMediator::initContorler() { m_controller = new GoldActivityController(); }
-
-bool GoldActivityMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void GoldActivityMediator::setVisible(bool shown) {
     if (m_view == nullptr) return;
@@ -303,12 +301,8 @@ void GoldActivityMediator::setVisible(bool shown) {
     if (!shown) NewBieManager::getInstance()->OnLevelUp();
 }
 
-cocos2d::Node* GoldActivityMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void GoldActivityMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyActivites/GoldCoinGUILayer.ccbi", "GoldActLayer", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyActivites/GoldCoinGUILayer.ccbi", "GoldActLayer");
 }
 
 bool GoldActivityMediator::clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect) {

@@ -6,9 +6,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -88,26 +87,22 @@ private:
 };
 
 // Town screen 98 (battle screen 28), "ui/CopyActivites/GoldCoinGUILayer.ccbi".
-class GoldActivityMediator : public CMediator {
+class GoldActivityMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 98;
 
     ~GoldActivityMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool show);
     // Guide target 85 ("pic1"); false while it is missing.
     bool clickActivityGuide(const GuiPareStruct& guide);
     bool clickGuide(const GuiPareStruct& guide, cocos2d::Rect rect);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     GuideOverlays& guides() { return m_guides; }
     GoldActivityController* controller() const { return static_cast<GoldActivityController*>(m_controller); }
 
 private:
-    HeldRef<GUILayer> m_view;
     GuideOverlays m_guides;
 };
 

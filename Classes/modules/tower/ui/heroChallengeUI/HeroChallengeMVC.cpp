@@ -158,9 +158,6 @@ void HeroChallengeUIMediator::listen(bool on) {
     }
 }
 
-cocos2d::Node* HeroChallengeUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 cocos2d::extension::ControlButton* HeroChallengeUIMediator::mission(int k) const {
     return k >= 1 && k <= static_cast<int>(m_missions.size()) ? m_missions[static_cast<size_t>(k - 1)] : nullptr;
 }
@@ -266,8 +263,6 @@ void HeroChallengeUIMediator::inited() {
     m_chosenStage = 0;
     listen(true);
 }
-
-bool HeroChallengeUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
 
 void HeroChallengeUIMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -63,7 +63,6 @@ public:
 
     ~HeroChallengeUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
     void initData(TEvent* event);
@@ -89,7 +88,6 @@ public:
 
     const HeroChallengeUIModle& model() const { return m_model; }
     uint32_t chosenStage() const { return m_chosenStage; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ControlButton* mission(int k) const;  // 1-based
     cocos2d::Sprite* openBox(int k) const;
     cocos2d::Sprite* closeBox(int k) const;

@@ -11,7 +11,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
 #include "engine/Scale9Sprite.h"
@@ -45,25 +44,21 @@ float heightOf(const TipsNode* panel) {
 
 }  // namespace
 
-EquipInheritTipMediator::EquipInheritTipMediator() = default;
+EquipInheritTipMediator::EquipInheritTipMediator()
+    : LayoutMediator(kTag, "~EquipInheritTipMediator 51", Leave::PurgeEffect) {}
 
 EquipInheritTipMediator::~EquipInheritTipMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~EquipInheritTipMediator", __LINE__);
     if (m_listening) ServerTool::getInstance()->removeMsg(kWearAnswer, m_installed);
     m_worn.reset();
     m_new.reset();
-    if (m_view) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     m_success = nullptr;
-    m_view = nullptr;
 }
 
 void EquipInheritTipMediator::initContorler() { m_controller = new EquipInheritTipController(); }
 
 void EquipInheritTipMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer24.ccbi", "EquipInheritTip", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer24.ccbi", "EquipInheritTip", parent);
     centreView(m_view, parent);
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
     m_wornId = m_newId = 0;
@@ -76,12 +71,6 @@ void EquipInheritTipMediator::inited() {
         m_listening = true;
         ServerTool::getInstance()->listenMsg(kWearAnswer, m_installed);
     }
-}
-
-bool EquipInheritTipMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* EquipInheritTipMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 int EquipInheritTipMediator::priceOf(int newId) {

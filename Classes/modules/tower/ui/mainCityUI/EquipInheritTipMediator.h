@@ -3,9 +3,9 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class GUINode;
@@ -49,7 +49,7 @@ private:
 // the new piece with inheritance (32, `inherit` 1) when the gold covers the price (equal is
 // enough), else it leads to the diamond-to-gold screen; the wear's answer shows the success
 // view, whose end releases the tip. It releases itself on close too. Main thread only.
-class EquipInheritTipMediator : public CMediator {
+class EquipInheritTipMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 151;
     static constexpr int kPriceRow = 22;
@@ -58,7 +58,6 @@ public:
     ~EquipInheritTipMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Fills both panels and the price; levels as the bag holds them.
     void setInfo(int wornId, int bagPos, int wornStrengthen, int wornUpgrade, int newId, int newStrengthen,
@@ -69,16 +68,13 @@ public:
     void onInstallAnswer(TEvent* event);
     void onSuccessEnded();
 
-    GUILayer* getView() const { return m_view; }
     GUINode* getSuccessView() const { return m_success; }
-    cocos2d::Node* node(const char* name) const;
     int getPrice() const { return m_price; }
     int getBagPos() const { return m_bagPos; }
     TipsNode* wornPanel() const { return m_worn.get(); }
     TipsNode* newPanel() const { return m_new.get(); }
 
 private:
-    HeldRef<GUILayer> m_view;
     HeldRef<GUINode> m_success;
     std::unique_ptr<TipsNode> m_worn, m_new;
     int m_wornId = 0, m_newId = 0, m_bagPos = 0, m_price = 0;

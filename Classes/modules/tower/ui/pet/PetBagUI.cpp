@@ -17,7 +17,6 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/BagGrid.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"

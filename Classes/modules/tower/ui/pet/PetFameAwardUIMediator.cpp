@@ -23,7 +23,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"

@@ -19,7 +19,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/pet/PetFameRankNode.h"
 #include "modules/tower/ui/pet/PetRewardSlots.h"

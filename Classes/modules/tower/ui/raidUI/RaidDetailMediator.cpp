@@ -20,7 +20,6 @@
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "comm/VAzoChannel.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -41,6 +40,7 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/BuyItemConfirmMediator.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -65,6 +65,7 @@ namespace fightNS {
 namespace {
 
 constexpr int kAttrChanged = 900, kStopGuide = 369, kSweepPlayed = 315;
+constexpr CloseBox kRotaryBox{131, 33.5f};  // the close button, "rotary"
 constexpr int kDetailClosed = 316, kActivityDetailClosed = 325, kShowPlayer = 355;
 constexpr int kStaminaPrompt = 913, kPotionPopup = 914, kLineUpOpened = 1204;
 constexpr unsigned kTownDialog = 42, kBattleDialog = 10, kTownVip = 43, kTownLineUp = 82;
@@ -99,6 +100,7 @@ std::string chapterTitle(int chapter) {
 RaidDetailMediator::~RaidDetailMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
+    // Gone before the tutorial's level-up checks, which ask the screens still shown.
     if (m_view) {
         m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
         m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
@@ -109,21 +111,13 @@ RaidDetailMediator::~RaidDetailMediator() {
 
 void RaidDetailMediator::initContorler() { m_controller = new RaidDetailController(); }
 
-bool RaidDetailMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* RaidDetailMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 cocos2d::Node* RaidDetailMediator::scrollNode(const char* format, int n) const { return node(named(format, n).c_str()); }
 
 void RaidDetailMediator::inited() {
     m_guides.forget();
     m_occupier = 0;
     m_hasOccupier = false;
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopySweep/CopySweep1.ccbi", "RaidDetail", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopySweep/CopySweep1.ccbi", "RaidDetail");
     if (auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"))) m_container = scroll->getContainer();
     setShown(node("diaBtn"), inTown());
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
@@ -610,12 +604,8 @@ void RaidDetailController::onPlus02Click(TEvent*) {
 
 bool RaidDetailController::checkTouchDown(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("rotary");
     m_touchTarget = kNoTarget;
-    if (close != nullptr && nearCentre(close, at, 131, 33.5f)) {
-        close->setScale(1.1f);
-        return true;
-    }
+    if (kRotaryBox.press(screen()->node("rotary"), touch)) return true;
     cocos2d::Node* head = screen()->node("playerPic");
     if (screen()->hasOccupier() && head != nullptr) {
         const cocos2d::Vec2 d = at - worldPositionOf(head);
@@ -634,8 +624,7 @@ bool RaidDetailController::checkTouchDown(cocos2d::Touch* touch) {
 
 void RaidDetailController::checkTouchUp(cocos2d::Touch* touch) {
     const cocos2d::Vec2 at = touch->getLocation();
-    cocos2d::Node* close = screen()->node("rotary");
-    if (close != nullptr && nearCentre(close, at, 131, 33.5f)) return onCloseClick();
+    if (kRotaryBox.holds(screen()->node("rotary"), touch)) return onCloseClick();
     cocos2d::Node* head = screen()->node("playerPic");
     if (m_touchTarget == kOccupierTarget && head != nullptr) {
         const cocos2d::Vec2 d = at - worldPositionOf(head);

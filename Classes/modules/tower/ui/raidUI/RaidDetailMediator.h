@@ -5,9 +5,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -160,7 +159,7 @@ private:
 // Town screen 13, battle screen 14: one stage before the fight, from
 // "ui/CopySweep/CopySweep1.ccbi": name, chapter, stamina cost, capacities, stars, enemies,
 // rewards, the stage's occupier and the player's stamina, sweep books and diamonds.
-class RaidDetailMediator : public CMediator {
+class RaidDetailMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 13, kBattleScreen = 14;
     static constexpr int kShowRaidDetail = 310;
@@ -168,7 +167,6 @@ public:
     ~RaidDetailMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
     void refreshStrengthInfo();
     void setOccupyData(const RaidOccupyListAnswer& answer);
@@ -176,8 +174,6 @@ public:
     bool enterBattleGuide(const GuiPareStruct& guide);
 
     RaidDetailController* getRaidDetailController() const { return static_cast<RaidDetailController*>(m_controller); }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* scrollNode(const char* format, int n) const;
     cocos2d::Node* getScrollContainer() const { return m_container; }
     uint64_t getOccupier() const { return m_occupier; }
@@ -185,7 +181,6 @@ public:
     GuideOverlays& guides() { return m_guides; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_container = nullptr;  // the reward scroll view's, in the view
     uint64_t m_occupier = 0;
     bool m_hasOccupier = false;

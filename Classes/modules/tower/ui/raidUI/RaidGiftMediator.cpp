@@ -15,11 +15,11 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -41,32 +41,22 @@ void releaseGift() {
 
 // ---------------------------------------------------------------- mediator
 
+RaidGiftMediator::RaidGiftMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 RaidGiftMediator::~RaidGiftMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
-    if (m_view != nullptr) {
-        m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
+    if (m_view != nullptr) m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
 }
 
 void RaidGiftMediator::initContorler() { m_controller = new RaidGiftController(); }
 
-bool RaidGiftMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* RaidGiftMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void RaidGiftMediator::inited() {
-    auto* view = new GUILayer();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    view->loadCCBI("ui/PromptInterface/ReceiveTips.ccbi", "RaidGiftUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    GUILayer* view = loadLayout("ui/PromptInterface/ReceiveTips.ccbi", "RaidGiftUI", parent);
     if (auto* num = dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName("num")))
         num->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     if (parent != nullptr) centreView(view, parent);
-    m_view = view;
-    view->release();  // the target keeps it
     m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
@@ -96,7 +86,7 @@ void RaidGiftMediator::setItemData(int code) {
     auto* button = dynamic_cast<cocos2d::extension::Control*>(node("returnBtn"));
     auto* caption = dynamic_cast<cocos2d::Label*>(node("returnLabel"));
     auto show = [this](const char* name, bool visible) {
-        if (cocos2d::Node* n = node(name)) n->setVisible(visible);
+        setShown(node(name), visible);
     };
     if (state == 0 || state == 1) {
         setLabelText(dynamic_cast<cocos2d::Label*>(node("label2")), std::to_string(needed));

@@ -1,7 +1,7 @@
 #pragma once
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -41,21 +41,18 @@ private:
 // Town screen 138, battle screen 16: one chapter chest's reward and the stars it needs, from
 // "ui/PromptInterface/ReceiveTips.ccbi". The gift code is chapter x 10000 + kind x 1000 +
 // chest x 10 + state (1 claimable, 0 locked, any other claimed).
-class RaidGiftMediator : public CMediator {
+class RaidGiftMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 138, kBattleScreen = 16;
 
+    RaidGiftMediator();
     ~RaidGiftMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setItemData(int code);
     int getCode() const { return m_code; }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    GUILayer* m_view = nullptr;  // the target holds it
     int m_code = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -13,6 +12,7 @@ RaidMediator::~RaidMediator() {
     m_icons.clear();
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
+    // Gone before the tutorial's level-up checks, which ask the screens still shown.
     if (m_view) {
         m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
         m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
@@ -23,15 +23,9 @@ RaidMediator::~RaidMediator() {
 
 void RaidMediator::initContorler() { m_controller = new RaidController(); }
 
-bool RaidMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* RaidMediator::node(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void RaidMediator::inited() {
     m_guides.forget();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/CopyInterface/CopyInterface.ccbi", "RaidMapUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/CopyInterface/CopyInterface.ccbi", "RaidMapUI");
     m_pageView = PageScrollView::create(cocos2d::Size(RaidController::kViewWidth, RaidController::kViewHeight), nullptr);
     if (m_pageView != nullptr) {
         m_pageView->setPosition(-480, -255);

@@ -1,8 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/raidUI/RaidController.h"
 
@@ -21,20 +20,17 @@ struct GuiPareStruct;
 // one page of nine stage icons per chapter in a paging view, the chapter's star bar and three
 // chests below. The icons listed here are sprites of the controller's page layers, which live
 // as long as the screen.
-class RaidMediator : public CMediator {
+class RaidMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 12, kBattleScreen = 13;
 
     ~RaidMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Shows or hides the map and its touches, and tells the tutorial.
     void setVisible(bool visible);
 
     RaidController* getRaidController() const { return static_cast<RaidController*>(m_controller); }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     PageScrollView* getPageView() const { return m_pageView; }
     cocos2d::Node* getPageContainer() const { return m_container; }
     std::vector<cocos2d::Sprite*>& icons() { return m_icons; }
@@ -49,7 +45,6 @@ public:
 private:
     bool clickGuide(cocos2d::Node* target, const GuiPareStruct& guide);
 
-    HeldRef<GUILayer> m_view;
     PageScrollView* m_pageView = nullptr;  // a child of "pageView" in the view
     cocos2d::Node* m_container = nullptr;
     std::vector<cocos2d::Sprite*> m_icons;

@@ -6,7 +6,6 @@
 #include "comm/ServerTimeManager.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
@@ -149,25 +148,17 @@ void RaidResultController::onReturnDetailClick() {
 
 // ---------------------------------------------------------------- mediator
 
+RaidResultMediator::RaidResultMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 RaidResultMediator::~RaidResultMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
     SweepManager* sweeps = SweepManager::getInstance();
     if (m_view && sweeps->getParentNode() != nullptr && sweeps->getParentNode() == node("mNode")) sweeps->setParentNode(nullptr);
-    if (m_view) {
-        m_view->setTouchEnabled(false);
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view) m_view->setTouchEnabled(false);  // the shrinking view takes no more touches
 }
 
 void RaidResultMediator::initContorler() { m_controller = new RaidResultController(); }
-
-bool RaidResultMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* RaidResultMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 void RaidResultMediator::inited() {
     m_view.adopt(new GUILayer());

@@ -4,9 +4,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -75,28 +74,25 @@ private:
 // Town screen 14, battle screen 15: the sweep rounds played back from
 // "ui/CopySweep/Sweep.ccbi" inside its scroll view "scroll1", over the panel "middle". The
 // caller registers it on a node of its own view before sending the sweep.
-class RaidResultMediator : public CMediator {
+class RaidResultMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 14, kBattleScreen = 15;
     static constexpr float kCellHeight = 250, kListWidth = 550, kListMargin = 130;
 
+    RaidResultMediator();
     ~RaidResultMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // The scroll content for that many rounds: 550 x (rounds x 250 + 130).
     void setResultScrollViewSize(int sweeps);
 
     RaidResultController* getRaidResultController() const { return static_cast<RaidResultController*>(m_controller); }
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* getPanel() const { return node("middle"); }
     cocos2d::Node* getContainer() const { return m_container; }
     cocos2d::extension::ScrollView* getScrollView() const { return m_scroll; }
     int getCount() const { return m_count; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_container = nullptr;  // the scroll view's, in the view
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     int m_count = 0;

@@ -15,6 +15,7 @@
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr int kMsgLuckyReset = 350;
 constexpr float kDay = 86400, kResetHour = 5 * 3600;
-constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 45, kPanelHalfWidth = 300, kPanelHalfHeight = 180,
-                kPanelRaise = 60;
+constexpr CloseBox kCloseBox{130, 45};
+constexpr float kPanelHalfWidth = 300, kPanelHalfHeight = 180, kPanelRaise = 60;
 
 }  // namespace
 
@@ -98,7 +99,7 @@ void LuckyNumController::convertCoolDownTime(int s) {
 }
 
 bool LuckyNumController::inCloseBox(cocos2d::Touch* touch) const {
-    return nearCentre(getMediator()->node("close"), touch->getLocation(), kCloseHalfWidth, kCloseHalfHeight);
+    return kCloseBox.holds(getMediator()->node("close"), touch);
 }
 
 bool LuckyNumController::outsidePanel(cocos2d::Touch* touch) const {
@@ -109,10 +110,7 @@ bool LuckyNumController::outsidePanel(cocos2d::Touch* touch) const {
 
 bool LuckyNumController::checkTouchDown(cocos2d::Touch* touch) {
     if (!getMediator()->isVisiable()) return false;
-    if (inCloseBox(touch)) {
-        getMediator()->node("close")->setScale(1.1f);
-        return true;
-    }
+    if (kCloseBox.press(getMediator()->node("close"), touch)) return true;
     return outsidePanel(touch);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "inc/GUILayer.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/randomAward/LuckyNumController.h"
 
 namespace fightNS {
@@ -33,7 +34,7 @@ void LuckyNumMediator::setVisible(bool visible) {
 }
 
 void LuckyNumMediator::setLuckyNum(int value) {
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node("xingyunzhi"))) label->setString(std::to_string(value));
+    setText(node("xingyunzhi"), std::to_string(value));
 }
 
 }  // namespace fightNS

@@ -1,5 +1,4 @@
 #pragma once
-#include "inc/CMediator.h"
 #include "inc/LayoutMediator.h"
 
 class GUILayer;

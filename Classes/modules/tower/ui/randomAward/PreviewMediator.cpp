@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/ScrollView.h"
 #include "inc/GUILayer.h"
@@ -30,22 +29,18 @@ constexpr Tab kTabs[] = {{"gold", "goldMenu", "gold_grey", "gold_high"},
 
 }  // namespace
 
+PreviewMediator::PreviewMediator() : LayoutMediator(Leave::Purge) {}
+
 PreviewMediator::~PreviewMediator() {
     deleteTriad();
     if (m_view) {
         PreviewManager::getInstance()->forget(node("pNode"));
         if (cocos2d::extension::ScrollView* sc = getScrollView())
             if (cocos2d::Node* content = sc->getContainer()) content->removeAllChildren();
-        m_view->removeFromParent();
-        m_view->purge();
     }
 }
 
 void PreviewMediator::initContorler() { m_controller = new PreviewController(); }
-
-cocos2d::Node* PreviewMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::extension::ScrollView* PreviewMediator::getScrollView() const {
     return dynamic_cast<cocos2d::extension::ScrollView*>(node("sc"));
@@ -54,8 +49,7 @@ cocos2d::extension::ScrollView* PreviewMediator::getScrollView() const {
 void PreviewMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     if (parent == nullptr || m_view) return;
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "PreviewUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "PreviewUI", parent);
     // The grid scrolls and its prizes are touched: the view hears the touches the scroll takes.
     if (cocos2d::extension::ScrollView* sc = getScrollView()) sc->setSwallowsTouches(false);
     m_contentHeight = kShownHeight;
@@ -70,8 +64,6 @@ void PreviewMediator::initData() {
     manager->getDataByType(PreviewManager::kDiamond, 2);
     refreshScrollPosition();
 }
-
-bool PreviewMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void PreviewMediator::setVisible(bool visible) {
     if (!m_view) return;

@@ -1,6 +1,5 @@
 #pragma once
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 
@@ -16,14 +15,14 @@ namespace fightNS {
 // Town screen 72, the treasure hunt's prize preview: tabs for the gold and diamond pools and
 // for four kinds of prize, the chosen grid in the scroll view "sc" (690 points wide, 380 shown),
 // the prizes' tips and the close button. Opens on the diamond pool's henchmen. Main thread only.
-class PreviewMediator : public CMediator {
+class PreviewMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 72;
     static constexpr float kShownHeight = 380, kContentWidth = 690;
 
+    PreviewMediator();
     ~PreviewMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     void initData();
@@ -34,13 +33,10 @@ public:
     // Content 690 x max(380, the grid's height), its top shown.
     void refreshScrollPosition();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::extension::ScrollView* getScrollView() const;
     float getContentHeight() const { return m_contentHeight; }
 
 private:
-    HeldRef<GUILayer> m_view;
     float m_contentHeight = kShownHeight;
 };
 

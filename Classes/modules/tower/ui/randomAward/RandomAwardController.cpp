@@ -23,6 +23,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -53,7 +54,8 @@ constexpr int kDiamondShortText = 19, kTokenShortText = 295;
 constexpr int kIntervalRow = 35;
 constexpr unsigned kVipScreen = 43;
 constexpr int kHelpTopic = 12, kFullLucky = 100;
-constexpr float kCloseHalfWidth = 130, kCloseHalfHeight = 35, kLuckyHalfWidth = 200, kLuckyHalfHeight = 35;
+constexpr float kLuckyHalfWidth = 200, kLuckyHalfHeight = 35;
+constexpr CloseBox kCloseBox{130, 35};
 
 
 bool shown(cocos2d::Node* node) { return node != nullptr && node->isVisible(); }
@@ -326,9 +328,7 @@ void RandomAwardController::onTouchDown(TEvent* event) {
 bool RandomAwardController::checkTouchDown(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
-    cocos2d::Node* closeButton = s->node("close");
-    if (nearCentre(closeButton, p, kCloseHalfWidth, kCloseHalfHeight)) {
-        closeButton->setScale(1.1f);
+    if (kCloseBox.press(s->node("close"), touch)) {
         m_touched = kCloseTarget;
         return true;
     }
@@ -349,7 +349,7 @@ void RandomAwardController::onTouchEnd(TEvent* event) {
 void RandomAwardController::checkTouchUp(cocos2d::Touch* touch) {
     RandomAwardMediator* s = screen();
     const cocos2d::Vec2 p = touch->getLocation();
-    if (m_touched == kCloseTarget && nearCentre(s->node("close"), p, kCloseHalfWidth, kCloseHalfHeight)) {
+    if (m_touched == kCloseTarget && kCloseBox.holds(s->node("close"), touch)) {
         close();
         return;
     }

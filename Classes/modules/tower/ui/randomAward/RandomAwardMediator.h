@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/Types.h"
-#include "inc/CMediator.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 

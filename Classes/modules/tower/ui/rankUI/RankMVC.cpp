@@ -12,7 +12,6 @@
 #include "RankRules.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -78,23 +77,19 @@ float layOut(cocos2d::extension::ScrollView* view, float width, float height) {
 
 // ---------------------------------------------------------------- the screen
 
+RankMediator::RankMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 RankMediator::~RankMediator() {
     if (m_view != nullptr) {
         if (m_scroll != nullptr) m_scroll->removeFromParent();
         m_view->removeNameNode("scroll");
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     }
-    m_view = nullptr;
 }
 
 void RankMediator::initContorler() { m_controller = new RankController(); }
 
-cocos2d::Node* RankMediator::named(const char* name) const { return m_view ? m_view->getRegisterNodeByName(name) : nullptr; }
-
 void RankMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/RankingList/RankingList.ccbi", "RankingList", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/RankingList/RankingList.ccbi", "RankingList");
     m_menuScroll = dynamic_cast<cocos2d::extension::ScrollView*>(named("menuScroll"));
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(named("scroll"));
     // Both lists scroll and let the view hear the touch too: rows and tabs are tapped through them.

@@ -6,9 +6,9 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/tower/ui/rankUI/RankInfoData.h"
 
@@ -31,28 +31,28 @@ class RankNode;
 // The leaderboard (town screen 31, battle 34): one ranking at a time under a column of tabs,
 // at most 30 rows, the player's own place and the first entry's figure. The guild ranking
 // (type 5) comes from the guild hub's list instead of the rank request.
-class RankMediator : public CMediator {
+class RankMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 31;
     static constexpr unsigned kBattleScreen = 34;
     static constexpr int kTabs = 20;
 
+    RankMediator();
     ~RankMediator() override;
     void inited() override;
+    // Shown while the view and every node above it show, on a parent or not.
     bool isVisiable() override;
     void initContorler() override;
 
     void initMenu();
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* named(const char* name) const;
+    cocos2d::Node* named(const char* name) const { return node(name); }
     cocos2d::extension::ScrollView* getMenuScroll() const { return m_menuScroll; }
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     const std::array<RankMenuNode*, kTabs>& tabs() const { return m_tabs; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::ScrollView* m_menuScroll = nullptr;
     cocos2d::extension::ScrollView* m_scroll = nullptr;
     std::array<RankMenuNode*, kTabs> m_tabs{};  // children of the menu scroll view

@@ -23,6 +23,7 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/Created.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/IconManager.h"
@@ -200,9 +201,8 @@ void RankWorshipAwardLayer::onTouchDown(TEvent* event) {
         m_beganOutside = true;
         return;
     }
-    if (cocos2d::Node* closeButton = node("close"); touchInBox(closeButton, touch)) {
+    if (kBoundingCloseBox.press(node("close"), touch)) {
         m_beganOnClose = true;
-        closeButton->setScale(1.1f);
         return;
     }
     for (int k = 1; k <= kOptions; ++k) {
@@ -216,9 +216,9 @@ void RankWorshipAwardLayer::onTouchDown(TEvent* event) {
 
 void RankWorshipAwardLayer::onTouchUp(TEvent* event) {
     cocos2d::Touch* touch = touchOfEvent(event);
-    if (cocos2d::Node* closeButton = node("close")) closeButton->setScale(1.0f);
+    const bool onClose = kBoundingCloseBox.release(node("close"), touch);
     if (touch == nullptr) return;
-    if ((m_beganOutside && !touchInBox(node("frame"), touch)) || (m_beganOnClose && touchInBox(node("close"), touch))) {
+    if ((m_beganOutside && !touchInBox(node("frame"), touch)) || (m_beganOnClose && onClose)) {
         close();
         return;
     }

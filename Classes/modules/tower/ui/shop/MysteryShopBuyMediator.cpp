@@ -10,7 +10,6 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "comm/GameDebugger.h"
@@ -66,20 +65,16 @@ const tagArenaStoreSet* arenaRow(int rowId) { return GameConfigData::getInstance
 
 }  // namespace
 
+MysteryShopBuyMediator::MysteryShopBuyMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 MysteryShopBuyMediator::~MysteryShopBuyMediator() {
-    if (m_view != nullptr) {
-        m_view->setTouchEnabled(false);  // a closing window takes no touch
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view != nullptr) m_view->setTouchEnabled(false);  // a closing window takes no touch
 }
 
 void MysteryShopBuyMediator::initContorler() { m_controller = new MysteryShopBuyControler(); }
 
 void MysteryShopBuyMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer11.ccbi", "StoreTip", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/PromptInterface/GUILayer11.ccbi", "StoreTip");
 }
 
 bool MysteryShopBuyMediator::isVisiable() {

@@ -1,9 +1,9 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "engine/Types.h"
 #include "modules/common/GuideOverlays.h"
 
@@ -25,7 +25,7 @@ struct GuiPareStruct;
 // the store (opener 49), whose tab names the goods table and the currency and which buys with
 // 208; the guild store (opener 115), which pays in personal contribution; and the arena store
 // (opener 58), which pays in arena coins and buys with 236.
-class MysteryShopBuyMediator : public CMediator {
+class MysteryShopBuyMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 40;
     static constexpr unsigned kBattleScreen = 36;
@@ -33,8 +33,10 @@ public:
     static constexpr int kArenaStore = 58;
     static constexpr int kStore = 49;
 
+    MysteryShopBuyMediator();
     ~MysteryShopBuyMediator() override;
     void inited() override;
+    // Shown while it and every parent it hangs on show.
     bool isVisiable() override;
     void initContorler() override;
 
@@ -48,7 +50,6 @@ public:
     // Releases the dialog from the factory it came from; `this` is gone afterwards.
     void close();
 
-    GUILayer* getView() const { return m_view; }
     int getRowId() const { return m_rowId; }
     int getItemId() const { return m_itemId; }
     int getOpenerId() const { return m_openerId; }
@@ -70,7 +71,6 @@ private:
     void fillStorePrice();
     void buyFromStore();
 
-    HeldRef<GUILayer> m_view;
     StoreUIMediator* m_store = nullptr;
     std::weak_ptr<const void> m_storeLife;
     GuideOverlays m_guides;

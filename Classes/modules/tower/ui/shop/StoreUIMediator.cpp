@@ -93,6 +93,8 @@ CommonTipsWindowMediator* dialog(bool create) {
 
 // ---------------------------------------------------------------- the screen
 
+StoreUIMediator::StoreUIMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 StoreUIMediator::~StoreUIMediator() {
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->removeMsg(id, m_listAnswer);
     TMessage::getInstance()->removeMsg(kMsgPurse, m_attr);
@@ -101,9 +103,7 @@ StoreUIMediator::~StoreUIMediator() {
     if (m_view != nullptr) {
         m_view->setEnterFrameEnabled(false);
         m_view->setTouchEnabled(false);  // a closing window takes no touch
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
     }
-    m_view = nullptr;
 }
 
 void StoreUIMediator::initContorler() { m_controller = new StoreUIControler(); }
@@ -112,18 +112,12 @@ StoreUIControler* StoreUIMediator::getController() const { return static_cast<St
 
 StoreUIModle* StoreUIMediator::getModle() const { return static_cast<StoreUIModle*>(CMediator::getModle()); }
 
-cocos2d::Node* StoreUIMediator::node(const std::string& name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 cocos2d::Node* StoreUIMediator::tileNode(const char* kind, int tile, int base) const {
     return node(kind + std::to_string(tile + base));
 }
 
 void StoreUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/TheStore/TheStore1.ccbi", "Store", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/TheStore/TheStore1.ccbi", "Store");
     for (int i = 0; i < kStoreTiles; ++i)
         if (auto* num = dynamic_cast<cocos2d::Label*>(tileNode("num", i, 1))) num->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     select(node("gold"), true);
@@ -139,8 +133,6 @@ void StoreUIMediator::inited() {
     MercenaryManager::getInstance()->setForMercenaryUI(true);
     MercenaryManager::getInstance()->initDatas();
 }
-
-bool StoreUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void StoreUIMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -6,9 +6,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -47,14 +46,14 @@ class StoreUIModle;
 // gold, diamonds, gold beans or points, the gold tab's paid refresh and the mystery tab's
 // 30-minute window. A tile tap opens the buy dialog (40); the purchase's answer (209) redraws
 // the list. Main thread only.
-class StoreUIMediator : public CMediator {
+class StoreUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 49;
     static constexpr int kWindowSeconds = 1800;
 
+    StoreUIMediator();
     ~StoreUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // True shows it and asks for the current tab's list; false closes and releases it (`this` is gone).
@@ -92,8 +91,6 @@ public:
     void setTheItemNodeScale(int tile);
     void clearTheItemNodeScale();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     // A tile's node: `kind` followed by the number `tile` + `base`.
     cocos2d::Node* tileNode(const char* kind, int tile, int base) const;
     int getTab() const { return m_tab; }
@@ -113,7 +110,6 @@ private:
     void drawNameTagAndCover(int tile, int tag, int count);
     int guideOn(GuiPareStruct* guide, cocos2d::Node* target);
 
-    HeldRef<GUILayer> m_view;
     int m_tab = STORE_TAB_GOLD;
     uint32_t m_prevTime = 0;
     bool m_guideReady = false;

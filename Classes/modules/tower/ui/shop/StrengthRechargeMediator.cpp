@@ -13,7 +13,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/BagItems.h"
@@ -74,15 +73,13 @@ StrengthRechargeMediator* current(bool create = false) {
 
 // ---------------------------------------------------------------- the prompt
 
+StrengthRechargeMediator::StrengthRechargeMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 StrengthRechargeMediator::~StrengthRechargeMediator() {
     deleteTriad();
     if (m_timer != nullptr) EnterFrameManager::releaseCall(m_timer);
     m_timer = nullptr;
-    if (m_view != nullptr) {
-        m_view->setTouchEnabled(false);
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view != nullptr) m_view->setTouchEnabled(false);  // a closing window takes no touch
 }
 
 void StrengthRechargeMediator::initContorler() { m_controller = new StrengthRechargeController(); }
@@ -91,15 +88,9 @@ StrengthRechargeController* StrengthRechargeMediator::controller() const {
     return static_cast<StrengthRechargeController*>(m_controller);
 }
 
-cocos2d::Node* StrengthRechargeMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void StrengthRechargeMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    const cocos2d::Size visible = cocos2d::Director::getInstance()->getVisibleSize();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/PromptInterface/GUILayer12.ccbi", "StrengthRechargeUI", parent, visible);
+    loadLayout("ui/PromptInterface/GUILayer12.ccbi", "StrengthRechargeUI", parent);
     m_timesLabel = node("desc1");
     m_amountLabel = node("textDesc");
     m_priceLabel = node("diamond");
@@ -130,8 +121,6 @@ void StrengthRechargeMediator::inited() {
     m_timer->callBack = [this](float dt) { refreshTime(dt); };
     m_timer->start();
 }
-
-bool StrengthRechargeMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void StrengthRechargeMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

@@ -3,9 +3,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -25,14 +24,14 @@ class StrengthRechargeController;
 // stamina is below the cap it counts down to the next point and to a full bar, one step per
 // second of server time, shown or hidden. The main city keeps it hidden from the start; 913
 // shows it with fresh numbers. Main thread only.
-class StrengthRechargeMediator : public CMediator {
+class StrengthRechargeMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 96;
     static constexpr unsigned kBattleScreen = 19;
 
+    StrengthRechargeMediator();
     ~StrengthRechargeMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     // Visibility and touch together, with the open or close effect.
     void setVisible(bool visible);
@@ -45,15 +44,12 @@ public:
     // The cap and both countdowns again from the stamina ticker.
     void recount();
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     StrengthRechargeController* controller() const;
     int getNextSeconds() const { return m_nextSeconds; }
     int getFullSeconds() const { return m_fullSeconds; }
     int getCap() const { return m_cap; }
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_bg = nullptr;  // nodes of the view
     cocos2d::Node* m_group1 = nullptr;
     cocos2d::Node* m_group2 = nullptr;

@@ -7,7 +7,6 @@
 #include "SkillConfig.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -20,7 +19,6 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
@@ -302,27 +300,19 @@ void SkillConfigController::onCloseClick(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+SkillConfigMediator::SkillConfigMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 SkillConfigMediator::~SkillConfigMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
     leftVec.clear();
     rightVec.clear();
-    if (m_layer) m_layer->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_layer = nullptr;
 }
 
 void SkillConfigMediator::initContorler() { m_controller = new SkillConfigController(); }
 
-bool SkillConfigMediator::isVisiable() { return m_layer && m_layer->getParent() && m_layer->isVisible(); }
-
-cocos2d::Node* SkillConfigMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void SkillConfigMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/Skill/Skill1.ccbi", "ConfigSkill", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Skill/Skill1.ccbi", "ConfigSkill");
     m_scrollView = initSkillScrollView();
     m_skillIds.fill(0);
     m_skillNodes.fill(nullptr);
@@ -330,7 +320,7 @@ void SkillConfigMediator::inited() {
     if (checkConfig() == 1) initConfigData();
     else initData();
     initSkillData();
-    m_layer->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
+    m_view->runOpenEffect(0.9f, 0.04f, 1.05f, 0.11f);
 }
 
 SkillScrollView* SkillConfigMediator::initSkillScrollView() {
@@ -343,7 +333,7 @@ SkillScrollView* SkillConfigMediator::initSkillScrollView() {
     view->setDirection(SkillScrollView::kHorizontal);
     view->setTouchEnabled(true);
     if (cocos2d::Node* holder = node("midNode")) holder->addChild(view);
-    else if (m_layer) m_layer->addChild(view);
+    else if (m_view) m_view->addChild(view);
     return view;
 }
 

@@ -6,9 +6,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -79,15 +78,15 @@ private:
 
 // Town screen 23, "ui/Skill/Skill1.ccbi" ("ConfigSkill"): the unlocked skills of the role job
 // (not of kind 5) in a list under "midNode", the four battle slots "skill01" to "skill04".
-class SkillConfigMediator : public CMediator {
+class SkillConfigMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 23;
     static constexpr int kSlots = 50;
     static constexpr float kViewWidth = 720, kViewHeight = 210, kCellStep = 180;
 
+    SkillConfigMediator();
     ~SkillConfigMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     SkillScrollView* initSkillScrollView();
@@ -99,8 +98,6 @@ public:
     static int checkConfig();
     int findSkillBySeq(int seq) const;
 
-    GUILayer* getView() const { return m_layer; }
-    cocos2d::Node* node(const char* name) const;
     SkillScrollView* getScrollView() const { return m_scrollView; }
     GUINode* cell(int index) const { return index >= 0 && index < kSlots ? m_skillNodes[static_cast<size_t>(index)] : nullptr; }
     int skillId(int index) const { return index >= 0 && index < kSlots ? m_skillIds[static_cast<size_t>(index)] : 0; }
@@ -109,7 +106,6 @@ public:
 private:
     friend class SkillConfigController;
 
-    HeldRef<GUILayer> m_layer;
     SkillScrollView* m_scrollView = nullptr;  // a child of the view
     std::array<int32_t, kSlots> m_skillIds{};
     std::array<GUINode*, kSlots> m_skillNodes{};

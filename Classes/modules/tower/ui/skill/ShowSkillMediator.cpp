@@ -6,7 +6,6 @@
 #include "RootInner.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Touch.h"
 #include "game/TimeTickManager.h"
 #include "inc/GUILayer.h"
@@ -23,8 +22,9 @@ ShowSkillMediator::~ShowSkillMediator() {
     GameDebugger::sendLog(kDebugTag, 0, "%s %d", "~ShowSkillMediator", 129);
     delete m_controller;
     m_controller = nullptr;
-    if (m_layer) m_layer->purge();
-    m_layer = nullptr;
+    // Gone before the preview's entity goes back to its manager.
+    if (m_view) m_view->purge();
+    m_view = nullptr;
     clearUpTimeOut();
     // The listener is off before the entity goes back to its manager.
     if (m_entity != nullptr && IBattleInterface::entityManager != nullptr) IBattleInterface::entityManager->freeEnity(m_entity);
@@ -34,13 +34,9 @@ ShowSkillMediator::~ShowSkillMediator() {
 
 void ShowSkillMediator::initContorler() { m_controller = new ShowSkillController(); }
 
-bool ShowSkillMediator::isVisiable() { return m_layer && m_layer->getParent() && m_layer->isVisible(); }
-
 void ShowSkillMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/Skill/SkillReview.ccbi", "SkillReview", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_previewNode = m_layer->getRegisterNodeByName("skilllPreView");
+    loadLayout("ui/Skill/SkillReview.ccbi", "SkillReview");
+    m_previewNode = m_view->getRegisterNodeByName("skilllPreView");
     m_replayCallback = nullptr;
     m_timerId = -1;
     m_entity = nullptr;

@@ -4,9 +4,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -22,14 +21,13 @@ class Entity;
 // Town screen 155, "ui/Skill/SkillReview.ccbi" ("SkillReview"): plays one act of its entity over
 // and over, the entity standing 200 ms between two plays. Nothing in the game opens it; whoever
 // does hands it the entity (the screen frees it) and the act with setPreview.
-class ShowSkillMediator : public CMediator {
+class ShowSkillMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 155;
     static constexpr int kReplayDelayMs = 200;
 
     ~ShowSkillMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // Takes the entity (its display goes under "skilllPreView") and starts playing `actId`.
@@ -39,7 +37,6 @@ public:
     void playAgain();
     void clearUpTimeOut();
 
-    GUILayer* getView() const { return m_layer; }
     cocos2d::Node* previewNode() const { return m_previewNode; }
     Entity* entity() const { return m_entity; }
     int timerId() const { return m_timerId; }
@@ -47,7 +44,6 @@ public:
 private:
     void stopListening();
 
-    HeldRef<GUILayer> m_layer;
     cocos2d::Node* m_previewNode = nullptr;  // a node of the view
     Entity* m_entity = nullptr;
     std::function<void()> m_replayCallback;

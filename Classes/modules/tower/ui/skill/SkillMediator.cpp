@@ -9,7 +9,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -22,7 +21,6 @@
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsManage.h"
@@ -481,25 +479,17 @@ void SkillController::onConfigSkill(TEvent*) {
 
 // ---------------------------------------------------------------- mediator
 
+SkillMediator::SkillMediator() : LayoutMediator(Leave::Purge) {}
+
 SkillMediator::~SkillMediator() {
     delete m_controller;  // its listeners come off the view and the bus first
     m_controller = nullptr;
-    if (m_layer) m_layer->purge();
-    m_layer = nullptr;
 }
 
 void SkillMediator::initContorler() { m_controller = new SkillController(); }
 
-bool SkillMediator::isVisiable() { return m_layer && m_layer->getParent() && m_layer->isVisible(); }
-
-cocos2d::Node* SkillMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void SkillMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI("ui/Skill/SkillNew.ccbi", "SkillUI", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Skill/SkillNew.ccbi", "SkillUI");
     m_scrollView = initSkillScrollView();
     m_skillNodes.fill(nullptr);
     m_skillIds.fill(0);
@@ -521,18 +511,18 @@ SkillScrollView* SkillMediator::initSkillScrollView() {
     view->setTouchEnabled(true);
     view->setDelegate(this);
     if (cocos2d::Node* holder = node("right_node")) holder->addChild(view);
-    else if (m_layer) m_layer->addChild(view);
+    else if (m_view) m_view->addChild(view);
     return view;
 }
 
 void SkillMediator::setVisible(bool visible) {
-    if (m_layer == nullptr) return;
-    m_layer->setTouchEnabled(visible);
+    if (m_view == nullptr) return;
+    m_view->setTouchEnabled(visible);
     if (visible) {
-        if (!m_layer->getChildren().empty()) m_layer->getChildren().front()->setScale(1.0f);
-        m_layer->setVisible(true);
+        if (!m_view->getChildren().empty()) m_view->getChildren().front()->setScale(1.0f);
+        m_view->setVisible(true);
     } else {
-        m_layer->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
+        m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
     }
 }
 
@@ -581,14 +571,14 @@ void SkillMediator::selectSkill(int id) {
     for (const char* name : {"label4", "label5", "lv_node", "manji_node"}) setShown(node(name), false);
     const tagSkillSet* r = skillrows::row(id);
     const tagSkillSet* base = skillrows::row(id / 1000 * 1000);
-    setLabelText(labelNamed(m_layer, "name"), base != nullptr ? base->name : "");
+    setLabelText(labelNamed(m_view, "name"), base != nullptr ? base->name : "");
     if (r == nullptr) {
-        setLabelText(labelNamed(m_layer, "label1"), "");
-        setLabelText(labelNamed(m_layer, "label3"), "");
+        setLabelText(labelNamed(m_view, "label1"), "");
+        setLabelText(labelNamed(m_view, "label3"), "");
         return;
     }
-    setLabelText(labelNamed(m_layer, "label1"), r->nextDesc);
-    setLabelText(labelNamed(m_layer, "label3"), r->desc);
+    setLabelText(labelNamed(m_view, "label1"), r->nextDesc);
+    setLabelText(labelNamed(m_view, "label3"), r->desc);
     const tagSkillSet* next = skillrows::row(skillrows::nextSkill(id, r->skillClass));
     if (next == nullptr) {
         setShown(node("manji_node"), true);
@@ -596,11 +586,11 @@ void SkillMediator::selectSkill(int id) {
     }
     setShown(node("lv_node"), true);
     setShown(node("label4"), true);
-    cocos2d::Label* nextText = labelNamed(m_layer, "label5");
+    cocos2d::Label* nextText = labelNamed(m_view, "label5");
     setLabelText(nextText, next->desc);
     setShown(nextText, true);
-    cocos2d::Label* gold = labelNamed(m_layer, "needGold");
-    cocos2d::Label* level = labelNamed(m_layer, "label10");
+    cocos2d::Label* gold = labelNamed(m_view, "needGold");
+    cocos2d::Label* level = labelNamed(m_view, "label10");
     setLabelText(gold, decimal(next->upgradeCost));
     setLabelText(level, decimal(next->needLevel));
     const PlayerMyself* self = me();

@@ -6,9 +6,8 @@
 #include "SkillListAnswer.pb.h"
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/skill/SkillScrollViewDelegate.h"
@@ -98,15 +97,15 @@ private:
 // Town screen 22, "ui/Skill/SkillNew.ccbi" ("SkillUI"): the carousel of the role job's skill
 // families under "right_node", the selected skill's detail, the purse. The cells and ids are
 // indexed by seq - 1.
-class SkillMediator : public CMediator, public SkillScrollViewDelegate {
+class SkillMediator : public LayoutMediator, public SkillScrollViewDelegate {
 public:
     static constexpr unsigned kScreen = 22;
     static constexpr int kSlots = 50;
     static constexpr float kViewWidth = 750, kViewHeight = 220, kCellStep = 200;
 
+    SkillMediator();
     ~SkillMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
     void scrollViewDidScroll(SkillScrollView* view) override;
     void scrollViewDidZoom(SkillScrollView* view) override;
@@ -124,8 +123,6 @@ public:
     // Removes an overlay this screen put up (the mask first) and posts 918.
     void removeGuide();
 
-    GUILayer* getView() const { return m_layer; }
-    cocos2d::Node* node(const char* name) const;
     SkillScrollView* getScrollView() const { return m_scrollView; }
     GUINode* cell(int slot) const { return slot >= 0 && slot < kSlots ? m_skillNodes[static_cast<size_t>(slot)] : nullptr; }
     int skillId(int slot) const { return slot >= 0 && slot < kSlots ? m_skillIds[static_cast<size_t>(slot)] : 0; }
@@ -137,7 +134,6 @@ private:
     friend class SkillController;
     friend class SkillModel;
 
-    HeldRef<GUILayer> m_layer;
     SkillScrollView* m_scrollView = nullptr;  // a child of the view
     std::array<GUINode*, kSlots> m_skillNodes{};
     std::array<int32_t, kSlots> m_skillIds{};

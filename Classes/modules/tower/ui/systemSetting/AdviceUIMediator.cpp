@@ -10,7 +10,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
-#include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/Label.h"
 #include "engine/UserDefault.h"
@@ -65,20 +64,17 @@ unsigned long getAdviceCallBack(void* data, unsigned long size, unsigned long co
     return taken;
 }
 
+AdviceUIMediator::AdviceUIMediator() : LayoutMediator(kTag, "~AdviceUIMediator 207", Leave::Purge) {}
+
 AdviceUIMediator::~AdviceUIMediator() {
     SideTransfers::cancel(m_sending);
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~AdviceUIMediator", 207);
-    if (m_view != nullptr) m_view->purge();
-    m_view = nullptr;
     writeXml(now(), adviceCount);
 }
 
 void AdviceUIMediator::initContorler() { m_controller = new AdviceUIController(); }
 
 void AdviceUIMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/SystemInterface/FankuiInterface.ccbi", "advice", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/SystemInterface/FankuiInterface.ccbi", "advice");
     m_edite = m_view->getRegisterNodeByName("edite");
     if (m_edite != nullptr && m_edite->getParent() != nullptr) {
         const cocos2d::Size size = m_edite->getContentSize();
@@ -115,8 +111,6 @@ void AdviceUIMediator::inited() {
     ReadXml();
     showSendsLeft();
 }
-
-bool AdviceUIMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void AdviceUIMediator::setvisible(bool visible) {
     if (m_view == nullptr) return;

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/EditBoxDelegate.h"
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -18,7 +17,7 @@ namespace fightNS {
 // service over HTTP, five a local calendar day. The day's count and the time of its last use
 // live in the user defaults; the count restarts on another calendar date. The request runs
 // beside the frames for at most its time limit (kTimeoutSeconds); presses meanwhile do nothing.
-class AdviceUIMediator : public CMediator, public cocos2d::ui::EditBoxDelegate {
+class AdviceUIMediator : public LayoutMediator, public cocos2d::ui::EditBoxDelegate {
 public:
     static constexpr unsigned int kTownScreen = 162;
     static constexpr int kDailySends = 5;
@@ -31,10 +30,10 @@ public:
     static constexpr const char* kTimeKey = "LAST_ADVICE_TIME";
     static constexpr const char* kCountKey = "LAST_ADVICE_COUTS";
 
+    AdviceUIMediator();
     ~AdviceUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Hiding plays sound 7.
     void setvisible(bool visible);
 
@@ -49,7 +48,6 @@ public:
     void editBoxEditingDidEnd(cocos2d::ui::EditBox* editBox) override;
     void editBoxReturn(cocos2d::ui::EditBox* editBox) override;
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::ui::EditBox* getEditBox() const { return m_editBox; }
     int getAdviceCount() const { return adviceCount; }
     uint64_t getLastAdviceTime() const { return lastAdviceTime; }
@@ -60,7 +58,6 @@ private:
     // The reply's "code" 0: one more sent today and the text is gone.
     void onReply(const char* reply);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_edite = nullptr;
     cocos2d::ui::EditBox* m_editBox = nullptr;
     cocos2d::Label* m_dec = nullptr;

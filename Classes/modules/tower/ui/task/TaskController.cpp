@@ -34,6 +34,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/EntityMove.h"
 #include "modules/common/FateStoneTurn.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/NpcManager.h"
@@ -201,9 +202,9 @@ void TaskController::resetTabs() {
     for (const char* name : {"menuMain", "menuDaily"})
         if (auto* item = dynamic_cast<cocos2d::MenuItem*>(node(name))) item->unselected();
     for (const char* name : {"mainPic", "dailyPic"})
-        if (cocos2d::Node* n = node(name)) n->setVisible(true);
+        setShown(node(name), true);
     for (const char* name : {"selectMainPic", "selectDailyPic"})
-        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+        setShown(node(name), false);
     for (TaskNode* row : m_rows) row->unSelected();
     char name[24];
     for (int i = 1; i <= kMaxRewardSlots; ++i) {
@@ -224,14 +225,14 @@ void TaskController::resetTabs() {
 
 void TaskController::hideDetails() {
     for (const char* name : {"main", "daily"})
-        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+        setShown(node(name), false);
 }
 
 void TaskController::onMainClick(TEvent*) {
     resetTabs();
     if (auto* item = dynamic_cast<cocos2d::MenuItem*>(node("menuMain"))) item->selected();
-    if (cocos2d::Node* n = node("selectMainPic")) n->setVisible(true);
-    if (cocos2d::Node* n = node("mainPic")) n->setVisible(false);
+    setShown(node("selectMainPic"), true);
+    setShown(node("mainPic"), false);
     m_tab = kMainTab;
     hideDetails();
     initData();
@@ -241,8 +242,8 @@ void TaskController::onDailyClick(TEvent*) {
     screen()->removeGuideOverlay();
     resetTabs();
     if (auto* item = dynamic_cast<cocos2d::MenuItem*>(node("menuDaily"))) item->selected();
-    if (cocos2d::Node* n = node("selectDailyPic")) n->setVisible(true);
-    if (cocos2d::Node* n = node("dailyPic")) n->setVisible(false);
+    setShown(node("selectDailyPic"), true);
+    setShown(node("dailyPic"), false);
     m_tab = kDailyTab;
     hideDetails();
     initDailyData();
@@ -408,7 +409,7 @@ void TaskController::showTaskDetail(int id) {
     if (m_taskState >= 0 && m_taskState <= 2) setFrameOf(dynamic_cast<cocos2d::Sprite*>(node("finishPic")), kButtons[m_taskState]);
     const bool counted = quest->kind == kCountedGoal;
     if (counted) showQuestProgress(dynamic_cast<cocos2d::Label*>(node("saodangcishu")), m_taskProgress, quest->targetCount);
-    if (cocos2d::Node* n = node("saodangNode")) n->setVisible(counted);
+    setShown(node("saodangNode"), counted);
     if (quest->targetId > 0)
         if (const tagMapSet* map = taskTables().m_MapSet.getDataById(quest->targetId)) {
             if (auto* l = dynamic_cast<cocos2d::Label*>(node("fight_num1"))) l->setString(std::to_string(map->recommendPower));

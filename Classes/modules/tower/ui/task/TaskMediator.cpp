@@ -1,7 +1,6 @@
 #include "modules/tower/ui/task/TaskMediator.h"
 
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "inc/GUILayer.h"
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/TaskFinishAnimation.h"
@@ -15,6 +14,7 @@ constexpr int kGuideStepFinished = 918;
 }  // namespace
 
 TaskMediator::~TaskMediator() {
+    // Gone before the tutorial's level-up checks, which ask the screens still shown.
     if (m_view != nullptr) m_view->purge();
     m_view = nullptr;
     NewBieManager::getInstance()->OnLevelUp();
@@ -23,14 +23,10 @@ TaskMediator::~TaskMediator() {
 void TaskMediator::initContorler() { m_controller = new TaskController(); }
 
 void TaskMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/TaskInterface/TheTask.ccbi", "TaskUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/TaskInterface/TheTask.ccbi", "TaskUI");
     m_finish = TaskFinishAnimation::create();
     m_view->addChild(m_finish, 100);
 }
-
-bool TaskMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void TaskMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;
@@ -41,10 +37,6 @@ void TaskMediator::setVisible(bool visible) {
         m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
         NewBieManager::getInstance()->OnLevelUp();
     }
-}
-
-cocos2d::Node* TaskMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 bool TaskMediator::clickGuide(cocos2d::Node* target, const GuiPareStruct& guide) {

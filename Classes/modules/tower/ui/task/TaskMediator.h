@@ -1,9 +1,8 @@
 #pragma once
 #include <string>
 
-#include "inc/CMediator.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
-#include "inc/HeldRef.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -17,14 +16,13 @@ class TaskFinishAnimation;
 
 // Town screen 38, the quests: the main and daily lists on the left, the selected quest's
 // details on the right ("ui/TaskInterface/TheTask.ccbi"). Hiding keeps it registered.
-class TaskMediator : public CMediator {
+class TaskMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 38;
 
     ~TaskMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Touches follow; the open or close effect runs; hiding lets the guide look for newly
     // opened functions.
     void setVisible(bool visible);
@@ -40,12 +38,9 @@ public:
 
     void playTaskFinishAnimation();
     TaskController* getTaskController() const;
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     TaskFinishAnimation* getFinishAnimation() const { return m_finish; }
 
 private:
-    HeldRef<GUILayer> m_view;
     TaskFinishAnimation* m_finish = nullptr;  // a child of the view
     GuideOverlays m_guides;
 };

@@ -35,13 +35,6 @@ void showQuestProgress(cocos2d::Label* label, int progress, int target) {
     label->setColor(progress < target ? kBehind : kReached);
 }
 
-TaskNode* TaskNode::create() {
-    auto* node = new TaskNode();
-    node->init();
-    node->autorelease();
-    return node;
-}
-
 bool TaskNode::init() {
     m_view = new GUINode();
     m_view->loadCCBI("ui/TaskInterface/TaskNode1.ccbi", "GUINode");

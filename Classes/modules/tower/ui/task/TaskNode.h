@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/Macros.h"
 #include "engine/Node.h"
 
 class GUINode;
@@ -22,7 +23,7 @@ public:
     static constexpr float kHeight = 81;
 
     // Autoreleased.
-    static TaskNode* create();
+    CREATE_FUNC(TaskNode);
     bool init() override;
 
     void bindData(int id, bool daily);

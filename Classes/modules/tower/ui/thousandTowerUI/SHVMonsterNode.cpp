@@ -9,6 +9,7 @@
 #include "inc/tables/RaidBossRecords.h"
 #include "modules/common/Created.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/SpriteImageEffects.h"
 
 namespace fightNS {
@@ -56,7 +57,7 @@ void SHVMonsterNode::clear() {
     for (const char* mark : kMarks) setMarkLit(node(mark), false);
     m_figure.free();
     if (cocos2d::Node* role = node("roleNode")) role->removeAllChildren();
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node("label"))) label->setString("");
+    setText(node("label"), "");
     if (cocos2d::Node* lock = node("Lock")) lock->setVisible(false);
     if (cocos2d::Node* box = node("box")) box->setVisible(false);
     if (cocos2d::Node* effect = node("effect")) effect->setOpacity(0);

@@ -20,7 +20,6 @@
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
 #include "modules/common/TouchHits.h"

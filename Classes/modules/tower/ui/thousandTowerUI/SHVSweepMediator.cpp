@@ -5,14 +5,12 @@
 
 #include "CommonRequest.pb.h"
 #include "comm/TEvent.h"
-#include "engine/Director.h"
 #include "engine/TableView.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -83,26 +81,18 @@ void SHVSweepController::close() {
 
 // ---------------------------------------------------------------- mediator
 
+SHVSweepMediator::SHVSweepMediator() : LayoutMediator(Leave::Purge) {}
+
 SHVSweepMediator::~SHVSweepMediator() {
     delete m_controller;  // its listeners come off the view first
     m_controller = nullptr;
     if (m_list != nullptr) m_list->setDataSource(nullptr);
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void SHVSweepMediator::initContorler() { m_controller = new SHVSweepController(); }
 
-bool SHVSweepMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* SHVSweepMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 void SHVSweepMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Mercenary/StorvaharnveltTips3.ccbi", "SHVSweepUI", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Mercenary/StorvaharnveltTips3.ccbi", "SHVSweepUI");
     m_list = cocos2d::extension::TableView::create(this, cocos2d::Size(kListWidth, kListHeight));
     m_list->setPosition(cocos2d::Vec2(-315, -195));
     m_list->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));

@@ -5,9 +5,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/TableViewDataSource.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVCloseButton.h"
 #include "modules/tower/ui/thousandTowerUI/SHVSweepData.h"
@@ -46,21 +45,19 @@ private:
 // Town screen 184 from "ui/Mercenary/StorvaharnveltTips3.ccbi": the floors a gold pass or a
 // dice passed, one row each (72 high with items, 36 without) in a list of 630 x 370, the first
 // at the top. Only the rows in sight have a node; the others are made as they scroll in.
-class SHVSweepMediator : public CMediator, public cocos2d::extension::TableViewDataSource {
+class SHVSweepMediator : public LayoutMediator, public cocos2d::extension::TableViewDataSource {
 public:
     static constexpr unsigned kScreen = 184;
     static constexpr float kListWidth = 630, kListHeight = 370;
     static constexpr float kRowWithItems = 72, kRowWithout = 36;
 
+    SHVSweepMediator();
     ~SHVSweepMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setData(ThousandTowerRaidSweepAnswer answer);
 
-    GUILayer* getView() const { return m_view; }
     cocos2d::extension::TableView* getList() const { return m_list; }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<SHVSweepData>& records() const { return m_records; }
     // The row of record k while it is in sight, else null.
     cocos2d::Node* row(size_t k) const;
@@ -70,7 +67,6 @@ public:
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::TableView* m_list = nullptr;  // a child of the view
     ThousandTowerRaidSweepAnswer m_answer;
     std::vector<SHVSweepData> m_records;

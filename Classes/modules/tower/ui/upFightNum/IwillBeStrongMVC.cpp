@@ -14,7 +14,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -95,20 +94,14 @@ void logMissing(const char* what) { GameDebugger::sendLog(kTag, 0, "Assert faile
 
 // ---------------------------------------------------------------- mediator
 
+IwillBeStrongMediator::IwillBeStrongMediator()
+    : LayoutMediator(kTag, "~IwillBeStrongMediator 738", Leave::PurgeEffect) {}
+
 IwillBeStrongMediator::~IwillBeStrongMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~IwillBeStrongMediator", 738);
-    if (m_view != nullptr) m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    m_view = nullptr;
     m_entries.clear();
 }
 
 void IwillBeStrongMediator::initContorler() { m_controller = new IwillBeStrongController(); }
-
-bool IwillBeStrongMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* IwillBeStrongMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
 
 cocos2d::Node* IwillBeStrongMediator::leftNode(const char* base, int entry) const {
     char name[32];
@@ -128,9 +121,7 @@ int IwillBeStrongMediator::entryOf(int interfaceId) const {
 }
 
 void IwillBeStrongMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/Fighting/FightingInterface.ccbi", "UpFightNum3", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/Fighting/FightingInterface.ccbi", "UpFightNum3");
     if (cocos2d::Node* bar = leftNode("green", 0)) {
         m_barWidth = std::trunc(bar->getContentSize().width);
         m_barHeight = std::trunc(bar->getContentSize().height);

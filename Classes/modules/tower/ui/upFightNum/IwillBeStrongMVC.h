@@ -3,9 +3,8 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -20,15 +19,15 @@ namespace fightNS {
 // way's suggestions on the right, each leading to the screen where it is done. It shows itself
 // when created; every way out releases it (and the prompt, town 53), except the stage screen
 // when it is open already.
-class IwillBeStrongMediator : public CMediator {
+class IwillBeStrongMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 54;
     static constexpr int kWays = 8, kSuggestions = 5;
 
+    IwillBeStrongMediator();
     ~IwillBeStrongMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Nothing: the guide is shown when created.
     void setVisible(bool) {}
 
@@ -42,15 +41,12 @@ public:
     // Named nodes of the left list (entry i: "node%d" i, the others i + 1) and the right list.
     cocos2d::Node* leftNode(const char* base, int entry) const;
     cocos2d::Node* rightNode(const char* base, int entry) const;
-    cocos2d::Node* node(const char* name) const;
-    GUILayer* getView() const { return m_view; }
     // -1 when no entry has the id.
     int entryOf(int interfaceId) const;
     int getSelected() const { return m_selected; }
     void setSelected(int index) { m_selected = index; }
 
 private:
-    HeldRef<GUILayer> m_view;
     float m_barWidth = 0, m_barHeight = 0;
     std::map<int, int> m_entries;  // interface id -> left entry
     int m_selected = 0;

@@ -9,6 +9,7 @@
 #include "game/PlayerMyself.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/upFightNum/FightNumGrades.h"
@@ -24,7 +25,7 @@ void TipUpFightNumMediator::initContorler() { m_controller = new TipUpFightNumCo
 void TipUpFightNumMediator::inited() {
     loadLayout("ui/Fighting/LiftingForce.ccbi", "TipUpFightNumUI");
     for (const char* name : {"label_node1", "button_node1", "label_node2", "button_node2"})
-        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+        setShown(node(name), false);
     setType(GameServerData::getInstance()->getPlayerMyself()->m_tenDrawFirst);
 }
 
@@ -36,8 +37,8 @@ void TipUpFightNumMediator::setVisible(bool visible) {
 
 void TipUpFightNumMediator::setType(int value) {
     const bool second = value != 0;
-    if (cocos2d::Node* n = node(second ? "label_node2" : "label_node1")) n->setVisible(true);
-    if (cocos2d::Node* n = node(second ? "button_node2" : "button_node1")) n->setVisible(true);
+    setShown(node(second ? "label_node2" : "label_node1"), true);
+    setShown(node(second ? "button_node2" : "button_node1"), true);
 }
 
 TipUpFightNumController::~TipUpFightNumController() {

@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-#include "inc/CMediator.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -18,16 +17,16 @@ class ViewPlayerController;
 // player detail (257 answered by 258). An opener binds it, sets z 25, picks the friend buttons
 // (isShowAddFriend or setShowBtn) and posts 355 with a pointer to the player's 64-bit id. The
 // number follows the town flag wherever it is taken or released.
-class ViewPlayerMediator : public CMediator {
+class ViewPlayerMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 97;
     static constexpr unsigned kBattleScreen = 35;
     static constexpr int kShowPlayer = 355;
 
-    ~ViewPlayerMediator() override;
+    ViewPlayerMediator();
+
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setVisible(bool visible);
     // "add_fri" for a stranger, "delete_fri" for a friend.
@@ -35,14 +34,11 @@ public:
     void setShowBtn(bool show) { m_showBtn = show; }
     bool getShowBtn() const { return m_showBtn; }
 
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const std::string& name) const;
     ViewPlayerController* controller() const;
     // Releases 97 or 35 by the town flag; the view is gone afterwards.
     static void close();
 
 private:
-    HeldRef<GUILayer> m_view;
     bool m_showBtn = true;
 };
 

@@ -12,7 +12,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -28,6 +27,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
+#include "modules/common/CloseBox.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
@@ -55,9 +55,10 @@ constexpr unsigned int kDialog = 42, kBattleDialog = 10, kVipTip = 140,
 constexpr int kSoundClose = 7;
 constexpr int kMonthSlot = 0, kOnceSlot = 1, kLastSlot = 8;
 constexpr int kMonthRenewDays = 6;  // the month card renews from five days left
-constexpr float kBarWidth = 200.0f, kCloseW = 130.0f, kCloseH = 90.0f, kCardW = 280.0f, kCardH = 165.0f,
+constexpr float kBarWidth = 200.0f, kCardW = 280.0f, kCardH = 165.0f,
                 kListW = 870.0f, kListH = 405.0f, kMoveSlack = 50.0f;
 constexpr int64_t kDaySeconds = 86400;
+constexpr CloseBox kCloseBox{65, 45};  // 130 by 90 round the button
 const cocos2d::Color3B kGreen(0, 233, 0);
 
 VipDataManage* vipData() { return GameServerData::getInstance()->getVipDataManage(); }
@@ -78,6 +79,8 @@ VIPInfoMediator* privilegesView(bool create) {
 
 // The screen.
 
+VIPUIMediator::VIPUIMediator() : LayoutMediator(Leave::PurgeEffect) {}
+
 VIPUIMediator::~VIPUIMediator() {
     if (m_listening) {
         TMessage::getInstance()->removeMsg(kMsgVipChanged, m_vipChanged);
@@ -85,11 +88,7 @@ VIPUIMediator::~VIPUIMediator() {
     }
     if (auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("rechargeScrollView")))
         if (list->getContainer()) list->getContainer()->removeAllChildren();
-    if (m_view) {
-        m_view->setTouchEnabled(false);  // a closing screen takes no more touches
-        m_view->runPurgeEffect(0.06f, 1.05f, 0.06f, 0.9f);
-    }
-    m_view = nullptr;
+    if (m_view) m_view->setTouchEnabled(false);  // a closing screen takes no more touches
     m_sortMap.clear();
     m_bought.clear();
 }
@@ -105,12 +104,6 @@ VIPUIMediator* VIPUIMediator::openRecharge(CMediator* screen, void* target) {
 
 void VIPUIMediator::initContorler() { m_controller = new VIPUIControler(); }
 
-bool VIPUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* VIPUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
 cocos2d::Node* VIPUIMediator::slotNode(const char* format, int slot) const {
     char name[32];
     std::snprintf(name, sizeof name, format, slot);
@@ -125,8 +118,7 @@ void VIPUIMediator::inited() {
         TMessage::getInstance()->removeMsg(kMsgPurse, m_purseChanged);
     }
     m_bought.clear();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "VIPUI", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "VIPUI", parent);
     if (parent) centreView(m_view.get(), parent);
     // The controller picks the cards from the same touches the list scrolls with.
     if (auto* list = dynamic_cast<cocos2d::extension::ScrollView*>(node("rechargeScrollView")))
@@ -389,9 +381,8 @@ void VIPUIControler::onTouchDown(TEvent* event) {
     const cocos2d::Vec2 at = touchPointOf(event);
     VIPUIMediator* s = screen();
     m_armed = false;
-    if (touchButton(at, s->node("close"), kCloseW, kCloseH)) {
+    if (kCloseBox.pressAt(s->node("close"), at)) {
         m_pressed = kClosePressed;
-        s->node("close")->setScale(1.1f);
         m_armed = true;
         return;
     }
@@ -420,8 +411,7 @@ void VIPUIControler::onTouchEnd(TEvent* event) {
     const cocos2d::Vec2 at = touchPointOf(event);
     VIPUIMediator* s = screen();
     if (m_armed) {
-        if (cocos2d::Node* close = s->node("close")) close->setScale(1.0f);
-        if (touchButton(at, s->node("close"), kCloseW, kCloseH) && m_pressed == kClosePressed) {
+        if (kCloseBox.releaseAt(s->node("close"), at) && m_pressed == kClosePressed) {
             onCloseButtonClick();  // may release the screen
             return;
         }

@@ -7,9 +7,8 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class GUILayer;
 class TEvent;
@@ -26,7 +25,7 @@ namespace fightNS {
 // register it, then set the view type and level (registering resets both), then show it; each
 // showing asks for the VIP flags (190), whose answer rebuilds the cards. Closing offers an
 // unclaimed free gift or an unbought VIP gift first.
-class VIPUIMediator : public CMediator {
+class VIPUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 43;
     static constexpr unsigned int kBattleScreen = 20;
@@ -39,9 +38,9 @@ public:
     // a null screen or one that is not the VIP screen; returns the screen shown.
     static VIPUIMediator* openRecharge(CMediator* screen, void* target);
 
+    VIPUIMediator();
     ~VIPUIMediator() override;
     void inited() override;
-    bool isVisiable() override;
     void initContorler() override;
 
     // 0 the privileges view; any other value the recharge view.
@@ -65,8 +64,6 @@ public:
     bool isBought(uint32_t cardId) const { return m_bought.count(cardId) != 0; }
     // The card id in a slot, 0 for an empty one.
     int getCardId(int slot) const { return slot >= 0 && slot < kSlots ? m_cardIds[slot] : 0; }
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
     // A slot's node in the card list ("icon%d" and the like).
     cocos2d::Node* slotNode(const char* format, int slot) const;
 
@@ -74,7 +71,6 @@ private:
     using Handle = TEventHandle<VIPUIMediator>;
     void fillCard(int slot, const tagVIPRechargeSet& row);
 
-    HeldRef<GUILayer> m_view;
     int m_viewType = 0;
     int m_viewLevel = 0;
     uint32_t m_monthDeadline = 0;

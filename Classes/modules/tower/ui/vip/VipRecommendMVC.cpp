@@ -8,7 +8,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
@@ -17,6 +16,7 @@
 #include "inc/GUINode.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -79,7 +79,7 @@ cocos2d::Node* VipRecommendMediator::node(const char* name) const {
 void VipRecommendMediator::showTipType(int kind) {
     static const char* const kVariants[] = {"node1", "node2", "node3", "node4"};
     for (const char* name : kVariants)
-        if (cocos2d::Node* n = node(name)) n->setVisible(false);
+        setShown(node(name), false);
     const char* shown = nullptr;
     switch (kind) {
         case 0: shown = "node2"; break;
@@ -88,7 +88,7 @@ void VipRecommendMediator::showTipType(int kind) {
         case 3: shown = "node4"; break;
         default: return;
     }
-    if (cocos2d::Node* n = node(shown)) n->setVisible(true);
+    setShown(node(shown), true);
     if (kind != 0) return;
     if (auto* level = dynamic_cast<cocos2d::Label*>(node("vip_num"))) {
         char text[16];
@@ -147,20 +147,15 @@ void VipRecommendController::onTouchEnd(TEvent* event) {
 
 // ---------------------------------------------------------------- the tip
 
+VipTipMediator::VipTipMediator() : LayoutMediator(Leave::Purge) {}
+
 VipTipMediator::~VipTipMediator() {
-    if (m_view) {
-        m_view->removeFromParent();
-        m_view->purge();
-    }
-    m_view = nullptr;
     if (m_call != nullptr) EnterFrameManager::releaseCall(m_call);  // none when never built
     m_call = nullptr;
 }
 
 void VipTipMediator::inited() {
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kTipLayout, "VIP_TIP", static_cast<cocos2d::Node*>(getTarget()),
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kTipLayout, "VIP_TIP");
     m_guard = 0;
     if (m_call == nullptr) {
         m_call = EnterFrameManager::createCall();
@@ -174,12 +169,6 @@ void VipTipMediator::onEnterFrame(float dt) {
     if (m_guard < kGuard) return;
     m_guard = kGuard;
     m_call->pause();
-}
-
-bool VipTipMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* VipTipMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 bool VipTipMediator::isInRect(cocos2d::Vec2 point) const { return hits(node("bg"), point); }

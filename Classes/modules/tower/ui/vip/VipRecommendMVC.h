@@ -2,9 +2,9 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -93,25 +93,22 @@ private:
 // The VIP tip (town screen 140): a small layer with a way to the VIP privileges and a close
 // button; a tap outside closes it only once it has stood for half a second. The VIP screen's
 // close releases it. Town only; main thread only.
-class VipTipMediator : public CMediator {
+class VipTipMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 140;
     static constexpr float kGuard = 0.5f;
 
+    VipTipMediator();
     ~VipTipMediator() override;
     void inited() override;
     void initContorler() override { m_controller = new VipTipController(); }
-    bool isVisiable() override;
 
     bool isInRect(cocos2d::Vec2 point) const;
     void onEnterFrame(float dt);
     float guardTime() const { return m_guard; }
 
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     EnterFrameCallSystem* m_call = nullptr;
     float m_guard = 0;
 };

@@ -81,19 +81,17 @@ std::string refusal(const tagUnLockCond& cond) {
 
 // ---------------------------------------------------------------- mediator
 
+WorldMapMediator::WorldMapMediator() : LayoutMediator(Leave::Remove) {}
+
 WorldMapMediator::~WorldMapMediator() {
-    if (m_view != nullptr) m_view->removeFromParent();
-    m_view = nullptr;
     m_content = nullptr;
 }
 
 void WorldMapMediator::initContorler() { m_controller = new WorldMapController(); }
 
 void WorldMapMediator::inited() {
-    m_view.adopt(new GUILayer());
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view->loadCCBI("ui/TheMapOfTheworld/TheMapOfTheWorld.ccbi", "MapUI", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/TheMapOfTheworld/TheMapOfTheWorld.ccbi", "MapUI", parent);
     auto* map = dynamic_cast<cocos2d::extension::ScrollView*>(node("mainMap"));
     if (map == nullptr) {
         GameDebugger::sendLog(kTag, 0, "world map: no mainMap");
@@ -109,12 +107,6 @@ void WorldMapMediator::inited() {
                 break;
             }
 }
-
-cocos2d::Node* WorldMapMediator::node(const char* name) const {
-    return m_view != nullptr ? m_view->getRegisterNodeByName(name) : nullptr;
-}
-
-bool WorldMapMediator::isVisiable() { return m_view != nullptr && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void WorldMapMediator::setVisible(bool visible) {
     if (m_view == nullptr) return;

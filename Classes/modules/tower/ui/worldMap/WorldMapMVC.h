@@ -1,9 +1,8 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
 
 class GUILayer;
@@ -19,24 +18,21 @@ namespace fightNS {
 // buttons on a scrolled map, the arrow over the city the player stands in, the locks of cities
 // 2 to 4 and a transfer request (13) for a city the player may enter; the town manager handles
 // the answer. Made on first use, then only shown and hidden.
-class WorldMapMediator : public CMediator {
+class WorldMapMediator : public LayoutMediator {
 public:
     static constexpr unsigned kTownScreen = 11;
 
+    WorldMapMediator();
     ~WorldMapMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
     // The layout layer inside the scrolled map, or null when the layout has none.
     cocos2d::Node* getContentLayer() const { return m_content; }
     // A named node of the layout, or null.
-    cocos2d::Node* node(const char* name) const;
 
 private:
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_content = nullptr;
 };
 

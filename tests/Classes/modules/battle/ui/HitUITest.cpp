@@ -75,6 +75,22 @@ TEST_F(Combo, DrawsTheDigitsFromTheRightFortyFivePointsApart) {
     savePicture("combo_105");
 }
 
+// Two hundred fighters hit in one frame: the counter pulses once, not once a hit, and a
+// pulse restarted mid-way still pops and comes back.
+TEST_F(Combo, ManyHitsInOneFrameRunOnePulse) {
+    for (int i = 0; i < 200; ++i) hit(kMe);
+    EXPECT_EQ(digits()->getNumberOfRunningActions(), 1u);
+    frame(0.045f);
+    for (int i = 0; i < 200; ++i) hit(kMe);
+    EXPECT_EQ(digits()->getNumberOfRunningActions(), 1u);
+    frame(0.03f);
+    EXPECT_NEAR(digits()->getScale(), 1.0f, 1e-4);
+    frame(0.03f);
+    EXPECT_NEAR(digits()->getScale(), 0.7f, 1e-4);
+    frame(0.03f);
+    EXPECT_EQ(digits()->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Combo, TwoSecondsApartIsOneComboThreeEndItAtTheNextFrame) {
     hit(kMe);
     frame(2.0f);

@@ -67,6 +67,10 @@ protected:
         setAttr(fightNS::ATTR_POWER, 100);
         setAttr(fightNS::ATTR_STRENGTH_RESET_TIME, 2);
         ticker()->setStrength(10);
+        // The cap is the level's alone: no card adds to it.
+        fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();
+        me->m_timedCardActive = false;
+        me->m_lifetimeCardOwned = false;
     }
     void TearDown() override {
         fightNS::PlayerMyself* me = fightNS::GameServerData::getInstance()->getPlayerMyself();

@@ -84,6 +84,16 @@ struct RowNodes {
     }
 };
 
+// The rows of a records panel (none without it), each found by `find(RowNodes, Row&)`.
+template <class Row, class Find>
+void findRows(GUILayer* panel, int count, std::vector<Row>& rows, Find find) {
+    for (int n = 1; panel != nullptr && n <= count; ++n) {
+        Row r;
+        find(RowNodes{panel, n}, r);
+        rows.push_back(r);
+    }
+}
+
 template <class M>
 const M* bodyOf(TEvent* event) {
     return event == nullptr ? nullptr : static_cast<const M*>(event->data);
@@ -143,28 +153,22 @@ GUILayer* MCRecordMediator::loadPanel(HeldRef<GUILayer>& panel, const char* file
 }
 
 void MCRecordMediator::initPersonalNodes() {
-    GUILayer* p = loadPanel(m_panels[kPersonal], kPanelFiles[kPersonal]);
-    for (int n = 1; p != nullptr && n <= kRows; ++n) {
-        const RowNodes row{p, n};
-        PersonalNode r;
-        r.node = row("node%d");
-        r.frame = row("frame%d");
-        r.light = row("light%d");
-        r.voc = row.as<cocos2d::Sprite>("voc%d");
-        r.name = row.as<cocos2d::Label>("name%d");
-        r.tangkou = row.as<cocos2d::Label>("tangkou%d");
-        r.coin = row.as<cocos2d::Label>("coin_num%d");
-        r.time = row.as<cocos2d::Label>("time%d");
-        r.btn = row.revengeButton();
-        m_personalNodes.push_back(r);
-    }
+    findRows(loadPanel(m_panels[kPersonal], kPanelFiles[kPersonal]), kRows, m_personalNodes,
+             [](const RowNodes& row, PersonalNode& r) {
+                 r.node = row("node%d");
+                 r.frame = row("frame%d");
+                 r.light = row("light%d");
+                 r.voc = row.as<cocos2d::Sprite>("voc%d");
+                 r.name = row.as<cocos2d::Label>("name%d");
+                 r.tangkou = row.as<cocos2d::Label>("tangkou%d");
+                 r.coin = row.as<cocos2d::Label>("coin_num%d");
+                 r.time = row.as<cocos2d::Label>("time%d");
+                 r.btn = row.revengeButton();
+             });
 }
 
 void MCRecordMediator::initGangNodes() {
-    GUILayer* p = loadPanel(m_panels[kGang], kPanelFiles[kGang]);
-    for (int n = 1; p != nullptr && n <= kRows; ++n) {
-        const RowNodes row{p, n};
-        GangNode r;
+    findRows(loadPanel(m_panels[kGang], kPanelFiles[kGang]), kRows, m_gangNodes, [](const RowNodes& row, GangNode& r) {
         r.node = row("node%d");
         r.frame = row("frame%d");
         r.rank = row("rank%d");
@@ -172,15 +176,11 @@ void MCRecordMediator::initGangNodes() {
         r.times = row.as<cocos2d::Label>("times%d");
         r.light = row("light%d");
         r.btn = row.revengeButton();
-        m_gangNodes.push_back(r);
-    }
+    });
 }
 
 void MCRecordMediator::initHijackNodes() {
-    GUILayer* p = loadPanel(m_panels[kHijack], kPanelFiles[kHijack]);
-    for (int n = 1; p != nullptr && n <= kRows; ++n) {
-        const RowNodes row{p, n};
-        HijackNode r;
+    findRows(loadPanel(m_panels[kHijack], kPanelFiles[kHijack]), kRows, m_hijackNodes, [](const RowNodes& row, HijackNode& r) {
         r.node = row("node%d");
         r.frame = row("frame%d");
         r.rank = row("rank%d");
@@ -188,8 +188,7 @@ void MCRecordMediator::initHijackNodes() {
         r.member = row.as<cocos2d::Label>("munber%d");
         r.donation = row.as<cocos2d::Label>("donation%d");
         r.light = row("light%d");
-        m_hijackNodes.push_back(r);
-    }
+    });
 }
 
 void MCRecordMediator::setHighlight(bool on, cocos2d::MenuItem* button, cocos2d::Label* grey, cocos2d::Label* high,
@@ -253,43 +252,41 @@ bool MCRecordMediator::layRows(GUILayer* panel, std::vector<Row>& rows, size_t c
     return true;
 }
 
+template <class Record, class Row, class Fill>
+void MCRecordMediator::showRecords(MCRecordType type, const std::vector<Record>& records, std::vector<Row>& rows, Fill fill) {
+    if (!layRows(m_panels[type], rows, records.size())) return;
+    for (size_t i = 0; i < std::min(records.size(), rows.size()); ++i) fill(rows[i], records[i]);
+}
+
 void MCRecordMediator::reloadPersonalData() {
     auto* model = dynamic_cast<MCRecordModel*>(getModle());
     if (model == nullptr) return;
-    const std::vector<MCPersonalRecord> records = model->getPersonalRecord();
-    if (!layRows(m_panels[kPersonal], m_personalNodes, records.size())) return;
-    for (size_t i = 0; i < std::min(records.size(), m_personalNodes.size()); ++i) {
-        PersonalNode& r = m_personalNodes[i];
-        const MCPersonalRecord& rec = records[i];
+    showRecords(kPersonal, model->getPersonalRecord(), m_personalNodes, [](PersonalNode& r, const MCPersonalRecord& rec) {
         setJobBadge(r.voc, rec.job);
         setText(r.name, rec.name);
         setText(r.tangkou, rec.guildname);
         setText(r.coin, std::to_string(rec.lostgold));
         setText(r.time, ageText(rec.time));
-    }
+    });
 }
 
 void MCRecordMediator::reloadGangData() {
     auto* model = dynamic_cast<MCRecordModel*>(getModle());
     if (model == nullptr) return;
-    const std::vector<MCGangRecord> records = model->getGangRecord();
-    if (!layRows(m_panels[kGang], m_gangNodes, records.size())) return;
-    for (size_t i = 0; i < std::min(records.size(), m_gangNodes.size()); ++i) {
-        setText(m_gangNodes[i].tangkou, records[i].guildname);
-        setText(m_gangNodes[i].times, std::to_string(records[i].hijackcount));
-    }
+    showRecords(kGang, model->getGangRecord(), m_gangNodes, [](GangNode& r, const MCGangRecord& rec) {
+        setText(r.tangkou, rec.guildname);
+        setText(r.times, std::to_string(rec.hijackcount));
+    });
 }
 
 void MCRecordMediator::reloadHijackData() {
     auto* model = dynamic_cast<MCRecordModel*>(getModle());
     if (model == nullptr) return;
-    const std::vector<MCHijackRecord> records = model->getHijackRecord();
-    if (!layRows(m_panels[kHijack], m_hijackNodes, records.size())) return;
-    for (size_t i = 0; i < std::min(records.size(), m_hijackNodes.size()); ++i) {
-        setJobBadge(m_hijackNodes[i].voc, records[i].job);
-        setText(m_hijackNodes[i].member, records[i].playername);
-        setText(m_hijackNodes[i].donation, std::to_string(records[i].donate));
-    }
+    showRecords(kHijack, model->getHijackRecord(), m_hijackNodes, [](HijackNode& r, const MCHijackRecord& rec) {
+        setJobBadge(r.voc, rec.job);
+        setText(r.member, rec.playername);
+        setText(r.donation, std::to_string(rec.donate));
+    });
 }
 
 void MCRecordMediator::checkRedDotForPersonal() {

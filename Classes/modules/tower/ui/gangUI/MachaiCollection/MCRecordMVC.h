@@ -130,6 +130,9 @@ private:
     // the list is empty and the panel stays hidden.
     template <class Row>
     bool layRows(GUILayer* panel, std::vector<Row>& rows, size_t count);
+    // The tab's records laid out on its panel, row i filled by `fill(Row&, const Record&)`.
+    template <class Record, class Row, class Fill>
+    void showRecords(MCRecordType type, const std::vector<Record>& records, std::vector<Row>& rows, Fill fill);
 
     cocos2d::Node* m_close = nullptr;
     Tab m_tabs[3];

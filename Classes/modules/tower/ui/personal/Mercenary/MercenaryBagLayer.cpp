@@ -1,5 +1,4 @@
 #include "modules/tower/ui/personal/Mercenary/HenchmanGrid.h"
-#include "modules/common/Created.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryBagLayer.h"
 
 #include <algorithm>
@@ -31,8 +30,6 @@ int chipQuality(int id) {
 }
 
 }  // namespace
-
-MercenaryBagLayer* MercenaryBagLayer::create() { return createInited<MercenaryBagLayer>(); }
 
 MercenaryBagLayer::~MercenaryBagLayer() {
     if (m_view != nullptr) m_view->purge();

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/Macros.h"
 #include "engine/Node.h"
 
 class GUILayer;
@@ -24,7 +25,7 @@ public:
     static constexpr float kViewWidth = 860.0f;
     static constexpr float kViewHeight = 360.0f;
 
-    static MercenaryBagLayer* create();
+    CREATE_FUNC(MercenaryBagLayer);
     ~MercenaryBagLayer() override;
     bool init() override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Macros.h"
 #include "modules/common/ChoseMercenaryNode.h"
 
 namespace fightNS {
@@ -7,15 +8,7 @@ namespace fightNS {
 // already stands in a support slot.
 class MercenaryChoseSupportNode : public ChoseMercenaryNode {
 public:
-    static MercenaryChoseSupportNode* create() {
-        auto* card = new MercenaryChoseSupportNode();
-        if (!card->init()) {
-            delete card;
-            return nullptr;
-        }
-        card->autorelease();
-        return card;
-    }
+    CREATE_FUNC(MercenaryChoseSupportNode);
 };
 
 }  // namespace fightNS

@@ -10,7 +10,6 @@
 #include "engine/Touch.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
-#include "modules/common/Created.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/TouchHits.h"
 
@@ -37,8 +36,6 @@ bool iconNameOf(int id, std::string& name) {
 }
 
 }  // namespace
-
-MercenaryEntryBagSlot* MercenaryEntryBagSlot::create() { return createInited<MercenaryEntryBagSlot>(); }
 
 MercenaryEntryBagSlot::~MercenaryEntryBagSlot() {
     if (m_emptyFrame != nullptr) m_emptyFrame->release();

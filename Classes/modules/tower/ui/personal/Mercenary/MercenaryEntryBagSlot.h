@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Macros.h"
 #include "engine/Node.h"
 
 class GUINode;
@@ -15,7 +16,7 @@ namespace fightNS {
 // 0 is an empty slot. Setting the same id or count again redraws nothing.
 class MercenaryEntryBagSlot : public cocos2d::Node {
 public:
-    static MercenaryEntryBagSlot* create();
+    CREATE_FUNC(MercenaryEntryBagSlot);
     ~MercenaryEntryBagSlot() override;
     bool init() override;
     const cocos2d::Size& getContentSize() const override;

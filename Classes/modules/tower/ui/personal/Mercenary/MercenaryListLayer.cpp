@@ -1,5 +1,4 @@
 #include "modules/tower/ui/personal/Mercenary/HenchmanGrid.h"
-#include "modules/common/Created.h"
 #include "modules/tower/ui/personal/Mercenary/MercenaryListLayer.h"
 
 #include <cmath>
@@ -39,8 +38,6 @@ cocos2d::Sprite* frameSprite(const char* frame) {
 }
 
 }  // namespace
-
-MercenaryListLayer* MercenaryListLayer::create() { return createInited<MercenaryListLayer>(); }
 
 MercenaryListLayer::~MercenaryListLayer() {
     TMessage::getInstance()->removeMsg(kLevelUp, m_levelUp);

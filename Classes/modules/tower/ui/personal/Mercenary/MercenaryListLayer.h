@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 
 class GUILayer;
@@ -28,7 +29,7 @@ public:
     static constexpr float kViewWidth = 860.0f;
     static constexpr float kViewHeight = 360.0f;
 
-    static MercenaryListLayer* create();
+    CREATE_FUNC(MercenaryListLayer);
     ~MercenaryListLayer() override;
     bool init() override;
 

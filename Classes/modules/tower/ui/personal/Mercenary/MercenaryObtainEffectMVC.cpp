@@ -149,17 +149,14 @@ void MercenaryObtainEffectControllor::closeByPlayer() {
 
 // ---- mediator
 
-MercenaryObtainEffectMediator::~MercenaryObtainEffectMediator() {
-    GameDebugger::sendLog("cocos2d-x debug info", 0, "%s in %s : %d", "~MercenaryObtainEffectMediator", __FILE__, __LINE__);
-    if (m_view) m_view->purge();
-}
+MercenaryObtainEffectMediator::MercenaryObtainEffectMediator()
+    : LayoutMediator("cocos2d-x debug info", "~MercenaryObtainEffectMediator", Leave::Purge) {}
 
 void MercenaryObtainEffectMediator::initContorler() { m_controller = new MercenaryObtainEffectControllor(); }
 
 void MercenaryObtainEffectMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "mercenary_effect_layer", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "mercenary_effect_layer", parent);
     if (auto* name = dynamic_cast<cocos2d::Label*>(node("name"))) name->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     for (const char* n : {"entity_handler", "name", "title", "title_node"})
         if (node(n) == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no %s", kLayout, n);
@@ -171,10 +168,6 @@ void MercenaryObtainEffectMediator::setVisible(bool visible) {
     if (!m_view) return;
     m_view->setVisible(visible);
     m_view->setTouchEnabled(visible);
-}
-
-cocos2d::Node* MercenaryObtainEffectMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 }  // namespace fightNS

@@ -2,9 +2,8 @@
 #include "comm/TEventHandle.h"
 #include "game/MercenaryManager.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 
 class GUILayer;
@@ -67,20 +66,16 @@ private:
 // and costume, its name in its quality colour and the layout's timeline, touches blocked
 // elsewhere while it shows. A touch or the timeline's end closes it and posts 349; during a newbie
 // script it closes by itself after "MC_Delay" seconds, without 349.
-class MercenaryObtainEffectMediator : public CMediator {
+class MercenaryObtainEffectMediator : public LayoutMediator {
 public:
-    ~MercenaryObtainEffectMediator() override;
+    MercenaryObtainEffectMediator();
     void inited() override;
     void initContorler() override;
+    // Shown while its layer shows, hung on a parent or not.
     bool isVisiable() override;
     void setVisible(bool visible);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const char* name) const;
     MercenaryObtainEffectControllor* controller() const { return static_cast<MercenaryObtainEffectControllor*>(m_controller); }
-
-private:
-    HeldRef<GUILayer> m_view;  // the target holds it too
 };
 
 }  // namespace fightNS

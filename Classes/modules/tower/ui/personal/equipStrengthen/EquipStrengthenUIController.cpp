@@ -34,11 +34,6 @@ T* held(unsigned id) {
 
 }  // namespace
 
-EquipStrengthenUIController::~EquipStrengthenUIController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void EquipStrengthenUIController::initModle() { m_modle = new EquipStrengthenUIModle(); }
 
 EquipStrengthenUIMediator* EquipStrengthenUIController::workshop() const {
@@ -46,41 +41,21 @@ EquipStrengthenUIMediator* EquipStrengthenUIController::workshop() const {
 }
 
 void EquipStrengthenUIController::inited() {
+    using C = EquipStrengthenUIController;
     GUILayer* view = workshop()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
-    m_view.hold(view);
-    bind(true);
-}
-
-void EquipStrengthenUIController::bind(bool on) {
-    if (!m_view) return;
-    TEventDispathcher* d = m_view->getDispatcher();
-    if (d == nullptr) return;
-    const struct {
-        const char* name;
-        Handle* handle;
-    } named[] = {{"onCloseClick", &m_close},   {"onRoleClick", &m_role},     {"onBagClick", &m_bag},
-                 {"onStrengthenClick", &m_strengthen}, {"onUpStar", &m_star}, {"onHeCheng", &m_he},
-                 {"onInheritanceClick", &m_inherit}, {"onPlus01Click", &m_plus1}, {"onPlus02Click", &m_plus2},
-                 {"onQuesClick", &m_ques},   {"onSynClick", &m_syn}};
-    const struct {
-        int key;
-        Handle* handle;
-    } keyed[] = {{kGUITouchBegan, &m_down}, {kGUITouchMoved, &m_move}, {kGUITouchEnded, &m_end}};
-    for (const auto& n : named) {
-        if (on)
-            d->addEventListener(n.name, *n.handle);
-        else
-            d->removeEventListener(n.name, *n.handle);
-    }
-    for (const auto& k : keyed) {
-        if (on)
-            d->addEventListener(k.key, *k.handle);
-        else
-            d->removeEventListener(k.key, *k.handle);
-    }
+    m_events.bindTouches(view, this, &C::onTouchDown, &C::onTouchEnd,
+                         {{"onCloseClick", &C::onCloseClick},
+                            {"onRoleClick", &C::onRoleClick},
+                            {"onBagClick", &C::onBagClick},
+                            {"onStrengthenClick", &C::onStrengthenClick},
+                            {"onUpStar", &C::onUpStar},
+                            {"onHeCheng", &C::onHeCheng},
+                            {"onInheritanceClick", &C::onInheritanceClick},
+                            {"onPlus01Click", &C::onPlus01Click},
+                            {"onPlus02Click", &C::onPlus02Click},
+                            {"onQuesClick", &C::onQuesClick},
+                            {"onSynClick", &C::onSynClick}});
+    m_events.on(view, kGUITouchMoved, this, &C::onTouchMove);
 }
 
 bool EquipStrengthenUIController::busy() const {

@@ -1,8 +1,7 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/HeldRef.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -18,7 +17,6 @@ class EquipStrengthenUIController : public CControler {
 public:
     static constexpr int kMoveSlop = 16;
 
-    ~EquipStrengthenUIController() override;
     void initModle() override;
     void inited() override;
 
@@ -39,30 +37,14 @@ public:
 
 private:
     EquipStrengthenUIMediator* workshop() const;
-    void bind(bool on);
     bool busy() const;
     // The compose list's material cells, then its product cells, each row until the first hit.
     void composeCellsHit(cocos2d::Vec2 at, bool released);
 
-    HeldRef<GUILayer> m_view;
+    ViewEvents<EquipStrengthenUIController> m_events;
     cocos2d::Vec2 m_downAt;
     bool m_moved = false;
     bool m_ignored = false;  // the touch began while touches were ignored
-    using Handle = TEventHandle<EquipStrengthenUIController>;
-    Handle m_down{this, &EquipStrengthenUIController::onTouchDown};
-    Handle m_move{this, &EquipStrengthenUIController::onTouchMove};
-    Handle m_end{this, &EquipStrengthenUIController::onTouchEnd};
-    Handle m_close{this, &EquipStrengthenUIController::onCloseClick};
-    Handle m_role{this, &EquipStrengthenUIController::onRoleClick};
-    Handle m_bag{this, &EquipStrengthenUIController::onBagClick};
-    Handle m_strengthen{this, &EquipStrengthenUIController::onStrengthenClick};
-    Handle m_star{this, &EquipStrengthenUIController::onUpStar};
-    Handle m_he{this, &EquipStrengthenUIController::onHeCheng};
-    Handle m_inherit{this, &EquipStrengthenUIController::onInheritanceClick};
-    Handle m_plus1{this, &EquipStrengthenUIController::onPlus01Click};
-    Handle m_plus2{this, &EquipStrengthenUIController::onPlus02Click};
-    Handle m_ques{this, &EquipStrengthenUIController::onQuesClick};
-    Handle m_syn{this, &EquipStrengthenUIController::onSynClick};
 };
 
 }  // namespace fightNS

@@ -12,7 +12,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
@@ -111,8 +110,9 @@ void giveIndex(CMediator* tool, int index) {
 
 }  // namespace
 
+EquipStrengthenUIMediator::EquipStrengthenUIMediator() : LayoutMediator(kTag, "~EquipStrengthenUIMediator", Leave::Purge) {}
+
 EquipStrengthenUIMediator::~EquipStrengthenUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~EquipStrengthenUIMediator", __LINE__);
     listen(false);
     m_guides.forget();
     for (ComposeCells& c : m_composeCells) {
@@ -124,8 +124,6 @@ EquipStrengthenUIMediator::~EquipStrengthenUIMediator() {
     m_bagArea = nullptr;
     m_tipEffect = nullptr;
     m_successEffect = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 void EquipStrengthenUIMediator::initContorler() { m_controller = new EquipStrengthenUIController(); }
@@ -133,8 +131,7 @@ void EquipStrengthenUIMediator::initContorler() { m_controller = new EquipStreng
 void EquipStrengthenUIMediator::inited() {
     m_animFinished = false;
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "EquipStrengthen", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "EquipStrengthen", parent);
     setShown(node("m_levelUpBtn"), false);
     m_tipEffect.adopt(new GUINode());
     m_tipEffect->loadCCBI("ui/EquipStrengthen/EquipGUINode01.ccbi", "KitNode");
@@ -213,12 +210,6 @@ void EquipStrengthenUIMediator::listen(bool on) {
         bus->removeMsg(kStopGuide, m_stopGuide);
         if (d != nullptr) d->removeEventListener(kGUIAnimationCompleted, m_animDone);
     }
-}
-
-bool EquipStrengthenUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
-
-cocos2d::Node* EquipStrengthenUIMediator::node(const char* name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 Slot* EquipStrengthenUIMediator::bagCell(int i) const {

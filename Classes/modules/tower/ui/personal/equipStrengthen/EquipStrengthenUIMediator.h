@@ -3,8 +3,8 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
-#include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -31,17 +31,17 @@ typedef int StrengthenType;
 // of the right tab. It owns the selection (index and source) and hands it to the tool on show,
 // and carries the tools' shared services: item tips, the material-origin popup (61), the success
 // effects and the guide overlays. Closing releases it with its four tools. Main thread only.
-class EquipStrengthenUIMediator : public CMediator {
+class EquipStrengthenUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 18;
     static constexpr int kBagCells = 60;
     static constexpr int kBagColumns = 4;
     static constexpr float kBagHeight = 1500;
 
+    EquipStrengthenUIMediator();
     ~EquipStrengthenUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Asks for the item bag, shows or hides the layer with its touch, clears the selection.
     void setVisiable(bool visible);
@@ -133,8 +133,6 @@ public:
     void onAniFinished(TEvent* event);
     bool isAnimFinished() const { return m_animFinished; }
 
-    GUILayer* getView() const { return m_view.get(); }
-    cocos2d::Node* node(const char* name) const;
     Slot* bagCell(int i) const;
     const std::vector<Slot*>& bagCells() const { return m_bagCells; }
     bool isBagTabSelected() const;
@@ -154,7 +152,6 @@ private:
     void hostTool(unsigned id, const char* holder);
     cocos2d::Rect guideRect(const char* name) const;
 
-    HeldRef<GUILayer> m_view;
     HeldRef<GUINode> m_tipEffect;      // "EquipGUINode01": label "desc", "disappear"
     HeldRef<GUINode> m_successEffect;  // "EquipGUINode02": label "sec", "successfulAnim"
     HeldRef<cocos2d::Layer> m_bagArea;

@@ -13,7 +13,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -185,26 +184,16 @@ FashionDressUIMediator::~FashionDressUIMediator() {
         if (c) c->removeFromParentAndCleanup(true);
         c = nullptr;
     }
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
 }
 
 void FashionDressUIMediator::initContorler() { m_controller = new FashionDressUIControler(); }
-
-bool FashionDressUIMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* FashionDressUIMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
 
 FashionNode* FashionDressUIMediator::cell(int index) const {
     return index >= 0 && index < kSlots ? m_cells[index].get() : nullptr;
 }
 
 void FashionDressUIMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "FashionDressUI", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "FashionDressUI");
     m_figureNode = node("figureNode");
     m_activateNode = node("activateNode");
     m_buttonCaption = dynamic_cast<cocos2d::Label*>(node("btnDesc"));
@@ -241,7 +230,7 @@ void FashionDressUIMediator::inited() {
     m_selectedIndex = 0;
 }
 
-void FashionDressUIMediator::resetMyselInfo(TEvent*) { showWingPurse(m_layer.get()); }
+void FashionDressUIMediator::resetMyselInfo(TEvent*) { showWingPurse(m_view.get()); }
 
 void FashionDressUIMediator::initData() {
     for (int i = 0; i < kSlots; ++i) {
@@ -390,11 +379,6 @@ void FashionDressUIMediator::refreshAttr(int index) {
 
 FashionDressUIControler::~FashionDressUIControler() {
     if (m_listening) TMessage::getInstance()->removeMsg(kMsgPlayerChanged, m_attr);
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
 }
 
 void FashionDressUIControler::initModle() { m_modle = new FashionDressUIModle(); }
@@ -402,15 +386,15 @@ void FashionDressUIControler::initModle() { m_modle = new FashionDressUIModle();
 void FashionDressUIControler::inited() {
     TMessage::getInstance()->listenMsg(kMsgPlayerChanged, m_attr);
     m_listening = true;
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    m_boundView = view;
+    using C = FashionDressUIControler;
+    m_events.bindTouches(screen()->getView(), this, &C::onTouchDown, &C::onTouchEnd,
+                         {{"onPlus01Click", &C::onPlus01Click},
+                          {"onPlus02Click", &C::onPlus02Click},
+                          {"onJihuoClick", &C::onActivateClick},
+                          {"onShuxingClick", &C::onShuxingClick},
+                          {"onShengxingClick", &C::onShengxingClick},
+                          {"onReturnClick", &C::onCloseButtonClick},
+                          {"onBagClick", &C::onBagClick}});
 }
 
 void FashionDressUIControler::resetMyselInfo(TEvent* event) { screen()->resetMyselInfo(event); }

@@ -6,10 +6,11 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/fashionDress/FashionData.h"
 
 class GUILayer;
@@ -60,7 +61,7 @@ private:
 // one, its capacity and attribute text; wears or takes off an owned fashion (812), and opens the
 // activation and star-up (193) and the attribute tip (192). It asks for no list itself: each list
 // answer (805) rebinds the cells. Closing shows the character panel again.
-class FashionDressUIMediator : public CMediator {
+class FashionDressUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 8;
     static constexpr int kSlots = 10;
@@ -68,7 +69,6 @@ public:
     ~FashionDressUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void resetMyselInfo(TEvent* event);
     void initData();
@@ -78,8 +78,6 @@ public:
     static int checkEquipUpgradeAvailable(int pieceId, int level);
     void updateTheCurY(cocos2d::Label* label);
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     FashionData* slots() { return m_slots; }
     FashionNode* cell(int index) const;
     int selectedIndex() const { return m_selectedIndex; }
@@ -89,7 +87,6 @@ public:
     Entity* figure() const { return m_figure.entity(); }
 
 private:
-    HeldRef<GUILayer> m_layer;
     cocos2d::Node* m_figureNode = nullptr;
     cocos2d::Node* m_activateNode = nullptr;
     cocos2d::Label* m_buttonCaption = nullptr;
@@ -136,23 +133,8 @@ private:
     FashionDressUIMediator* screen() const { return static_cast<FashionDressUIMediator*>(m_mediator); }
     void openUpgrade();
     using Handle = TEventHandle<FashionDressUIControler>;
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[7] = {
-        {"onPlus01Click", {this, &FashionDressUIControler::onPlus01Click}},
-        {"onPlus02Click", {this, &FashionDressUIControler::onPlus02Click}},
-        {"onJihuoClick", {this, &FashionDressUIControler::onActivateClick}},
-        {"onShuxingClick", {this, &FashionDressUIControler::onShuxingClick}},
-        {"onShengxingClick", {this, &FashionDressUIControler::onShengxingClick}},
-        {"onReturnClick", {this, &FashionDressUIControler::onCloseButtonClick}},
-        {"onBagClick", {this, &FashionDressUIControler::onBagClick}},
-    };
-    Handle m_down{this, &FashionDressUIControler::onTouchDown};
-    Handle m_end{this, &FashionDressUIControler::onTouchEnd};
     Handle m_attr{this, &FashionDressUIControler::resetMyselInfo};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<FashionDressUIControler> m_events;
     bool m_listening = false;
     int m_touchedCell = 0;
     int m_touchedPiece = 0;

@@ -10,7 +10,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -36,7 +35,6 @@ constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/BackpackInterface/Bianshenhecheng.ccbi";
 constexpr int kCompose = 815, kUpgrade = 811, kBagList = 27, kSkinBag = 14, kTextComposed = 124;
 constexpr float kLineX = 20.0f, kGap = 20.0f;
-constexpr float kCloseWidth = 130.0f, kCloseHeight = 90.0f;
 const cocos2d::Color3B kShort(255, 0, 0), kEnough(0, 255, 42), kName(255, 255, 255), kNow(255, 255, 0),
     kNext(0, 255, 42);
 
@@ -63,31 +61,13 @@ void ComposeNode::refreshData() {
                           std::to_string(row->material1Count));
 }
 
-FashionEquipComposeMediator::~FashionEquipComposeMediator() {
-    m_composeCells.clear();
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
-
 void FashionEquipComposeMediator::initContorler() { m_controller = new FashionEquipComposeController(); }
 
-bool FashionEquipComposeMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* FashionEquipComposeMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void FashionEquipComposeMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "MaZaiTip", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_tipsHolder.adopt(new cocos2d::Node());
-    m_layer->addChild(m_tipsHolder.get());
-    m_attrScroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
-    m_attrContainerRef.adopt(new cocos2d::Node());
+    loadLayout(kLayout, "MaZaiTip");
+    m_attrScroll = attachFashionText(m_view, node("scroll"), m_tipsHolder, m_attrContainerRef);
     m_attrContainer = m_attrContainerRef.get();
-    if (m_attrScroll) m_attrScroll->getContainer()->addChild(m_attrContainer);
-    else GameDebugger::sendLog(kTag, 0, "%s: no scroll", kLayout);
+    if (m_attrScroll == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no scroll", kLayout);
 }
 
 void FashionEquipComposeMediator::updateTheCurY(cocos2d::Label* label) {
@@ -146,28 +126,12 @@ void FashionEquipComposeMediator::refreshCompseData() {
 
 // The controller.
 
-FashionEquipComposeController::~FashionEquipComposeController() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    events->removeEventListener("onButton1Click", m_compose);
-    events->removeEventListener("onButtonClick", m_strengthen);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void FashionEquipComposeController::initModle() { m_modle = new FashionEquipComposeModel(); }
 
 void FashionEquipComposeController::inited() {
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener("onButton1Click", m_compose);
-    events->addEventListener("onButtonClick", m_strengthen);
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    m_boundView = view;
+    using C = FashionEquipComposeController;
+    m_events.bindTouches(screen()->getView(), this, &C::onTouchDown, &C::onTouchEnd,
+                         {{"onButton1Click", &C::onComposeClick}, {"onButtonClick", &C::onstrengthenClick}});
 }
 
 void FashionEquipComposeController::onComposeClick(TEvent*) {
@@ -178,18 +142,15 @@ void FashionEquipComposeController::onComposeClick(TEvent*) {
 void FashionEquipComposeController::onstrengthenClick(TEvent*) {}
 
 bool FashionEquipComposeController::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
-    if (node == nullptr || node->getParent() == nullptr) return false;
-    return nearCentre(node, point, width / 2, height / 2);
+    return fashionTouchInBox(point, node, width, height);
 }
 
 bool FashionEquipComposeController::checkTouchDown(cocos2d::Vec2 point) const {
-    return touchButton(point, screen()->node("close"), kCloseWidth, kCloseHeight);
+    return touchButton(point, screen()->node("close"), 2 * kFashionCloseBox.halfWidth, 2 * kFashionCloseBox.halfHeight);
 }
 
 void FashionEquipComposeController::onTouchDown(TEvent* event) {
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch == nullptr || !checkTouchDown(touch->getLocation())) return;
-    screen()->node("close")->setScale(1.1f);
+    kFashionCloseBox.press(screen()->node("close"), touchOfEvent(event));
 }
 
 // A release on the close button only ends the touch there: the panel stays.

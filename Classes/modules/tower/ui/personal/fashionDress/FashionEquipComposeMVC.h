@@ -6,9 +6,10 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/fashionDress/FashionData.h"
 
 class GUILayer;
@@ -35,27 +36,22 @@ public:
 // the next level costs and its attributes now and next, with a compose part the "Open
 // Timeline" reveals. The upgrade (811) and compose (815) answers and the skin bag (27 of bag
 // 14) redraw it.
-class FashionEquipComposeMediator : public CMediator {
+class FashionEquipComposeMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 214;
 
-    ~FashionEquipComposeMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Shows the piece at its level; a level without its row leaves the panel as it was.
     void setData(EquipData piece);
     void refreshCompseData();
     void updateTheCurY(cocos2d::Label* label);
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     cocos2d::Node* attrContainer() const { return m_attrContainer; }
     EquipData shownPiece() const { return {m_pieceId, m_pieceLevel}; }
 
 private:
-    HeldRef<GUILayer> m_layer;
     HeldRef<cocos2d::Node> m_tipsHolder;
     HeldRef<cocos2d::Node> m_attrContainerRef;
     cocos2d::Node* m_attrContainer = nullptr;
@@ -69,7 +65,6 @@ private:
 
 class FashionEquipComposeController : public CControler {
 public:
-    ~FashionEquipComposeController() override;
     void initModle() override;
     void inited() override;
     void onComposeClick(TEvent* event);
@@ -83,12 +78,7 @@ public:
 
 private:
     FashionEquipComposeMediator* screen() const { return static_cast<FashionEquipComposeMediator*>(m_mediator); }
-    using Handle = TEventHandle<FashionEquipComposeController>;
-    Handle m_compose{this, &FashionEquipComposeController::onComposeClick};
-    Handle m_strengthen{this, &FashionEquipComposeController::onstrengthenClick};
-    Handle m_down{this, &FashionEquipComposeController::onTouchDown};
-    Handle m_end{this, &FashionEquipComposeController::onTouchEnd};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<FashionEquipComposeController> m_events;
 };
 
 class FashionEquipComposeModel : public CModle {

@@ -42,4 +42,14 @@ bool fashionTouchInBox(cocos2d::Vec2 point, cocos2d::Node* node, float width, fl
     return nearCentre(node, point, width / 2, height / 2);
 }
 
+cocos2d::extension::ScrollView* attachFashionText(cocos2d::Node* view, cocos2d::Node* scrollNode,
+                                                  HeldRef<cocos2d::Node>& tipsHolder, HeldRef<cocos2d::Node>& container) {
+    tipsHolder.adopt(new cocos2d::Node());
+    view->addChild(tipsHolder.get());
+    auto* scroll = dynamic_cast<cocos2d::extension::ScrollView*>(scrollNode);
+    container.adopt(new cocos2d::Node());
+    if (scroll) scroll->getContainer()->addChild(container.get());
+    return scroll;
+}
+
 }  // namespace fightNS

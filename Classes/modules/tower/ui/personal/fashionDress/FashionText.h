@@ -2,6 +2,8 @@
 #include <string>
 
 #include "engine/Types.h"
+#include "inc/HeldRef.h"
+#include "modules/common/CloseBox.h"
 
 namespace cocos2d {
 class Label;
@@ -27,5 +29,11 @@ void layOutFashionText(cocos2d::extension::ScrollView* scroll, cocos2d::Node* co
 // The fashion panels' touch test: the point lies in a width x height box centred on the node's
 // world position (false without the node or its parent).
 bool fashionTouchInBox(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height);
+// Hangs a fresh holder for item tips on `view` and a fresh text container in `scrollNode` when it
+// is a scroll view; returns that scroll view, or null.
+cocos2d::extension::ScrollView* attachFashionText(cocos2d::Node* view, cocos2d::Node* scrollNode,
+                                                  HeldRef<cocos2d::Node>& tipsHolder, HeldRef<cocos2d::Node>& container);
+// The close button of the upgrade and piece panels: 130 by 90 about its world position.
+constexpr CloseBox kFashionCloseBox{65, 45};
 
 }  // namespace fightNS

@@ -6,7 +6,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -20,7 +19,6 @@ namespace fightNS {
 namespace {
 
 constexpr const char* kLayout = "ui/FashionInterface/FashionTips.ccbi";
-constexpr float kCloseReachX = 130.0f, kCloseReachY = 45.0f;
 
 enum class Shown { Whole, Critical, Ratio };
 struct AttrLabel {
@@ -55,20 +53,11 @@ void writeValue(char* text, size_t size, const AttrLabel& l, int32_t value) {
 
 }  // namespace
 
-FashionTipsMediator::~FashionTipsMediator() {
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
-
 void FashionTipsMediator::initContorler() { m_controller = new FashionTipsControler(); }
 
-bool FashionTipsMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
 void FashionTipsMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "attribute", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    const auto& children = m_layer->getChildren();
+    loadLayout(kLayout, "attribute");
+    const auto& children = m_view->getChildren();
     cocos2d::Node* scene = currentSceneNode();
     if (!children.empty() && scene != nullptr) {
         const cocos2d::Size& s = scene->getContentSize();
@@ -76,15 +65,15 @@ void FashionTipsMediator::inited() {
     } else {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: nothing to centre", kLayout);
     }
-    m_closeButton = m_layer->getRegisterNodeByName("close");
+    m_closeButton = node("close");
 }
 
 void FashionTipsMediator::setAttrs(const AttrList* attrs) {
-    if (attrs == nullptr || !m_layer) return;
+    if (attrs == nullptr || !m_view) return;
     for (const auto& [type, value] : *attrs) {
         const AttrLabel* l = labelOf(type);
         if (l == nullptr) continue;
-        auto* label = dynamic_cast<cocos2d::Label*>(m_layer->getRegisterNodeByName(l->label));
+        auto* label = node<cocos2d::Label>(l->label);
         if (label == nullptr) continue;
         char text[32];
         writeValue(text, sizeof text, *l, value);
@@ -92,44 +81,23 @@ void FashionTipsMediator::setAttrs(const AttrList* attrs) {
     }
 }
 
-FashionTipsControler::~FashionTipsControler() {
-    if (m_boundView == nullptr) return;
-    m_boundView->getDispatcher()->removeEventListener(kGUITouchBegan, m_down);
-    m_boundView->getDispatcher()->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void FashionTipsControler::initModle() { m_modle = new FashionTipsModle(); }
 
 void FashionTipsControler::inited() {
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_down);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_end);
-    m_boundView = view;
+    m_events.bindTouches(screen()->getView(), this, &FashionTipsControler::onTouchDown,
+                         &FashionTipsControler::onTouchEnd, {});
 }
 
 bool FashionTipsControler::checkTouchDown(cocos2d::Vec2 point) const {
     cocos2d::Node* button = screen()->closeButton();
     if (button == nullptr || button->getParent() == nullptr) return false;
-    return nearCentre(button, point, kCloseReachX, kCloseReachY);
+    return nearCentre(button, point, kCloseBox.halfWidth, kCloseBox.halfHeight);
 }
 
-void FashionTipsControler::onTouchDown(TEvent* event) {
-    m_closePressed = false;
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch == nullptr || !checkTouchDown(touch->getLocation())) return;
-    screen()->closeButton()->setScale(1.1f);
-    m_closePressed = true;
-}
+void FashionTipsControler::onTouchDown(TEvent* event) { m_close.began(screen()->closeButton(), touchOfEvent(event)); }
 
 void FashionTipsControler::onTouchEnd(TEvent* event) {
-    if (!m_closePressed) return;
-    m_closePressed = false;
-    if (cocos2d::Node* button = screen()->closeButton()) button->setScale(1.0f);
-    cocos2d::Touch* touch = touchOfEvent(event);
-    if (touch != nullptr && checkTouchEnd(touch->getLocation())) close();
+    if (m_close.ended(screen()->closeButton(), touchOfEvent(event))) close();
 }
 
 void FashionTipsControler::close() { TowerMediatorManager::getInstance()->releaseMediator(FashionTipsMediator::kTownScreen); }

@@ -6,9 +6,10 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/CloseBox.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -21,29 +22,26 @@ namespace fightNS {
 // Town screen 192, the fashions' attribute tip: each known attribute of the owned fashions'
 // totals in its own label of the layout; percentages by the divisors of formula row 7. A press
 // and release on "close" closes it.
-class FashionTipsMediator : public CMediator {
+class FashionTipsMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 192;
     using AttrList = std::vector<std::pair<int32_t, int32_t>>;
 
-    ~FashionTipsMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
     // Writes the labels of the known types in list order; others are left as they are.
     void setAttrs(const AttrList* attrs);
 
-    GUILayer* getView() const { return m_layer.get(); }
     cocos2d::Node* closeButton() const { return m_closeButton; }
 
 private:
-    HeldRef<GUILayer> m_layer;
     cocos2d::Node* m_closeButton = nullptr;
 };
 
 class FashionTipsControler : public CControler {
 public:
-    ~FashionTipsControler() override;
+    static constexpr CloseBox kCloseBox{130, 45};
+
     void initModle() override;
     void inited() override;
     void onTouchDown(TEvent* event);
@@ -55,10 +53,8 @@ public:
 
 private:
     FashionTipsMediator* screen() const { return static_cast<FashionTipsMediator*>(m_mediator); }
-    bool m_closePressed = false;
-    TEventHandle<FashionTipsControler> m_down{this, &FashionTipsControler::onTouchDown};
-    TEventHandle<FashionTipsControler> m_end{this, &FashionTipsControler::onTouchEnd};
-    GUILayer* m_boundView = nullptr;
+    ClosePress m_close{kCloseBox};
+    ViewEvents<FashionTipsControler> m_events;
 };
 
 class FashionTipsModle : public CModle {};

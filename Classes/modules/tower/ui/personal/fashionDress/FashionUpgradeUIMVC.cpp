@@ -8,7 +8,6 @@
 #include "SkinCommonRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -44,7 +43,7 @@ constexpr int kActivate = 806, kActivated = 807, kStarUp = 808, kStarRaised = 80
 constexpr int kSkinBag = 14, kAttrTypes = 66, kStarNodes = 5;
 constexpr int kTextNotOwned = 660, kTextGold = 18, kTextDiamonds = 19, kTextMaterial = 517, kTextTop = 385,
               kTextNotOwnedStarUp = 662, kTextAttrs = 731, kTextEffect = 732, kTextPieces = 733;
-constexpr float kLineX = 20.0f, kGap = 20.0f, kCloseWidth = 130.0f, kCloseHeight = 90.0f;
+constexpr float kLineX = 20.0f, kGap = 20.0f;
 constexpr float kEffectWidth = 340.0f, kEffectHeight = 72.0f;
 const cocos2d::Color3B kCaption(221, 187, 134), kWhite(255, 255, 255), kYellow(255, 255, 0), kGreen(0, 255, 42),
     kRed(255, 0, 0);
@@ -56,30 +55,12 @@ const tagFashionStarUpSet* starRow(int id, int star) { return tables()->m_Fashio
 
 }  // namespace
 
-FashionUpgradeUIMediator::~FashionUpgradeUIMediator() {
-    m_materialIcons.clear();
-    if (m_layer) m_layer->removeFromParentAndCleanup(true);
-    m_layer = nullptr;
-}
-
 void FashionUpgradeUIMediator::initContorler() { m_controller = new FashionUpgradeUIControler(); }
 
-bool FashionUpgradeUIMediator::isVisiable() { return m_layer && m_layer->getParent() != nullptr && m_layer->isVisible(); }
-
-cocos2d::Node* FashionUpgradeUIMediator::node(const char* name) const {
-    return m_layer ? m_layer->getRegisterNodeByName(name) : nullptr;
-}
-
 void FashionUpgradeUIMediator::inited() {
-    m_layer.adopt(new GUILayer());
-    m_layer->loadCCBI(kLayout, "FashionUpgrade", static_cast<cocos2d::Node*>(getTarget()),
-                      cocos2d::Director::getInstance()->getVisibleSize());
-    m_tipsHolder.adopt(new cocos2d::Node());
-    m_layer->addChild(m_tipsHolder.get());
-    m_attrScroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("scroll"));
-    m_attrContainerRef.adopt(new cocos2d::Node());
+    loadLayout(kLayout, "FashionUpgrade");
+    m_attrScroll = attachFashionText(m_view, node("scroll"), m_tipsHolder, m_attrContainerRef);
     m_attrContainer = m_attrContainerRef.get();
-    if (m_attrScroll) m_attrScroll->getContainer()->addChild(m_attrContainer);
 }
 
 void FashionUpgradeUIMediator::updateTheCurY(cocos2d::Label* label) {
@@ -201,28 +182,14 @@ void FashionUpgradeUIMediator::setUpgradeMaterial(int star) {
 
 // The controller.
 
-FashionUpgradeUIControler::~FashionUpgradeUIControler() {
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    events->removeEventListener("onShengxingClick", m_upgrade);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void FashionUpgradeUIControler::initModle() { m_modle = new FashionUpgradeUIModel(); }
 
 void FashionUpgradeUIControler::inited() {
     m_itemTips = nullptr;
     m_touchedIcon = -1;
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener("onShengxingClick", m_upgrade);
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    m_boundView = view;
+    using C = FashionUpgradeUIControler;
+    m_events.bindTouches(screen()->getView(), this, &C::onTouchDown, &C::onTouchEnd,
+                         {{"onShengxingClick", &C::onUpgradeClick}});
 }
 
 void FashionUpgradeUIControler::onUpgradeClick(TEvent*) {
@@ -266,8 +233,7 @@ void FashionUpgradeUIControler::onTouchDown(TEvent* event) {
             return;
         }
     }
-    cocos2d::Node* close = screen()->node("close");
-    if (touchButton(at, close, kCloseWidth, kCloseHeight)) close->setScale(1.1f);
+    kFashionCloseBox.press(screen()->node("close"), touch);
 }
 
 void FashionUpgradeUIControler::onTouchEnd(TEvent* event) {
@@ -282,7 +248,7 @@ void FashionUpgradeUIControler::onTouchEnd(TEvent* event) {
             return;
         }
     }
-    if (touchButton(at, screen()->node("close"), kCloseWidth, kCloseHeight)) close();
+    if (kFashionCloseBox.holds(screen()->node("close"), touch)) close();
 }
 
 void FashionUpgradeUIControler::showRewardTips(int itemId, cocos2d::Sprite* icon) {

@@ -4,9 +4,10 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/fashionDress/FashionData.h"
 
 class GUILayer;
@@ -28,29 +29,24 @@ class TipsNode;
 // the attributes with the next star's values, the effect, the pieces' bonuses, and the gold and
 // material of the next step. It redraws from each answer, so stars can be raised in a row;
 // closing asks the wardrobe's list again (804).
-class FashionUpgradeUIMediator : public CMediator {
+class FashionUpgradeUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 193;
 
-    ~FashionUpgradeUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Keeps the copy and redraws; a fashion without its row or star row draws nothing.
     void setData(FashionData data);
     void setUpgradeMaterial(int star);
     void updateTheCurY(cocos2d::Label* label);
 
-    GUILayer* getView() const { return m_layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     const FashionData& fashion() const { return m_fashion; }
     cocos2d::Node* attrContainer() const { return m_attrContainer; }
     cocos2d::Node* tipsHolder() const { return m_tipsHolder.get(); }
     const std::vector<cocos2d::Sprite*>& materialIcons() const { return m_materialIcons; }
 
 private:
-    HeldRef<GUILayer> m_layer;
     HeldRef<cocos2d::Node> m_tipsHolder;
     HeldRef<cocos2d::Node> m_attrContainerRef;
     cocos2d::Node* m_attrContainer = nullptr;
@@ -62,7 +58,6 @@ private:
 
 class FashionUpgradeUIControler : public CControler {
 public:
-    ~FashionUpgradeUIControler() override;
     void initModle() override;
     void inited() override;
     // Checks the maximum star (385), gold (95, text 18) and material (517), then activates or
@@ -80,11 +75,7 @@ private:
     FashionUpgradeUIMediator* screen() const { return static_cast<FashionUpgradeUIMediator*>(m_mediator); }
     TipsNode* m_itemTips = nullptr;
     int m_touchedIcon = -1;
-    using Handle = TEventHandle<FashionUpgradeUIControler>;
-    Handle m_upgrade{this, &FashionUpgradeUIControler::onUpgradeClick};
-    Handle m_down{this, &FashionUpgradeUIControler::onTouchDown};
-    Handle m_end{this, &FashionUpgradeUIControler::onTouchEnd};
-    GUILayer* m_boundView = nullptr;
+    ViewEvents<FashionUpgradeUIControler> m_events;
 };
 
 class FashionUpgradeUIModel : public CModle {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"

@@ -20,7 +20,6 @@
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "engine/Animation.h"
-#include "engine/Director.h"
 #include "engine/FadeActions.h"
 #include "engine/InstantActions.h"
 #include "engine/Label.h"
@@ -127,12 +126,11 @@ void LifeGridUIModle::cleardataMap() {
     for (auto& entry : attrTotals) entry.second = 0;
 }
 
-LifeGridUIMediator::LifeGridUIMediator() = default;
+LifeGridUIMediator::LifeGridUIMediator() : LayoutMediator(kTag, "~LifeGridUIMediator") {}
 
 LifeGridUIMediator::~LifeGridUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s", "~LifeGridUIMediator");
     listen(false);
-    if (layer) layer->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_timeline);
+    if (m_view) m_view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_timeline);
     m_figure.free();
     for (Slot* s : bodySlots) s->release();
     for (Slot* s : bagSlots) s->release();
@@ -140,18 +138,11 @@ LifeGridUIMediator::~LifeGridUIMediator() {
     bagSlots.clear();
     m_guides.forget();
     dragSprite = nullptr;
-    if (layer) layer->removeFromParentAndCleanup(true);
 }
 
 void LifeGridUIMediator::initContorler() { m_controller = new LifeGridUIController(); }
 
 LifeGridUIModle* LifeGridUIMediator::model() const { return dynamic_cast<LifeGridUIModle*>(getModle()); }
-
-bool LifeGridUIMediator::isVisiable() { return layer && layer->getParent() != nullptr && layer->isVisible(); }
-
-cocos2d::Node* LifeGridUIMediator::node(const char* name) const {
-    return layer ? layer->getRegisterNodeByName(name) : nullptr;
-}
 
 void LifeGridUIMediator::listen(bool on) {
     if (on == m_listening) return;
@@ -178,9 +169,7 @@ void LifeGridUIMediator::listen(bool on) {
 
 void LifeGridUIMediator::inited() {
     loadStoneSheets();
-    layer.adopt(new GUILayer());
-    layer->loadCCBI(kLayout, "LifeGridUI", static_cast<cocos2d::Node*>(getTarget()),
-                    cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "LifeGridUI");
     pageLabel = dynamic_cast<cocos2d::Label*>(node("curPage"));
     fightLabel = dynamic_cast<cocos2d::Label*>(node("fight"));
     attrHotspot = node("MingGe");
@@ -233,13 +222,13 @@ void LifeGridUIMediator::inited() {
         GameDebugger::sendLog(kTag, 0, "%s: %zu body and %zu bag slots", kLayout, bodySlots.size(), bagSlots.size());
     sendBagRequest(kStoneBag);
     listen(true);
-    layer->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_timeline);
+    m_view->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_timeline);
     dragIndex = dropIndex = dragArea = dropArea = -1;
     bagPage = 1;
     firstBagSlotWorldPos = cocos2d::Vec2(0, 0);
     dragSprite.hold(cocos2d::Sprite::create());
     dragSprite->setVisible(false);
-    layer->addChild(dragSprite.get());
+    m_view->addChild(dragSprite.get());
     setShown(leftBtn, false);
     setShown(rightBtn, true);
     // The hunting screen asks the better-stone rule before this screen was ever shown.
@@ -247,9 +236,9 @@ void LifeGridUIMediator::inited() {
 }
 
 void LifeGridUIMediator::setVisiable(bool visible) {
-    if (!layer) return;
-    layer->setVisible(visible);
-    layer->setTouchEnabled(visible);
+    if (!m_view) return;
+    m_view->setVisible(visible);
+    m_view->setTouchEnabled(visible);
     if (!visible) return;
     checkCurLevel();
     if (roleNode) roleNode->removeAllChildrenWithCleanup(true);
@@ -264,7 +253,7 @@ void LifeGridUIMediator::setVisiable(bool visible) {
     sendBagRequest(kStoneBag);
     sendBagRequest(kWorn);
     resetMyselInfo();
-    layer->playAnimation("initAnim");
+    m_view->playAnimation("initAnim");
 }
 
 void LifeGridUIMediator::checkCurLevel() {
@@ -399,7 +388,7 @@ void LifeGridUIMediator::onCloseButtonClick() {
 // Touches.
 
 void LifeGridUIMediator::touchDown(cocos2d::Vec2 at) {
-    if (dragIndex != -1 || !layer) return;
+    if (dragIndex != -1 || !m_view) return;
     if (attrHotspot && worldBox(attrHotspot).containsPoint(at)) {
         auto* tip = dynamic_cast<LifeGridAttributeUiMediator*>(town()->getMediator(LifeGridAttributeUiMediator::kTownScreen, true));
         if (tip && midNode) {

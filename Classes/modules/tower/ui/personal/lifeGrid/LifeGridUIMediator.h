@@ -4,9 +4,9 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
 
@@ -40,7 +40,7 @@ public:
 // the merge, devour and one-key merge confirmations). Every change is a request; the views
 // redraw only from the bag lists (27) that follow. Opened and closed by visibility; lives until
 // the town's screens go. Main thread only.
-class LifeGridUIMediator : public CMediator {
+class LifeGridUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 24;
     static constexpr int kBodySlots = 8;
@@ -51,7 +51,6 @@ public:
     ~LifeGridUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     void setVisiable(bool visible);
     // 1 when the stone would improve what is worn (the body slots open by their lock signs).
@@ -112,8 +111,6 @@ public:
     void onMoveAnswer(int result);
     void onTimelineEnded();
 
-    GUILayer* getView() const { return layer.get(); }
-    cocos2d::Node* node(const char* name) const;
     const std::vector<Slot*>& getBodySlots() const { return bodySlots; }
     const std::vector<Slot*>& getBagSlots() const { return bagSlots; }
     cocos2d::Sprite* getDragSprite() const { return dragSprite.get(); }
@@ -142,7 +139,6 @@ private:
     void onTimeline(TEvent* event);
 
     using Handle = TEventHandle<LifeGridUIMediator>;
-    HeldRef<GUILayer> layer;
     cocos2d::Label* pageLabel = nullptr;
     cocos2d::Label* fightLabel = nullptr;
     cocos2d::Node* attrHotspot = nullptr;

@@ -13,7 +13,6 @@
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
@@ -127,26 +126,14 @@ void ActivateGemUIModle::onMySelfAttr(TEvent*) { screenOf(m_mediator)->onUpdateC
 
 // ---- controller
 
-ActivateGemUIController::~ActivateGemUIController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void ActivateGemUIController::inited() {
-    GUILayer* view = screenOf(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
-    m_view.hold(view);
-    bind(true);
-}
-
-void ActivateGemUIController::bind(bool on) {
-    gem_shared::bindLayout<ActivateGemUIController>(m_view ? m_view->getDispatcher() : nullptr, on,
-                                                    {{"onJihuoClick", &m_jihuo}, {"onReturnClick", &m_return},
-                                                     {"onBuyClick", &m_buy}, {"onLeftClick", &m_left},
-                                                     {"onRightClick", &m_right}},
-                                                    m_down, m_end);
+    m_events.bindTouches(screenOf(m_mediator)->getView(), this,
+                         &ActivateGemUIController::onTouchDown, &ActivateGemUIController::onTouchEnd,
+                         {{"onJihuoClick", &ActivateGemUIController::onJihuoClick},
+                            {"onReturnClick", &ActivateGemUIController::onReturnClick},
+                            {"onBuyClick", &ActivateGemUIController::onBuyClick},
+                            {"onLeftClick", &ActivateGemUIController::onLeftClick},
+                            {"onRightClick", &ActivateGemUIController::onRightClick}});
 }
 
 void ActivateGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(touchPointOf(event)); }
@@ -161,22 +148,19 @@ void ActivateGemUIController::onRightClick(TEvent*) { screenOf(m_mediator)->onRi
 
 // ---- mediator
 
+ActivateGemUIMediator::ActivateGemUIMediator() : LayoutMediator(kTag, "~ActivateGemUIMediator", Leave::Purge) {}
+
 ActivateGemUIMediator::~ActivateGemUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~ActivateGemUIMediator", __LINE__);
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
     if (m_slot != nullptr) m_slot->release();
     m_slot = nullptr;
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 cocos2d::Node* ActivateGemUIMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
-    return n;
+    return gem_shared::loggedNode(LayoutMediator::node(name), m_view != nullptr, kLayout, name);
 }
 
 ActivateGemUIModle* ActivateGemUIMediator::model() const {
@@ -187,8 +171,7 @@ int ActivateGemUIMediator::holeCount() const { return pairedCount(slotsOf(m_posi
 
 void ActivateGemUIMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "ActiveSlot", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "ActiveSlot", parent);
     m_icon = node("icon");
     if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("slot"))) {
         m_slot = new Slot(base);
@@ -243,8 +226,6 @@ void ActivateGemUIMediator::inited() {
     m_tipParent = cocos2d::Node::create();
     m_view->addChild(m_tipParent, 10);
 }
-
-bool ActivateGemUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void ActivateGemUIMediator::setvisible(bool visible) {
     if (!m_view) return;

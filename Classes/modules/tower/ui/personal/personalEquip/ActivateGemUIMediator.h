@@ -7,9 +7,9 @@
 #include "engine/TableViewDelegate.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -48,7 +48,6 @@ private:
 // purchase dialog's two answers.
 class ActivateGemUIController : public CControler {
 public:
-    ~ActivateGemUIController() override;
     void initModle() override { m_modle = new ActivateGemUIModle(); }
     void inited() override;
     void onTouchDown(TEvent* event);
@@ -62,16 +61,8 @@ public:
     void onRightClick(TEvent*);
 
 private:
-    void bind(bool on);
-    HeldRef<GUILayer> m_view;
+    ViewEvents<ActivateGemUIController> m_events;
     using Handle = TEventHandle<ActivateGemUIController>;
-    Handle m_down{this, &ActivateGemUIController::onTouchDown};
-    Handle m_end{this, &ActivateGemUIController::onTouchEnd};
-    Handle m_jihuo{this, &ActivateGemUIController::onJihuoClick};
-    Handle m_buy{this, &ActivateGemUIController::onBuyClick};
-    Handle m_return{this, &ActivateGemUIController::onReturnClick};
-    Handle m_left{this, &ActivateGemUIController::onLeftClick};
-    Handle m_right{this, &ActivateGemUIController::onRightClick};
 
 public:
     Handle m_sureBuy{this, &ActivateGemUIController::onSureBuyMaterial};
@@ -85,17 +76,17 @@ public:
 // the hole's number; the material is bought through the shared dialog, and only the answer to
 // this screen's own purchase is taken. A hole at its top quality clears the checks, so raise
 // and buy send nothing for it. Main thread only.
-class ActivateGemUIMediator : public CMediator,
+class ActivateGemUIMediator : public LayoutMediator,
                               public cocos2d::extension::TableViewDelegate,
                               public cocos2d::extension::TableViewDataSource {
 public:
     static constexpr unsigned kScreen = 174;
     static constexpr int kCells = 5;
 
+    ActivateGemUIMediator();
     ~ActivateGemUIMediator() override;
     void initContorler() override { m_controller = new ActivateGemUIController(); }
     void inited() override;
-    bool isVisiable() override;
 
     void onSelectGem(int cell);
     void onUpdateCurSelevt();
@@ -123,7 +114,6 @@ public:
     cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const char* name) const;
     cocos2d::Node* cellIcon(int k) const { return m_icons[k]; }
     cocos2d::Node* cellLight(int k) const { return m_lights[k]; }
@@ -146,7 +136,6 @@ private:
     int holeCount() const;
     void drawCell(int cell, int holeIndex);
 
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::TableView* m_table = nullptr;  // in the view
     cocos2d::Node* m_icon = nullptr;
     Slot* m_slot = nullptr;  // ours

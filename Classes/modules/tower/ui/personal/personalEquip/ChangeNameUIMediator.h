@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/EditBoxDelegate.h"
-#include "inc/CMediator.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 

@@ -28,6 +28,11 @@ const tagJewelrySlotSet* holeRow(int position, int holeNumber, int quality) {
 
 int topQuality(int position, int holeNumber) { return holes().maxQuality(position + 1, holeNumber + 1); }
 
+cocos2d::Node* loggedNode(cocos2d::Node* found, bool loaded, const char* layout, const char* name) {
+    if (loaded && found == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no node \"%s\"", layout, name);
+    return found;
+}
+
 void requestHoleRaise(int position, int holeNumber) {
     JewelryHoleActiveRequest r;
     r.set_id(static_cast<uint32_t>(position));

@@ -1,19 +1,16 @@
 #pragma once
-#include <initializer_list>
-#include <utility>
-
-#include "comm/TEventDispathcher.h"
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
-#include "inc/GUIEvents.h"
 
 class TEvent;
 struct tagJewelrySlotSet;
+namespace cocos2d {
+class Node;
+}
 
 namespace fightNS {
 
 // What the gem panel and the raise screen share: the hole rows, their two requests, the
-// purchase answer they each take only for their own purchase, and the touch wiring of a layout.
+// purchase answer they each take only for their own purchase, and the look-up of a layout's nodes.
 namespace gem_shared {
 
 // The row of a hole by position index, hole number and quality (the table counts both from 1).
@@ -28,26 +25,8 @@ void requestMaterialBuy(int item, int count);
 // result 0 and a buyable material id; 0 otherwise (a refusal is logged under `handler`).
 int ownPurchase(TEvent* event, bool pending, int item, const char* handler);
 void logReturn(const char* handler, int line, unsigned result);
-
-// Adds (or removes) the layout's selectors and its touch began and ended events.
-template <class T>
-void bindLayout(TEventDispathcher* d, bool on, std::initializer_list<std::pair<const char*, TEventHandle<T>*>> named,
-                TEventHandle<T>& down, TEventHandle<T>& end) {
-    if (d == nullptr) return;
-    for (const auto& n : named) {
-        if (on)
-            d->addEventListener(n.first, *n.second);
-        else
-            d->removeEventListener(n.first, *n.second);
-    }
-    if (on) {
-        d->addEventListener(kGUITouchBegan, down);
-        d->addEventListener(kGUITouchEnded, end);
-    } else {
-        d->removeEventListener(kGUITouchBegan, down);
-        d->removeEventListener(kGUITouchEnded, end);
-    }
-}
+// A node a layout should have: `found` as it is, logged when a loaded layout lacks `name`.
+cocos2d::Node* loggedNode(cocos2d::Node* found, bool loaded, const char* layout, const char* name);
 
 }  // namespace gem_shared
 }  // namespace fightNS

@@ -24,7 +24,6 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -36,7 +35,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/ResJewelryMapTempete.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -189,24 +187,12 @@ void GemUiModle::onMySelfAttr(TEvent*) { static_cast<GemUiMediator*>(m_mediator)
 
 // ---- controller
 
-GemUiController::~GemUiController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void GemUiController::inited() {
-    GUILayer* view = static_cast<GemUiMediator*>(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
-    m_view.hold(view);
-    bind(true);
-}
-
-void GemUiController::bind(bool on) {
-    gem_shared::bindLayout<GemUiController>(m_view ? m_view->getDispatcher() : nullptr, on,
-                                            {{"onBaoshi", &m_baoshi}, {"onPlus01Click", &m_plus1}, {"onPlus02Click", &m_plus2}},
-                                            m_down, m_end);
+    m_events.bindTouches(static_cast<GemUiMediator*>(m_mediator)->getView(), this,
+                         &GemUiController::onTouchDown, &GemUiController::onTouchEnd,
+                         {{"onBaoshi", &GemUiController::onBaoshi},
+                            {"onPlus01Click", &GemUiController::onPlus01Click},
+                            {"onPlus02Click", &GemUiController::onPlus02Click}});
 }
 
 void GemUiController::onTouchDown(TEvent* event) {
@@ -230,6 +216,8 @@ void GemUiController::onPlus02Click(TEvent*) { openGoldExchange(static_cast<coco
 
 // ---- mediator
 
+GemUiMediator::GemUiMediator() : LayoutMediator(Leave::Purge) {}
+
 GemUiMediator::~GemUiMediator() {
     GameDebugger::sendLog(kTag, 0, "%s %d", "~GemUiMediator", __LINE__);
     closePurchase();
@@ -238,14 +226,10 @@ GemUiMediator::~GemUiMediator() {
         p = JewelrySlotItem();
     }
     m_totals.clear();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
 }
 
 cocos2d::Node* GemUiMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
-    return n;
+    return gem_shared::loggedNode(LayoutMediator::node(name), m_view != nullptr, kLayout, name);
 }
 
 GemUiModle* GemUiMediator::model() const {
@@ -254,8 +238,7 @@ GemUiModle* GemUiMediator::model() const {
 
 void GemUiMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "GemMVC", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "GemMVC", parent);
     m_selectedHole = 0;
     m_selectedPosition = 0;
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightSheet);
@@ -329,8 +312,6 @@ void GemUiMediator::inited() {
     onHightLightSlot(0);
     onSelectJewerly(0);
 }
-
-bool GemUiMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 bool GemUiMediator::positionOpen(int position) const {
     cocos2d::Node* cover = m_positions[position].cover;

@@ -5,9 +5,9 @@
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -51,7 +51,6 @@ private:
 // gold-exchange buttons.
 class GemUiController : public CControler {
 public:
-    ~GemUiController() override;
     void initModle() override { m_modle = new GemUiModle(); }
     void inited() override;
     void onTouchDown(TEvent* event);
@@ -61,14 +60,7 @@ public:
     void onPlus02Click(TEvent*);
 
 private:
-    void bind(bool on);
-    HeldRef<GUILayer> m_view;
-    using Handle = TEventHandle<GemUiController>;
-    Handle m_down{this, &GemUiController::onTouchDown};
-    Handle m_end{this, &GemUiController::onTouchEnd};
-    Handle m_baoshi{this, &GemUiController::onBaoshi};
-    Handle m_plus1{this, &GemUiController::onPlus01Click};
-    Handle m_plus2{this, &GemUiController::onPlus02Click};
+    ViewEvents<GemUiController> m_events;
 };
 
 // One hole's widgets (layout names ending in the hole's number 1 to 9).
@@ -101,16 +93,16 @@ struct JewelrySlotItem {
 // activated through the shared dialog (42); missing material is bought for diamonds in a
 // purchase window the panel owns and destroys with itself. An activated hole below its top
 // quality opens the raise screen (174). Hole state lives in the bag manager. Main thread only.
-class GemUiMediator : public CMediator {
+class GemUiMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 173;
     static constexpr int kHoles = 9;
     static constexpr int kPositions = 6;
 
+    GemUiMediator();
     ~GemUiMediator() override;
     void initContorler() override { m_controller = new GemUiController(); }
     void inited() override;
-    bool isVisiable() override;
 
     void onSelectJewerly(int position);
     void onHightLightSlot(int position);
@@ -131,7 +123,6 @@ public:
     void onTouchDown(cocos2d::Vec2 point);
     void onTouchEnd(cocos2d::Vec2 point);
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const char* name) const;
     const GemSlotItem& hole(int index) const { return m_holes[index]; }
     const JewelrySlotItem& position(int index) const { return m_positions[index]; }
@@ -149,7 +140,6 @@ private:
     bool positionOpen(int position) const;
     void closePurchase();
 
-    HeldRef<GUILayer> m_view;
     cocos2d::Node* m_close = nullptr;
     GemSlotItem m_holes[kHoles];
     JewelrySlotItem m_positions[kPositions];

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "inc/CMediator.h"
 #include "inc/LayoutMediator.h"
 
 class GUILayer;

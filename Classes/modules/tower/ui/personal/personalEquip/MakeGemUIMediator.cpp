@@ -10,7 +10,6 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -120,28 +119,18 @@ void MakeGemUIModle::onBagCallBack(TEvent*) { screenOf(m_mediator)->reload(); }
 
 // ---- controller
 
-MakeGemUIController::~MakeGemUIController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void MakeGemUIController::inited() {
-    GUILayer* view = screenOf(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(1);
-    view->setTouchEnabled(true);
-    m_view.hold(view);
-    bind(true);
+    m_events.bindTouches(screenOf(m_mediator)->getView(), this, &MakeGemUIController::onTouchDown,
+                         &MakeGemUIController::onTouchEnd,
+                         {{"onHechen1Click", &MakeGemUIController::onHechen1Click},
+                            {"onHechen2Click", &MakeGemUIController::onHechen2Click},
+                            {"onPlus02Click", &MakeGemUIController::onPlus02Click},
+                            {"onPlus01Click", &MakeGemUIController::onPlus01Click}});
 }
 
-void MakeGemUIController::bind(bool on) {
-    gem_shared::bindLayout<MakeGemUIController>(m_view ? m_view->getDispatcher() : nullptr, on,
-                                                {{"onHechen1Click", &m_one}, {"onHechen2Click", &m_all},
-                                                 {"onPlus02Click", &m_plus2}, {"onPlus01Click", &m_plus1}},
-                                                m_down, m_end);
+void MakeGemUIController::onTouchDown(TEvent* event) {
+    screenOf(m_mediator)->onTouchDown(touchPointOf(event));
 }
-
-void MakeGemUIController::onTouchDown(TEvent* event) { screenOf(m_mediator)->onTouchDown(touchPointOf(event)); }
 void MakeGemUIController::onTouchEnd(TEvent* event) { screenOf(m_mediator)->onTouchEnd(touchPointOf(event)); }
 void MakeGemUIController::onHechen1Click(TEvent*) { screenOf(m_mediator)->compound(false); }
 void MakeGemUIController::onHechen2Click(TEvent*) { screenOf(m_mediator)->compound(true); }
@@ -152,23 +141,20 @@ void MakeGemUIController::onPlus02Click(TEvent*) { openGoldExchange(static_cast<
 
 // ---- mediator
 
+MakeGemUIMediator::MakeGemUIMediator() : LayoutMediator(kTag, "~MakeGemUIMediator", Leave::Purge) {}
+
 MakeGemUIMediator::~MakeGemUIMediator() {
-    GameDebugger::sendLog(kTag, 0, "%s %d", "~MakeGemUIMediator", __LINE__);
     if (m_table != nullptr) {
         m_table->setDataSource(nullptr);
         m_table->setDelegate(nullptr);
     }
-    if (m_view) m_view->purge();
-    m_view = nullptr;
     m_groups.clear();
     if (m_frame) m_frame->removeFromParent();
     m_frame = nullptr;
 }
 
 cocos2d::Node* MakeGemUIMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
-    return n;
+    return gem_shared::loggedNode(LayoutMediator::node(name), m_view != nullptr, kLayout, name);
 }
 
 void MakeGemUIMediator::iniData() {
@@ -193,8 +179,7 @@ int MakeGemUIMediator::selectedGem() const {
 void MakeGemUIMediator::inited() {
     iniData();
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI(kLayout, "makeGem", parent, cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout(kLayout, "makeGem", parent);
     cocos2d::Node* list = node("tableViewNode");
     auto* frame = cocos2d::ui::Scale9Sprite::createWithSpriteFrameName("LightIconFrame.png", cocos2d::Rect(30, 10, 1, 1));
     if (frame == nullptr) frame = cocos2d::ui::Scale9Sprite::create();
@@ -233,8 +218,6 @@ void MakeGemUIMediator::inited() {
     }
     resetMyselInfo();
 }
-
-bool MakeGemUIMediator::isVisiable() { return m_view && m_view->getParent() != nullptr && m_view->isVisible(); }
 
 void MakeGemUIMediator::setvisible(bool visible) {
     if (!m_view) return;

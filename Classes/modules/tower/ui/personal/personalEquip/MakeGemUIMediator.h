@@ -8,9 +8,10 @@
 #include "engine/TableViewDelegate.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -41,7 +42,6 @@ private:
 // The tabs' and close control's touches and the four buttons.
 class MakeGemUIController : public CControler {
 public:
-    ~MakeGemUIController() override;
     void initModle() override { m_modle = new MakeGemUIModle(); }
     void inited() override;
     void onTouchDown(TEvent* event);
@@ -52,15 +52,7 @@ public:
     void onPlus02Click(TEvent*);
 
 private:
-    void bind(bool on);
-    HeldRef<GUILayer> m_view;
-    using Handle = TEventHandle<MakeGemUIController>;
-    Handle m_down{this, &MakeGemUIController::onTouchDown};
-    Handle m_end{this, &MakeGemUIController::onTouchEnd};
-    Handle m_one{this, &MakeGemUIController::onHechen1Click};
-    Handle m_all{this, &MakeGemUIController::onHechen2Click};
-    Handle m_plus1{this, &MakeGemUIController::onPlus01Click};
-    Handle m_plus2{this, &MakeGemUIController::onPlus02Click};
+    ViewEvents<MakeGemUIController> m_events;
 };
 
 // The gem compound (town screen 175): the gems of items 84000 to 85000 that have a recipe, in
@@ -69,17 +61,17 @@ private:
 // One compound or as many as the stock allows are asked for after the checks of one compound
 // (equal amounts pass). An input count of 0 allows 0 compounds; an empty group shows no recipe
 // and its buttons send nothing. Main thread only.
-class MakeGemUIMediator : public CMediator,
+class MakeGemUIMediator : public LayoutMediator,
                           public cocos2d::extension::TableViewDelegate,
                           public cocos2d::extension::TableViewDataSource {
 public:
     static constexpr unsigned kScreen = 175;
     static constexpr int kTabs = 6;
 
+    MakeGemUIMediator();
     ~MakeGemUIMediator() override;
     void initContorler() override { m_controller = new MakeGemUIController(); }
     void inited() override;
-    bool isVisiable() override;
 
     void iniData();
     void updateRightInfo();
@@ -101,7 +93,6 @@ public:
     cocos2d::extension::TableViewCell* tableCellAtIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
 
-    GUILayer* getView() const { return m_view.get(); }
     cocos2d::Node* node(const char* name) const;
     cocos2d::extension::TableView* table() const { return m_table; }
     cocos2d::Node* selectionFrame() const { return m_frame.get(); }
@@ -114,7 +105,6 @@ private:
     // The gem of the selected row; 0 when the group has none.
     int selectedGem() const;
 
-    HeldRef<GUILayer> m_view;
     cocos2d::extension::TableView* m_table = nullptr;  // in the view
     HeldRef<cocos2d::Node> m_frame;
     int m_tab = 0;

@@ -18,6 +18,7 @@
 #include "modules/common/Slot.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/personal/personalEquip/GemShared.h"
 #include "modules/tower/ui/personal/personalEquip/MaterialSourceRows.h"
 
 namespace fightNS {
@@ -70,9 +71,7 @@ MaterialOriginUIMediator::~MaterialOriginUIMediator() {
 }
 
 cocos2d::Node* MaterialOriginUIMediator::node(const char* name) const {
-    cocos2d::Node* n = m_view ? m_view->getRegisterNodeByName(name) : nullptr;
-    if (m_view && n == nullptr) GameDebugger::sendLog(kTag, 0, "%s: no node \"%s\"", kLayout, name);
-    return n;
+    return gem_shared::loggedNode(m_view ? m_view->getRegisterNodeByName(name) : nullptr, m_view != nullptr, kLayout, name);
 }
 
 void MaterialOriginUIMediator::inited() {

@@ -29,11 +29,6 @@ PersonalBagUIMediator* bagUnder(PersonalEuipUIMediator* panel, cocos2d::Vec2 at)
 
 }  // namespace
 
-PersonalEuipUIController::~PersonalEuipUIController() {
-    bind(false);
-    m_view = nullptr;
-}
-
 void PersonalEuipUIController::initModle() { m_modle = new PersonalEuipUIModle(); }
 
 PersonalEuipUIMediator* PersonalEuipUIController::panel() const {
@@ -41,41 +36,20 @@ PersonalEuipUIMediator* PersonalEuipUIController::panel() const {
 }
 
 void PersonalEuipUIController::inited() {
+    using C = PersonalEuipUIController;
     GUILayer* view = panel()->getView();
     if (view == nullptr) return;
     view->setTouchMode(1);
-    m_view.hold(view);
-    bind(true);
-}
-
-void PersonalEuipUIController::bind(bool on) {
-    if (!m_view) return;
-    TEventDispathcher* d = m_view->getDispatcher();
-    if (d == nullptr) return;
-    struct Named {
-        const char* name;
-        TEventHandle<PersonalEuipUIController>* handle;
-    };
-    const Named named[] = {{"onCloseClick", &m_close},     {"onOpenBag", &m_nothing},       {"onNobilityClick", &m_noble},
-                           {"onViewNameClick", &m_viewName}, {"onPlus02Click", &m_plus2},   {"onPlus01Click", &m_plus1},
-                           {"onOpenFightUp", &m_nothing}};
-    const struct {
-        int key;
-        TEventHandle<PersonalEuipUIController>* handle;
-    } keyed[] = {{kGUITouchBegan, &m_down}, {kGUITouchMoved, &m_move}, {kGUITouchEnded, &m_end},
-                 {kGUIAnimationCompleted, &m_anim}};
-    for (const Named& n : named) {
-        if (on)
-            d->addEventListener(n.name, *n.handle);
-        else
-            d->removeEventListener(n.name, *n.handle);
-    }
-    for (const auto& k : keyed) {
-        if (on)
-            d->addEventListener(k.key, *k.handle);
-        else
-            d->removeEventListener(k.key, *k.handle);
-    }
+    const ViewEvents<C>::Selector selectors[] = {
+        {"onCloseClick", &C::onReturn},           {"onOpenBag", &C::onNothing},
+        {"onNobilityClick", &C::onNobilityClick}, {"onViewNameClick", &C::onViewNameClick},
+        {"onPlus02Click", &C::onPlus02Click},     {"onPlus01Click", &C::onPlus01Click},
+        {"onOpenFightUp", &C::onNothing}};
+    for (const auto& s : selectors) m_events.on(view, s.name, this, s.handler);
+    m_events.on(view, kGUITouchBegan, this, &C::onTouchDown);
+    m_events.on(view, kGUITouchMoved, this, &C::onTouchMove);
+    m_events.on(view, kGUITouchEnded, this, &C::onTouchEnd);
+    m_events.on(view, kGUIAnimationCompleted, this, &C::onEndAnim);
 }
 
 void PersonalEuipUIController::onTouchDown(TEvent* event) {

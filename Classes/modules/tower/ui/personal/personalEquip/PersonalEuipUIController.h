@@ -1,8 +1,7 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
-#include "inc/HeldRef.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 
@@ -20,7 +19,6 @@ public:
     static constexpr float kMoveSlop = 10;
     static constexpr float kCloseReach = 150;
 
-    ~PersonalEuipUIController() override;
     void initModle() override;
     void inited() override;
 
@@ -37,22 +35,11 @@ public:
 
 private:
     PersonalEuipUIMediator* panel() const;
-    void bind(bool on);
 
-    HeldRef<GUILayer> m_view;  // the view whose dispatcher it listens to, kept until it stops
+    ViewEvents<PersonalEuipUIController> m_events;
 
     cocos2d::Vec2 m_downAt;
     bool m_moved = false;
-    TEventHandle<PersonalEuipUIController> m_down{this, &PersonalEuipUIController::onTouchDown};
-    TEventHandle<PersonalEuipUIController> m_move{this, &PersonalEuipUIController::onTouchMove};
-    TEventHandle<PersonalEuipUIController> m_end{this, &PersonalEuipUIController::onTouchEnd};
-    TEventHandle<PersonalEuipUIController> m_anim{this, &PersonalEuipUIController::onEndAnim};
-    TEventHandle<PersonalEuipUIController> m_close{this, &PersonalEuipUIController::onReturn};
-    TEventHandle<PersonalEuipUIController> m_nothing{this, &PersonalEuipUIController::onNothing};
-    TEventHandle<PersonalEuipUIController> m_noble{this, &PersonalEuipUIController::onNobilityClick};
-    TEventHandle<PersonalEuipUIController> m_viewName{this, &PersonalEuipUIController::onViewNameClick};
-    TEventHandle<PersonalEuipUIController> m_plus1{this, &PersonalEuipUIController::onPlus01Click};
-    TEventHandle<PersonalEuipUIController> m_plus2{this, &PersonalEuipUIController::onPlus02Click};
 };
 
 }  // namespace fightNS

@@ -104,6 +104,8 @@ T* openOver(unsigned id, void* target) {
 
 }  // namespace
 
+PersonalEuipUIMediator::PersonalEuipUIMediator() : LayoutMediator(Leave::Purge) {}
+
 PersonalEuipUIMediator::~PersonalEuipUIMediator() {
     GameDebugger::sendLog(kTag, 0, "%s %d", "~PersonalEuipUIMediator", __LINE__);
     if (town()->getMediator(kTipsLayer, false) != nullptr) town()->releaseMediator(kTipsLayer);
@@ -114,9 +116,6 @@ PersonalEuipUIMediator::~PersonalEuipUIMediator() {
     }
     m_figure.free();
     handBackPages();
-    if (m_view) m_view->purge();
-    m_view = nullptr;
-    m_effect = nullptr;
 }
 
 void PersonalEuipUIMediator::hostPage(CMediator* screen, cocos2d::Node* view) {
@@ -150,9 +149,7 @@ void PersonalEuipUIMediator::inited() {
     auto* parent = static_cast<cocos2d::Node*>(getTarget());
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/DesignationPic.plist");
     if (m_view) m_view->purge();
-    m_view.adopt(new GUILayer());
-    m_view->loadCCBI("ui/BackpackInterface/personalEquip.ccbi", "PersonalEquip", parent,
-                     cocos2d::Director::getInstance()->getVisibleSize());
+    loadLayout("ui/BackpackInterface/personalEquip.ccbi", "PersonalEquip", parent);
     for (int n = 1; n <= kWornCells; ++n) {
         if (auto* label = dynamic_cast<cocos2d::Label*>(node("qianghua_lv" + std::to_string(n)))) {
             label->enableOutline(kOutline, 1);
@@ -184,12 +181,6 @@ void PersonalEuipUIMediator::inited() {
     m_selected = -1;
     m_jewelView = 0;
     m_view->setVisible(false);
-}
-
-bool PersonalEuipUIMediator::isVisiable() { return m_view && m_view->getParent() && m_view->isVisible(); }
-
-cocos2d::Node* PersonalEuipUIMediator::node(const std::string& name) const {
-    return m_view ? m_view->getRegisterNodeByName(name) : nullptr;
 }
 
 void PersonalEuipUIMediator::registerListeners() {

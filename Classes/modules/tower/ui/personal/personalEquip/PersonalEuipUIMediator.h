@@ -4,8 +4,8 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Types.h"
-#include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/common/TipsButton.h"
@@ -33,17 +33,17 @@ struct GuiPareStruct;
 // the bag is made here, on "m_Tips", handed to the tip layer (74), and the two screens share
 // its selection (the worn position, or the bag's display index, and the id). It stays
 // registered while hidden; the main city shows it. Main thread only.
-class PersonalEuipUIMediator : public CMediator {
+class PersonalEuipUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 2;
     static constexpr int kCells = 12;
     static constexpr int kWornCells = 6;
     enum RightPage { kNoPage = -1, kBagPage = 1, kInfoPage = 2 };
 
+    PersonalEuipUIMediator();
     ~PersonalEuipUIMediator() override;
     void inited() override;
     void initContorler() override;
-    bool isVisiable() override;
 
     // Showing refreshes everything (texts, icons, the bags asked for again, the figure, the
     // title, the red points); hiding refreshes the texts and closes the tip.
@@ -109,8 +109,6 @@ public:
     void onMySelfAttr(TEvent* event);
     void onStopCurNewbie(TEvent* event);
 
-    GUILayer* getView() const { return m_view; }
-    cocos2d::Node* node(const std::string& name) const;
     Slot* cell(int i) const { return i >= 0 && i < kCells ? m_cells[static_cast<size_t>(i)] : nullptr; }
     int rightPage() const { return m_rightPage; }
     const InterfaceFigure& figure() const { return m_figure; }
@@ -132,7 +130,6 @@ private:
     void handBackPages();
     void refreshBag(int type) const;
 
-    HeldRef<GUILayer> m_view;
     HeldRef<GUINode> m_effect;
     std::array<Slot*, kCells> m_cells{};
     int m_rightPage = kNoPage;

@@ -7,7 +7,6 @@
 #include "ListBagAnswer.pb.h"
 #include "WingTakeonRequest.pb.h"
 #include "WingUpgradeAnswer.pb.h"
-#include "WingUpgradeRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -23,7 +22,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -70,18 +68,13 @@ WingEvolutionUiMediator::WingEvolutionUiMediator() : LayoutMediator(kTag, "~Wing
 
 void WingEvolutionUiMediator::initContorler() { m_controller = new WingEvolutionUiController(); }
 
-WingShowUiMediator* WingEvolutionUiMediator::listMediator() const {
-    return m_listLife.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_listMediator);
-}
+WingShowUiMediator* WingEvolutionUiMediator::listMediator() const { return m_list.get(); }
 
 void WingEvolutionUiMediator::inited() {
     m_material.build(loadLayout(kLayout, "WingUI"), 36);
     m_close = node("close");
     m_bg = node("bg");
-    if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
-        m_listMediator = list;
-        m_listLife = list->lifetime();
-    }
+    m_list.hold();
     m_roleNode1 = node("renwu_node1");
     m_roleNode2 = node("renwu_node2");
     findWingAttrRows(*this, kAttrRows, m_attrNameLabels, m_attrValueLabels, &m_attrGainLabels);
@@ -270,53 +263,15 @@ void WingEvolutionUiMediator::touchBegan(cocos2d::Vec2 at) {
     if (isVisiable()) m_material.offer(at, false);
 }
 
-bool WingEvolutionUiMediator::touchEnded(cocos2d::Vec2 at) {
-    if (!isVisiable()) return false;
-    m_material.offer(at, true);
-    if (!isInCloseRect(at)) return false;
-    WingShowUiMediator::closeWingScreens();
-    return true;
-}
+bool WingEvolutionUiMediator::touchEnded(cocos2d::Vec2 at) { return isVisiable() && endWingTouch(m_material, m_close, at); }
 
 // The controller.
 
 void WingEvolutionUiController::initModle() { m_modle = new WingEvolutionUiModle(); }
 
-void WingEvolutionUiController::inited() {
-    using C = WingEvolutionUiController;
-    GUILayer* view = getMediator()->getView();
-    m_events.bindModal(view, this, &C::onTouchDown, &C::onTouchEnd,
-                       {{"onWingClick", &C::onWingClick}, {"onWingStrengthen", &C::onWingStrengthen},
-                        {"onWingEvolution", &C::onWingEvolution}, {"onJinhuaClick", &C::onJinhuaClick},
-                        {"onPlus01Click", &C::onPlus01Click}, {"onPlus02Click", &C::onPlus02Click},
-                        {"onQuesClick", &C::onQuesClick}});
-}
+void WingEvolutionUiController::inited() { bindWingView({{"onJinhuaClick", &WingEvolutionUiController::onJinhuaClick}}); }
 
-void WingEvolutionUiController::onTouchDown(TEvent* event) {
-    cocos2d::Vec2 at;
-    if (touchLocation(event, at)) getMediator()->touchBegan(at);
-}
-
-void WingEvolutionUiController::onTouchEnd(TEvent* event) {
-    cocos2d::Vec2 at;
-    if (touchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
-}
-
-void WingEvolutionUiController::onWingClick(TEvent*) {
-    showWingScreen(WingShowUiMediator::kTownScreen, getTarget());
-    getMediator()->setvisible(false);
-}
-
-void WingEvolutionUiController::onWingStrengthen(TEvent*) {
-    showWingScreen(165, getTarget());
-    getMediator()->setvisible(false);
-}
-
-void WingEvolutionUiController::onWingEvolution(TEvent*) {}
 void WingEvolutionUiController::onJinhuaClick(TEvent*) { getMediator()->evolve(); }
-void WingEvolutionUiController::onPlus01Click(TEvent*) { openWingVip(getTarget()); }
-void WingEvolutionUiController::onPlus02Click(TEvent*) { openWingExchange(getTarget()); }
-void WingEvolutionUiController::onQuesClick(TEvent*) { openWingHelp(getTarget()); }
 
 // The model.
 
@@ -335,13 +290,7 @@ void WingEvolutionUiModle::inited() {
     m_curWing = wingsOwnedBest();
 }
 
-void WingEvolutionUiModle::requestEvolution(int costDiamond) {
-    WingUpgradeRequest r;
-    r.set_id(static_cast<uint32_t>(m_curWing.id));
-    r.set_more(0);
-    r.set_costdiamond(static_cast<uint32_t>(costDiamond));
-    ServerTool::getInstance()->send(kEvolve, r);
-}
+void WingEvolutionUiModle::requestEvolution(int costDiamond) { sendWingUpgrade(kEvolve, m_curWing.id, costDiamond); }
 
 void WingEvolutionUiModle::onAnswerEvoluton(TEvent* event) {
     const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
@@ -350,9 +299,7 @@ void WingEvolutionUiModle::onAnswerEvoluton(TEvent* event) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerEvoluton", __LINE__, static_cast<int>(a->result()));
         return;
     }
-    m_curWing.id = static_cast<int32_t>(a->id());
-    m_curWing.starLevel = static_cast<int32_t>(a->star());
-    m_curWing.evolutionLevel = static_cast<int32_t>(a->quality());
+    takeUpgradedWing(*a, m_curWing);
     screen()->updateTheInfo(m_curWing);
     screen()->upDateTheRed();
     WingShowUiModle::requestWingList();

@@ -5,11 +5,11 @@
 #include "engine/Types.h"
 #include "game/WingDataManage.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/common/ViewEvents.h"
+#include "modules/tower/ui/personal/wing/WingScreenController.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
@@ -31,7 +31,7 @@ class WingShowUiMediator;
 // and the evolved wing is worn at once. It holds the wing list (164), which lives while it does.
 class WingEvolutionUiMediator : public LayoutMediator {
 public:
-    static constexpr unsigned int kTownScreen = 166;
+    static constexpr unsigned int kTownScreen = kWingEvolutionScreen;
     static constexpr int kAttrRows = 6;
 
     WingEvolutionUiMediator();
@@ -68,8 +68,7 @@ private:
 
     cocos2d::Node* m_bg = nullptr;
     cocos2d::Node* m_close = nullptr;
-    std::weak_ptr<const void> m_listLife;
-    CMediator* m_listMediator = nullptr;  // used while m_listLife holds
+    WingListLink m_list;
     InterfaceFigure m_figure;
     InterfaceFigure m_nextFigure;
     cocos2d::Node* m_roleNode1 = nullptr;
@@ -82,24 +81,12 @@ private:
     Handle m_cancel{this, &WingEvolutionUiMediator::onCancelClick};
 };
 
-class WingEvolutionUiController : public CControler {
+class WingEvolutionUiController : public WingScreenController<WingEvolutionUiController, WingEvolutionUiMediator> {
 public:
     void initModle() override;
     void inited() override;
-    WingEvolutionUiMediator* getMediator() const { return static_cast<WingEvolutionUiMediator*>(m_mediator); }
 
-    void onTouchDown(TEvent* event);
-    void onTouchEnd(TEvent* event);
-    void onWingClick(TEvent* event);
-    void onWingStrengthen(TEvent* event);
-    void onWingEvolution(TEvent* event);
     void onJinhuaClick(TEvent* event);
-    void onPlus01Click(TEvent* event);
-    void onPlus02Click(TEvent* event);
-    void onQuesClick(TEvent* event);
-
-private:
-    ViewEvents<WingEvolutionUiController> m_events;
 };
 
 class WingEvolutionUiModle : public CModle {

@@ -1,5 +1,9 @@
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
+#include "WingUpgradeAnswer.pb.h"
+#include "WingUpgradeRequest.pb.h"
+#include "game/ServerTool.h"
+
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
@@ -18,9 +22,9 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/WingDataManage.h"
-#include "inc/CMediator.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/KitScene.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/personal/wing/WingShowUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
@@ -186,5 +190,35 @@ void WingMaterialPart::openTip(int itemId, cocos2d::Vec2 point) {
 }
 
 int wholeOf(float value) { return value > -2.0e9f && value < 2.0e9f ? static_cast<int>(value) : 0; }
+
+void WingListLink::hold() {
+    if (CMediator* list = TowerMediatorManager::getInstance()->getMediator(kWingListScreen, true)) {
+        m_list = list;
+        m_life = list->lifetime();
+    }
+}
+
+WingShowUiMediator* WingListLink::get() const { return m_life.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_list); }
+
+bool endWingTouch(WingMaterialPart& material, cocos2d::Node* close, cocos2d::Vec2 at) {
+    material.offer(at, true);
+    if (!close || !worldBox(close).containsPoint(at)) return false;
+    WingShowUiMediator::closeWingScreens();
+    return true;
+}
+
+bool sendWingUpgrade(int id, int wingId, int costDiamond) {
+    WingUpgradeRequest r;
+    r.set_id(static_cast<uint32_t>(wingId));
+    r.set_more(0);
+    r.set_costdiamond(static_cast<uint32_t>(costDiamond));
+    return ServerTool::getInstance()->send(id, r) > 0;
+}
+
+void takeUpgradedWing(const WingUpgradeAnswer& answer, wingData& wing) {
+    wing.id = static_cast<int32_t>(answer.id());
+    wing.starLevel = static_cast<int32_t>(answer.star());
+    wing.evolutionLevel = static_cast<int32_t>(answer.quality());
+}
 
 }  // namespace fightNS

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@ class Node;
 class CMediator;
 class GUILayer;
 class LayoutMediator;
+class WingUpgradeAnswer;
 
 namespace fightNS {
 
 class InterfaceFigure;
 class Slot;
+class WingShowUiMediator;
 struct wingData;
 
 // What the wing screens share: their role figure, how they reach one another and the side
@@ -28,6 +31,8 @@ struct wingData;
 void showWingFigure(InterfaceFigure& figure, cocos2d::Node* roleNode, int wingId);
 // A town screen got with create and registered on `target` when it has none.
 CMediator* openWingSideScreen(unsigned int id, void* target);
+// The wing screens: the wing list, the star-up and the evolution.
+constexpr unsigned int kWingListScreen = 164, kWingStarUpScreen = 165, kWingEvolutionScreen = 166;
 // Wing screen 164, 165 or 166 opened on `target` and shown.
 void showWingScreen(unsigned int id, void* target);
 // The client's owned wings as the wing answers change them between two lists (146): a wing
@@ -78,6 +83,29 @@ public:
 private:
     Slot* m_slot = nullptr;  // retained
     HeldRef<cocos2d::Node> m_holder;
+};
+
+// Asks for upgrade `id` (a star, a step or the evolution) of the wing, paying `costDiamond`
+// diamonds for missing material; true when the link took the request.
+bool sendWingUpgrade(int id, int wingId, int costDiamond);
+// The wing an accepted upgrade answer reports: its id, star and step into `wing`.
+void takeUpgradedWing(const WingUpgradeAnswer& answer, wingData& wing);
+
+// A touch ending at `at` on a shown star-up or evolution screen: offered to its material cell,
+// then closing the wing screens when it ends in the close button's box. True when they closed
+// (the screen is gone).
+bool endWingTouch(WingMaterialPart& material, cocos2d::Node* close, cocos2d::Vec2 at);
+
+// The wing list (164) the star-up and evolution screens hold: got (made when missing) as the
+// screen is built, and reached only while it lives.
+class WingListLink {
+public:
+    void hold();
+    WingShowUiMediator* get() const;
+
+private:
+    std::weak_ptr<const void> m_life;
+    CMediator* m_list = nullptr;  // used while m_life holds
 };
 
 // A float table value cut toward zero; 0 for one no int holds.

@@ -5,7 +5,6 @@
 
 #include "Entity.h"
 #include "WingUpgradeAnswer.pb.h"
-#include "WingUpgradeRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -22,7 +21,6 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
-#include "inc/TouchEventData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -84,16 +82,11 @@ WingStrengthenUiMediator::WingStrengthenUiMediator() : LayoutMediator(kTag, "~Wi
 
 void WingStrengthenUiMediator::initContorler() { m_controller = new WingStrengthenUiController(); }
 
-WingShowUiMediator* WingStrengthenUiMediator::listMediator() const {
-    return m_listLife.expired() ? nullptr : dynamic_cast<WingShowUiMediator*>(m_listMediator);
-}
+WingShowUiMediator* WingStrengthenUiMediator::listMediator() const { return m_list.get(); }
 
 void WingStrengthenUiMediator::inited() {
     loadLayout(kLayout, "WingUI2");
-    if (CMediator* list = town()->getMediator(WingShowUiMediator::kTownScreen, true)) {
-        m_listMediator = list;
-        m_listLife = list->lifetime();
-    }
+    m_list.hold();
     m_powerBg = node("powerBg");
     m_close = node("close");
     m_roleNode = node("roleNode");
@@ -265,13 +258,7 @@ void WingStrengthenUiMediator::touchBegan(cocos2d::Vec2 at) {
     if (isInRect(at)) askForEnergy();
 }
 
-bool WingStrengthenUiMediator::touchEnded(cocos2d::Vec2 at) {
-    if (!isVisiable()) return false;
-    m_material.offer(at, true);
-    if (!isInCloseRect(at)) return false;
-    WingShowUiMediator::closeWingScreens();
-    return true;
-}
+bool WingStrengthenUiMediator::touchEnded(cocos2d::Vec2 at) { return isVisiable() && endWingTouch(m_material, m_close, at); }
 
 // The controller.
 
@@ -284,14 +271,8 @@ void WingStrengthenUiController::inited() {
     m_runMaterialId = m_runMaterialCount = m_runLeft = 0;
     m_runActive = false;
     using C = WingStrengthenUiController;
-    GUILayer* view = getMediator()->getView();
-    m_events.bindModal(view, this, &C::onTouchDown, &C::onTouchEnd,
-                       {{"onWingClick", &C::onWingClick}, {"onWingStrengthen", &C::onWingStrengthen},
-                        {"onWingEvolution", &C::onWingEvolution}, {"onPhyBuy", &C::onPhyBuy},
-                        {"onShengxingClick", &C::onShengxingClick}, {"onLianxuClick", &C::onLianxuClick},
-                        {"onPlus01Click", &C::onPlus01Click}, {"onPlus02Click", &C::onPlus02Click},
-                        {"onQuesClick", &C::onQuesClick}});
-    m_events.on(view, kGUIAnimationCompleted, this, &C::onEndAnim);
+    bindWingView({{"onPhyBuy", &C::onPhyBuy}, {"onShengxingClick", &C::onShengxingClick}, {"onLianxuClick", &C::onLianxuClick}});
+    m_events.on(getMediator()->getView(), kGUIAnimationCompleted, this, &C::onEndAnim);
 }
 
 bool WingStrengthenUiController::energyShort(uint32_t needed) {
@@ -468,32 +449,7 @@ void WingStrengthenUiController::endRun() {
     getMediator()->setUpBtnEnable(true);
 }
 
-void WingStrengthenUiController::onTouchDown(TEvent* event) {
-    cocos2d::Vec2 at;
-    if (touchLocation(event, at)) getMediator()->touchBegan(at);
-}
-
-void WingStrengthenUiController::onTouchEnd(TEvent* event) {
-    cocos2d::Vec2 at;
-    if (touchLocation(event, at)) getMediator()->touchEnded(at);  // may end this controller
-}
-
-void WingStrengthenUiController::onWingClick(TEvent*) {
-    showWingScreen(WingShowUiMediator::kTownScreen, getTarget());
-    getMediator()->setvisible(false);
-}
-
-void WingStrengthenUiController::onWingStrengthen(TEvent*) {}
-
-void WingStrengthenUiController::onWingEvolution(TEvent*) {
-    showWingScreen(WingEvolutionUiMediator::kTownScreen, getTarget());
-    getMediator()->setvisible(false);
-}
-
 void WingStrengthenUiController::onPhyBuy(TEvent*) { getMediator()->askForEnergy(); }
-void WingStrengthenUiController::onPlus01Click(TEvent*) { openWingVip(getTarget()); }
-void WingStrengthenUiController::onPlus02Click(TEvent*) { openWingExchange(getTarget()); }
-void WingStrengthenUiController::onQuesClick(TEvent*) { openWingHelp(getTarget()); }
 
 // The model.
 
@@ -514,13 +470,7 @@ void WingStrengthenUiModle::inited() {
     m_listening = true;
 }
 
-bool WingStrengthenUiModle::send(int id, int costDiamond) {
-    WingUpgradeRequest r;
-    r.set_id(static_cast<uint32_t>(m_curWing.id));
-    r.set_more(0);
-    r.set_costdiamond(static_cast<uint32_t>(costDiamond));
-    return ServerTool::getInstance()->send(id, r) > 0;
-}
+bool WingStrengthenUiModle::send(int id, int costDiamond) { return sendWingUpgrade(id, m_curWing.id, costDiamond); }
 
 void WingStrengthenUiModle::requestWingUpStar(int costDiamond) {
     if (send(kStarUp, costDiamond)) m_starUpOut = true;
@@ -540,9 +490,7 @@ void WingStrengthenUiModle::onAnswerWingUpstar(TEvent* event) {
         return;
     }
     if (const tagWingSet* before = rowOf(m_curWing)) bag()->SubItemByIdAndType(before->starItem, before->itemCount, kItemBag);
-    m_curWing.id = static_cast<int32_t>(a->id());
-    m_curWing.starLevel = static_cast<int32_t>(a->star());
-    m_curWing.evolutionLevel = static_cast<int32_t>(a->quality());
+    takeUpgradedWing(*a, m_curWing);
     screen()->upDataInfo(m_curWing);
     if (WingShowUiMediator* list = screen()->listMediator()) list->setWingDataByidWithOutState(m_curWing);
     screen()->playerUpStarAnim();
@@ -558,9 +506,7 @@ void WingStrengthenUiModle::onAnswerUpJie(TEvent* event) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerUpJie", __LINE__, static_cast<int>(a->result()));
         return;
     }
-    m_curWing.id = static_cast<int32_t>(a->id());
-    m_curWing.starLevel = static_cast<int32_t>(a->star());
-    m_curWing.evolutionLevel = static_cast<int32_t>(a->quality());
+    takeUpgradedWing(*a, m_curWing);
     screen()->upDataInfo(m_curWing);
     if (WingShowUiMediator* list = screen()->listMediator()) list->setWingDataByidWithOutState(m_curWing);
     screen()->upDateTheRed();

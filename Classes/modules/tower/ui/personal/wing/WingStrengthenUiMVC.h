@@ -5,11 +5,11 @@
 #include "engine/Types.h"
 #include "game/WingDataManage.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
 #include "modules/common/ViewEvents.h"
+#include "modules/tower/ui/personal/wing/WingScreenController.h"
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
 class GUILayer;
@@ -34,7 +34,7 @@ class WingShowUiMediator;
 // the wing list (164), which lives while it does.
 class WingStrengthenUiMediator : public LayoutMediator {
 public:
-    static constexpr unsigned int kTownScreen = 165;
+    static constexpr unsigned int kTownScreen = kWingStarUpScreen;
     static constexpr int kAttrRows = 6, kStars = 10;
 
     WingStrengthenUiMediator();
@@ -65,8 +65,7 @@ public:
     bool buttonsEnabled() const;
 
 private:
-    std::weak_ptr<const void> m_listLife;
-    CMediator* m_listMediator = nullptr;  // used while m_listLife holds
+    WingListLink m_list;
     InterfaceFigure m_figure;
     cocos2d::Node* m_roleNode = nullptr;
     cocos2d::Node* m_close = nullptr;
@@ -79,11 +78,10 @@ private:
 
 class WingStrengthenUiModle;
 
-class WingStrengthenUiController : public CControler {
+class WingStrengthenUiController : public WingScreenController<WingStrengthenUiController, WingStrengthenUiMediator> {
 public:
     void initModle() override;
     void inited() override;
-    WingStrengthenUiMediator* getMediator() const { return static_cast<WingStrengthenUiMediator*>(m_mediator); }
     WingStrengthenUiModle* getModle() const;
 
     // One star or one step, the checks in their order (energy, gold, level for a step, then the
@@ -102,15 +100,7 @@ public:
     void endRun();
     bool runActive() const { return m_runActive; }
 
-    void onTouchDown(TEvent* event);
-    void onTouchEnd(TEvent* event);
-    void onWingClick(TEvent* event);
-    void onWingStrengthen(TEvent* event);
-    void onWingEvolution(TEvent* event);
     void onPhyBuy(TEvent* event);
-    void onPlus01Click(TEvent* event);
-    void onPlus02Click(TEvent* event);
-    void onQuesClick(TEvent* event);
 
 private:
     void confirmDiamonds(int titleText, TEventHandle<WingStrengthenUiController>* sure);
@@ -132,7 +122,6 @@ private:
     Handle m_cancel{this, &WingStrengthenUiController::onCancelClick};
     Handle m_runDiamonds{this, &WingStrengthenUiController::onTenTimesUpStarUseDiamond};
     Handle m_runMaterial{this, &WingStrengthenUiController::onTenTimesUpStarUseMaterial};
-    ViewEvents<WingStrengthenUiController> m_events;
 };
 
 class WingStrengthenUiModle : public CModle {

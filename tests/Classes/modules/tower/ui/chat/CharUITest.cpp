@@ -495,6 +495,21 @@ TEST_F(CharUITest, TheCurrentTabAgainOnlyUnselectsTheTabs) {
     EXPECT_TRUE(shown("high_world"));
 }
 
+// The team switch greys every caption, its own tab's too; the private one lights its own, greys
+// the world's and the guild's and leaves the team tab's as it was.
+TEST_F(CharUITest, TheTeamAndPrivateSwitchesSetEveryTabCaption) {
+    ASSERT_NE(open(), nullptr);
+    chat()->setInTeam(true);
+    for (const char* grey : {"grey_world", "grey_guild", "grey_private", "grey_team"}) EXPECT_TRUE(shown(grey)) << grey;
+    for (const char* high : {"high_world", "high_guild", "high_private", "high_team"}) EXPECT_FALSE(shown(high)) << high;
+    EXPECT_TRUE(dynamic_cast<cocos2d::MenuItem*>(chat()->node("m_team"))->isSelected());
+    chat()->setPrivateChar(kAnnId, "Ann");
+    for (const char* on : {"grey_world", "grey_guild", "high_private", "grey_team"}) EXPECT_TRUE(shown(on)) << on;
+    for (const char* off : {"high_world", "high_guild", "grey_private", "high_team"}) EXPECT_FALSE(shown(off)) << off;
+    EXPECT_TRUE(dynamic_cast<cocos2d::MenuItem*>(chat()->node("m_private"))->isSelected());
+    EXPECT_EQ(label("CharTypeLabel"), "Ann");
+}
+
 TEST_F(CharUITest, ARowOpensThePopupOnlyForATouchBegunInsideAndTheSameRowAgainHidesIt) {
     receive(0, kAnnId, "Ann", "hello");
     receive(3, 0, "System", "notice");
