@@ -1,7 +1,8 @@
 // Drawing cost of the engine stand-in on the offscreen GLES2 context (Mesa's software
 // renderer): 2,000 sprites of one texture in one frame, batched into one draw call, beside
 // the same sprites forced to one draw call each (each with a program state of its own), both
-// also with drawing off (the engine's own share); one frame of a 10,000-node scene graph
+// also shrunk under a pixel (the calls without the fill) and with drawing off (the engine's
+// own share); one frame of a 10,000-node scene graph
 // visited with drawing off (transforms, ordering and command queueing only), also with its
 // branches turning by actions and updated every frame; and a window-sized picture drawn
 // through a 1 x 65 tile grid (its off-screen pass and 65 tiles) beside the same picture drawn
@@ -59,7 +60,7 @@ Texture2D* checkerTexture() {
     return texture;
 }
 
-void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = true) {
+void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = true, float scale = 1.0f) {
     if (!GLContext::getInstance()->isAvailable()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -75,6 +76,7 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = 
         Sprite* s = Sprite::createWithTexture(texture);
         s->setPosition(static_cast<float>((i * 37) % 960), static_cast<float>((i * 53) % 640));
         s->setRotation(static_cast<float>(i % 360));
+        s->setScale(scale);
         if (ownProgramStates) {
             GLProgramState* own = GLProgramState::create(s->getGLProgram());
             own->setUniformFloat("unused", 0);  // a uniform of its own keeps the sprite out of any batch
@@ -103,6 +105,19 @@ void BM_TwoThousandSpritesOneCallEach(benchmark::State& state) {
     spriteFrame(state, true);
 }
 BENCHMARK(BM_TwoThousandSpritesOneCallEach)->Unit(benchmark::kMillisecond);
+
+// The same two frames with every sprite shrunk to a sixteenth, under one pixel: the same
+// calls, vertices and state changes, but almost nothing to fill. The software renderer fills
+// on the CPU what a device's GPU fills on its own, and that fill, the same batched or not,
+// hides what the calls themselves cost.
+void BM_TwoThousandSpritesBatchedUnfilled(benchmark::State& state) {
+    spriteFrame(state, false, true, 1.0f / 16);
+}
+BENCHMARK(BM_TwoThousandSpritesBatchedUnfilled)->Unit(benchmark::kMicrosecond);
+void BM_TwoThousandSpritesOneCallEachUnfilled(benchmark::State& state) {
+    spriteFrame(state, true, true, 1.0f / 16);
+}
+BENCHMARK(BM_TwoThousandSpritesOneCallEachUnfilled)->Unit(benchmark::kMicrosecond);
 
 // The engine's own share of the two frames above: the same sprites visited, queued and
 // batched (calls counted), with no GL call. Most of a drawn frame's CPU time is the software

@@ -316,6 +316,15 @@ int secondsBeforeBossLead(time_t displayNow, int lead) {
     return now + lead + kTapSlack < kDaySeconds ? 0 : kDaySeconds - now;
 }
 
+namespace {
+// The table's "%d:%d:%d" start field, written as a time of day.
+void writeStartTime(tagWorldBossSet& row, int secondsOfDay) {
+    const unsigned at = static_cast<unsigned>(secondsOfDay % kDaySeconds);
+    const unsigned hours = at / 3600 % 24;
+    std::snprintf(row.startTime, sizeof(row.startTime), "%02u:%02u:%02u", hours, at / 60 % 60, at % 60);
+}
+}  // namespace
+
 void holdWorldBossesPastTheRun(tagWorldBossSet* rows, int count, time_t displayNow) {
     constexpr int kHeld = 3600;
     for (int i = 0; i < count; ++i) {
@@ -324,8 +333,7 @@ void holdWorldBossesPastTheRun(tagWorldBossSet* rows, int count, time_t displayN
         const std::optional<int64_t> opens = worldBossStartTime(was, displayNow);
         if (!opens || *opens <= displayNow || *opens >= displayNow + kHeld) continue;
         const int later = fightNS::displaySecondsOfDay(static_cast<time_t>(*opens)) + kHeld;
-        const unsigned at = later < kDaySeconds ? static_cast<unsigned>(later) : 0u;
-        std::snprintf(row.startTime, sizeof(row.startTime), "%02u:%02u:%02u", at / 3600, at / 60 % 60, at % 60);
+        writeStartTime(row, later < kDaySeconds ? later : 0);
         std::printf("game_client: the world boss %d opening at %s during the run opens at %s\n", row.id, was.c_str(),
                     row.startTime);
     }
@@ -339,8 +347,7 @@ void CityTourRun::setUpBoss() {
     if (row == nullptr) return;
     const auto now = static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
     // The hold before the game's midnight keeps the opening on the same day.
-    const unsigned at = static_cast<unsigned>(fightNS::displaySecondsOfDay(now) + kBossLead) % kDaySeconds;
-    std::snprintf(row->startTime, sizeof(row->startTime), "%02u:%02u:%02u", at / 3600, at / 60 % 60, at % 60);
+    writeStartTime(*row, fightNS::displaySecondsOfDay(now) + kBossLead);
     std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
 

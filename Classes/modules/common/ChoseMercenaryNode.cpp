@@ -67,7 +67,7 @@ bool ChoseMercenaryNode::init() {
         if (n != nullptr) n->setLocalZOrder(z + 2);
     if (m_nameLabel != nullptr) m_nameLabel->setColor(cocos2d::Color3B::WHITE);
     for (int n = 1; n <= 10; ++n) {
-        char name[16];
+        char name[48];
         std::snprintf(name, sizeof(name), "stars%d", n);
         if (cocos2d::Node* star = node(name)) {
             star->setLocalZOrder(z + 2);

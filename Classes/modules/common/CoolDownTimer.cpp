@@ -75,7 +75,7 @@ void CoolDownTimer::initTimer(cocos2d::Sprite* icon) {
     m_flash->setPosition(icon->getPosition());
     m_flash->setVisible(false);
     for (int i = 2; i <= 7; ++i) {
-        char name[16];
+        char name[48];
         std::snprintf(name, sizeof(name), "cd_%02d.png", i);
         if (cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name)) {
             frame->retain();

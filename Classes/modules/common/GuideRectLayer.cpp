@@ -69,7 +69,7 @@ cocos2d::Sprite* addGuideFinger(cocos2d::Layer* layer, const cocos2d::Vec2& cent
     cocos2d::SpriteFrameCache* cache = cocos2d::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("ui/allplist/KickEffect.plist");
     std::vector<cocos2d::SpriteFrame*> frames;
-    char name[16];
+    char name[48];
     for (int i = 2; i <= 9; ++i) {
         std::snprintf(name, sizeof(name), "dj_%02d.png", i);
         cocos2d::SpriteFrame* frame = cache->getSpriteFrameByName(name);

@@ -79,7 +79,7 @@ void addSheets(std::initializer_list<const char*> names) {
 }
 
 void addNumberedSheets() {
-    char name[16];
+    char name[48];
     for (int a = 1; a <= 4; ++a)
         for (int b = 1; b <= 5; ++b) {
             std::snprintf(name, sizeof(name), "8%d%d0.plist", a, b);

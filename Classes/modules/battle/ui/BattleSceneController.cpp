@@ -186,7 +186,7 @@ void BattleSceneController::setSkillSprite(TEvent* event) {
     m_hintSlot = row->bindSlot;
     if (cocos2d::Node* orange = hintNode(hud, "orange")) orange->setVisible(true);
     const int classes = GameConfigData::getInstance()->findSkillClassCountById(row->id, static_cast<int>(me()->getLevel()));
-    char name[16];
+    char name[48];
     for (int i = 1; i <= 4; ++i) {
         std::snprintf(name, sizeof(name), "nodeFrame%d", i);
         cocos2d::Node* frame = hintNode(hud, name);

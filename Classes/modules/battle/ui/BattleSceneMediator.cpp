@@ -371,7 +371,7 @@ void BattleSceneMediator::delMachaiBuffIcon(int type) {
     int i = 0;
     while (i < kBuffSlots && m_buffs[i] != type) ++i;
     if (i == kBuffSlots || type == 0) return;
-    char name[16];
+    char name[48];
     auto node = [&](const char* pattern, int n) {
         std::snprintf(name, sizeof(name), pattern, n);
         return getNamedNode(name);

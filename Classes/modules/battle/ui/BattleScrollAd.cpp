@@ -4,6 +4,7 @@
 #include <cstring>
 #include <ctime>
 #include <iterator>
+#include <optional>
 
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
@@ -18,6 +19,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 
+#include "BossRaidRules.h"
 #include "NoticeTextNotify.pb.h"
 
 namespace fightNS {
@@ -165,13 +167,12 @@ void BattleScrollAd::CheckBossAd() {
     char key[64];
     for (int i = 0; i < bosses.getCount(); ++i) {
         const tagWorldBossSet& row = bosses.getData()[i];
-        int h = 0, m = 0, s = 0;
-        const std::string start = fieldText(row.startTime);
-        if (std::sscanf(start.c_str(), "%d:%d:%d", &h, &m, &s) != 3) {
+        const std::optional<int64_t> opens = worldBossStartTime(fieldText(row.startTime), static_cast<int64_t>(now));
+        if (!opens || *opens < 0) {
             GameDebugger::sendLog(kLogTag, 0, "world boss %d has no start time", row.id);
             continue;
         }
-        const unsigned long long at = todayAt(now, h, m, s);
+        const auto at = static_cast<unsigned long long>(*opens);
         const std::string name = fieldText(row.name);
         const tagNoticeText* notice = nullptr;
         if (now + kBossMinutesLead < at && (notice = noticeRow(kBossNotice)) != nullptr) {

@@ -107,7 +107,7 @@ static void inputKey(int key, bool down) { CommandManager::getInstance()->inputK
 void BattleSkillMediator::inited() {
     HudSubMediator::inited();
     m_attack = dynamic_cast<cocos2d::Sprite*>(part("normalAttack"));
-    char name[16];
+    char name[48];
     for (int n = 1; n <= kButtons; ++n) {
         std::snprintf(name, sizeof(name), "skill%02d", n);
         m_buttons[n - 1] = dynamic_cast<cocos2d::Sprite*>(part(name));
@@ -239,7 +239,7 @@ void BattleSkillController::initData(void* data) {
     const auto* answer = static_cast<const SkillListAnswer*>(data);
     BattleSkillMediator* view = getMediator();
     m_buttonMap.clear();
-    char name[16];
+    char name[48];
     for (int n = 1; n <= kSlots; ++n) {
         std::snprintf(name, sizeof(name), "skill%02d", n);
         if (cocos2d::Node* button = view->part(name)) {

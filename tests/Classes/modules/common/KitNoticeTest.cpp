@@ -164,7 +164,7 @@ TEST_P(NoticeLifetime, IsGoneFromTheRunningSceneAfterItsTimelineAndComesBackWith
     c.play();
     frames(c.lifeFrames / 3);
     EXPECT_TRUE(textOnScreen(running, c.text)) << "a third of the way";
-    if (render()) EXPECT_GT(litPixelsAroundTheMiddle(), 0);
+    if (render()) { EXPECT_GT(litPixelsAroundTheMiddle(), 0); }
     frames(c.lifeFrames);
     EXPECT_FALSE(textOnScreen(running, c.text)) << "past its life";
     if (render()) {
@@ -174,7 +174,7 @@ TEST_P(NoticeLifetime, IsGoneFromTheRunningSceneAfterItsTimelineAndComesBackWith
     c.play();
     frame();
     EXPECT_TRUE(textOnScreen(running, c.text)) << "shown again";
-    if (render()) EXPECT_GT(litPixelsAroundTheMiddle(), 0);
+    if (render()) { EXPECT_GT(litPixelsAroundTheMiddle(), 0); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -150,7 +150,7 @@ void AchievementUIMediator::inited() {
     else GameDebugger::sendLog(kLog, 0, "%s: no \"m_tableView\"", kLayout);
     if (m_popup != nullptr) m_popup->setVisible(false);
     for (int k = 0; k < 3; ++k) {
-        char name[16];
+        char name[48];
         std::snprintf(name, sizeof(name), "frame%d", k + 1);
         if (m_slots[k] != nullptr) m_slots[k]->release();
         auto* placeholder = dynamic_cast<cocos2d::Sprite*>(node(name));

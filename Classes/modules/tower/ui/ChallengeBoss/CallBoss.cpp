@@ -171,7 +171,7 @@ void CallBossUIMediator::updateCallBossInfo() {
     m_items[2] = row->iconItem3;
     IconManager* icons = IconManager::getInstance();
     for (int k = 0; k < 3; ++k) {
-        char icon[8], frame[8];
+        char icon[48], frame[48];
         std::snprintf(icon, sizeof(icon), "icon%d", k + 1);
         std::snprintf(frame, sizeof(frame), "frame%d", k + 1);
         auto* iconSprite = dynamic_cast<cocos2d::Sprite*>(node(icon));
@@ -349,7 +349,7 @@ bool CallBossUIMediator::itemTips(TEvent* event) {
     cocos2d::Touch* touch = touchOfEvent(event);
     if (touch == nullptr) return false;
     for (int k = 0; k < 3; ++k) {
-        char name[8];
+        char name[48];
         std::snprintf(name, sizeof(name), "frame%d", k + 1);
         cocos2d::Node* frame = node(name);
         if (frame == nullptr || frame->getParent() == nullptr) continue;

@@ -226,10 +226,7 @@ void CharUIMediator::checkTab(int channel) {
         if (c.channel != channel) continue;
         select(c.tab, true);
         showCaptions(*this, c.shown, c.hidden);
-        if (channel == 1 || (channel != 4 && m_inTeam)) {
-            setShown(node("grey_team"), true);
-            setShown(node("high_team"), false);
-        }
+        if (channel == 1 || (channel != 4 && m_inTeam)) showCaptions(*this, {"grey_team"}, {"high_team"});
     }
     m_chatType = channel;
     if (m_table) m_table->reloadData();

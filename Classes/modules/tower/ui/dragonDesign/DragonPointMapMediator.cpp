@@ -35,7 +35,7 @@ constexpr float kBlinkSeconds = 0.5f;
 const cocos2d::Color3B kBonusOff(158, 48, 0);
 
 std::string indexed(const char* format, int i) {
-    char text[32];
+    char text[48];
     std::snprintf(text, sizeof(text), format, i);
     return text;
 }

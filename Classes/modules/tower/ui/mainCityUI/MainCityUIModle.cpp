@@ -1,9 +1,9 @@
 #include "modules/tower/ui/mainCityUI/MainCityUIModle.h"
 
-#include <cstdio>
-#include <cstring>
+#include <optional>
 
 #include "BossRaidInfoAnswer.pb.h"
+#include "BossRaidRules.h"
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "MailListAnswer.pb.h"
@@ -19,6 +19,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/ui/BattleScrollAd.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
@@ -111,11 +112,9 @@ void MainCityUIModle::checkWorldBosses(const BossRaidInfoAnswer& answer) {
     const auto& bosses = GameConfigData::getInstance()->m_WorldBossSet;
     for (int i = 0; i < bosses.getCount(); ++i) {
         const tagWorldBossSet& row = bosses.getData()[i];
-        char text[sizeof(row.startTime) + 1] = {};
-        std::memcpy(text, row.startTime, sizeof(row.startTime));
-        int h = 0, m = 0, s = 0;
-        if (std::sscanf(text, "%d:%d:%d", &h, &m, &s) != 3) continue;
-        const unsigned long long start = todayAt(now, h, m, s);
+        const std::optional<int64_t> opens = worldBossStartTime(fieldText(row.startTime), static_cast<int64_t>(now));
+        if (!opens || *opens < 0) continue;
+        const auto start = static_cast<unsigned long long>(*opens);
         if (start > now + kBossNoticeLead) continue;
         int listed = -1;
         for (int k = 0; k < answer.id_size(); ++k)

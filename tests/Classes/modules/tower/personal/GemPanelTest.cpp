@@ -108,7 +108,7 @@ TEST_F(GemPanel, TotalsSumEveryHoleOfEveryPositionInAscendingIdsNineLinesAtMost)
                                                                     {"A5", "1"},  {"A6", "1"}, {"A7", "1"},
                                                                     {"A8", "1"},  {"A9", "1"}, {"A10", "3"}};
     for (int k = 0; k < 9; ++k) {
-        char name[16], value[16];
+        char name[48], value[48];
         std::snprintf(name, sizeof(name), "shuxing%d", k + 1);
         std::snprintf(value, sizeof(value), "shuxingNum%d", k + 1);
         EXPECT_EQ(text(p->node(name)), lines[k].first) << k;

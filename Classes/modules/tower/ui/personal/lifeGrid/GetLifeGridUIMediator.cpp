@@ -120,7 +120,7 @@ void GetLifeGridUIMediator::inited() {
     }
     litFrame.hold(frames->getSpriteFrameByName("CircularIcon01.png"));
     unlitFrame.hold(frames->getSpriteFrameByName("NotOpen.png"));
-    char name[16];
+    char name[48];
     for (int n = 0; n < kLevels; ++n) {
         std::snprintf(name, sizeof name, "m_level%d", n + 1);
         levelButtons[n] = node(name);

@@ -132,11 +132,11 @@ TEST_F(MCHijackPanelTest, OnlyATouchBeganAndEndedOnCloseOrOutsideTheFrameClosesI
         };
         cocos2d::Node* close = p->node("close");
         began(at(c.beganOn).x, at(c.beganOn).y);
-        if (std::string(c.beganOn) == "close") EXPECT_FLOAT_EQ(close->getScale(), 1.1f);
+        if (std::string(c.beganOn) == "close") { EXPECT_FLOAT_EQ(close->getScale(), 1.1f); }
         const cocos2d::Vec2 end = at(c.endedOn);
         ended(end.x, end.y);
         EXPECT_EQ(livePanel() == nullptr, c.closes);
-        if (!c.closes) EXPECT_FLOAT_EQ(close->getScale(), 1.0f);
+        if (!c.closes) { EXPECT_FLOAT_EQ(close->getScale(), 1.0f); }
         townScreens()->releaseMediator(122);
     }
 }

@@ -42,7 +42,7 @@ TEST_F(MCOlderHijackPanelTest, BuildsOnTheTargetPanelsLayoutWithNoTargetAndPlund
         const MCHijackMediator::ItemNode& cell = p->item(i);
         for (cocos2d::Node* n : {static_cast<cocos2d::Node*>(cell.icon), static_cast<cocos2d::Node*>(cell.frame),
                                  static_cast<cocos2d::Node*>(cell.num)})
-            if (n != nullptr) EXPECT_FALSE(n->isVisible());
+            if (n != nullptr) { EXPECT_FALSE(n->isVisible()); }
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(MCOlderHijackPanelTest, ATouchBeganAndEndedOnCloseOrOutsideTheFrameCloses
         const cocos2d::Vec2 end = at(c.endedOn);
         ended(end.x, end.y);
         EXPECT_EQ(livePanel() == nullptr, c.closes);
-        if (!c.closes) EXPECT_FLOAT_EQ(close->getScale(), 1.0f);
+        if (!c.closes) { EXPECT_FLOAT_EQ(close->getScale(), 1.0f); }
         townScreens()->releaseMediator(121);
     }
 }
