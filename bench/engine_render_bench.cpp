@@ -60,7 +60,8 @@ Texture2D* checkerTexture() {
     return texture;
 }
 
-void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = true, float scale = 1.0f) {
+void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = true, float scale = 1.0f,
+                 int sprites = 2000) {
     if (!GLContext::getInstance()->isAvailable()) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -72,7 +73,7 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = 
     Scene* scene = Scene::create();
     director->runWithScene(scene);
     Texture2D* texture = checkerTexture();
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < sprites; ++i) {
         Sprite* s = Sprite::createWithTexture(texture);
         s->setPosition(static_cast<float>((i * 37) % 960), static_cast<float>((i * 53) % 640));
         s->setRotation(static_cast<float>(i % 360));
@@ -92,7 +93,7 @@ void spriteFrame(benchmark::State& state, bool ownProgramStates, bool drawing = 
     }
     allocations.report(state);
     state.counters["draw_calls"] = static_cast<double>(director->getRenderer()->getDrawnBatches());
-    state.counters["sprites"] = 2000;
+    state.counters["sprites"] = sprites;
     resetEngine();
 }
 
@@ -118,6 +119,12 @@ void BM_TwoThousandSpritesOneCallEachUnfilled(benchmark::State& state) {
     spriteFrame(state, true, true, 1.0f / 16);
 }
 BENCHMARK(BM_TwoThousandSpritesOneCallEachUnfilled)->Unit(benchmark::kMicrosecond);
+// The frame around them: the window cleared and finished with no sprite. Taken from both
+// sides, what is left is what the sprites cost.
+void BM_EmptyFrame(benchmark::State& state) {
+    spriteFrame(state, false, true, 1.0f, 0);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 
 // The engine's own share of the two frames above: the same sprites visited, queued and
 // batched (calls counted), with no GL call. Most of a drawn frame's CPU time is the software
