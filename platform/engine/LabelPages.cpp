@@ -41,6 +41,10 @@ struct Page {
     std::vector<Slot> used;
 };
 
+// Empty pages kept for the next places: a screen closed and opened again (a chat window of many
+// lines takes three pages) would otherwise make and upload its pages anew each time.
+constexpr long kKeptEmptyPages = 3;
+
 // Never destroyed: labels may outlive the statics of this file at exit.
 std::vector<Page*>& pages() {
     static auto* const all = new std::vector<Page*>();
@@ -203,9 +207,8 @@ void release(Texture2D* texture, const Rect& rect) {
     giveBack(*page, gone);
     if (!page->used.empty()) return;
     std::vector<Page*>& all = pages();
-    const bool anotherEmpty =
-        std::any_of(all.begin(), all.end(), [page](const Page* p) { return p != page && p->used.empty(); });
-    if (!anotherEmpty) return;
+    const auto empty = std::count_if(all.begin(), all.end(), [](const Page* p) { return p->used.empty(); });
+    if (empty <= kKeptEmptyPages) return;
     all.erase(std::find(all.begin(), all.end(), page));
     page->texture->release();
     delete page;

@@ -27,8 +27,8 @@ Texture2D* place(const std::uint8_t* canvas, int width, int height, const void* 
 bool isPage(const Texture2D* texture);
 // New pixels of the place's size into a place that is in use.
 void refill(Texture2D* page, const Rect& rect, const std::uint8_t* canvas);
-// Gives a place back; a page left with no place is kept for the next ones while it is the only
-// empty page, freed otherwise.
+// Gives a place back; a page left with no place is kept for the next ones while no more than
+// three pages are empty, freed otherwise.
 void release(Texture2D* page, const Rect& rect);
 
 // The page and place `owner` holds, or null; and how many pages and places there are.
