@@ -11,8 +11,10 @@
 
 #include "DrawingFixture.h"
 #include "EngineFixture.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Label.h"
 #include "engine/LabelPages.h"
+#include "engine/PoolManager.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Sprite.h"
@@ -93,6 +95,7 @@ TEST_F(LabelPlaces, ADestroyedLabelsPlaceGoesToTheNextLabel) {
 
 TEST_F(LabelPlaces, PlacesNeverOverlapAndAFullPageOpensAnother) {
     // 300 labels of 100 x 90 pixels and more fill more than a page.
+    const size_t placesBefore = LabelPages::placeCount();
     std::vector<Label*> labels;
     for (int i = 0; i < 300; ++i) {
         Label* label = Label::createWithTTF(std::to_string(i), kFont, 20, Size(100.0f + i % 7, 90));
@@ -117,8 +120,14 @@ TEST_F(LabelPlaces, PlacesNeverOverlapAndAFullPageOpensAnother) {
             ASSERT_TRUE(apart) << i << " and " << j;
         }
     }
-    EXPECT_GE(pages.size(), 3u);  // 2.9 million pixels with rings
+    EXPECT_GE(pages.size(), 4u);  // 2.9 million pixels with rings
     EXPECT_EQ(pages[0]->getPixelsWide(), LabelPages::kPageSide);
+    // Once they are gone, their places are given back and no more than three empty pages stay.
+    labels.clear();
+    PoolManager::getInstance()->getCurrentPool()->clear();
+    EXPECT_EQ(LabelPages::placeCount(), placesBefore);
+    // (Pages still holding a place of an earlier label are not counted on.)
+    if (placesBefore == 0) EXPECT_LE(LabelPages::pageCount(), 3u);
 }
 
 class LabelPagesDrawTest : public DrawingTest {
