@@ -9,6 +9,7 @@
 #include "engine/DecodedImage.h"
 #include "engine/FontFreeType.h"
 #include "engine/Image.h"
+#include "engine/LabelPages.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -70,12 +71,18 @@ size_t layout(FontFreeType* font, const std::u32string& text, int maxWidth, bool
     return used;
 }
 
-// New pixels of the size it has into the texture the sprite alone holds, through one image
-// kept for every label (main thread only): a text that changes every second made an image, a
-// texture and a sprite each time. False (nothing changed) when the size differs or the
-// texture is not the sprite's alone.
+// New pixels of the size it has into the place it has: on its page, or in the texture the
+// sprite alone holds, through one image kept for every label (main thread only); a text that
+// changes every second made an image, a texture and a sprite each time. False (nothing
+// changed) when the size differs or the texture is not the sprite's alone.
 bool refill(Sprite* sprite, const std::vector<std::uint8_t>& canvas, int width, int height) {
     Texture2D* texture = sprite != nullptr ? sprite->getTexture() : nullptr;
+    if (LabelPages::isPage(texture)) {
+        const Size& size = sprite->getTextureRect().size;
+        if (static_cast<int>(size.width) != width || static_cast<int>(size.height) != height) return false;
+        LabelPages::refill(texture, sprite->getTextureRect(), canvas.data());
+        return true;
+    }
     if (texture == nullptr || texture->getReferenceCount() != 1 || texture->getPixelsWide() != width ||
         texture->getPixelsHigh() != height || texture->getAlphaTexture() != nullptr ||
         texture->getPixelFormat() != Texture2D::PixelFormat::RGBA8888)
@@ -83,6 +90,14 @@ bool refill(Sprite* sprite, const std::vector<std::uint8_t>& canvas, int width, 
     static Image* const image = new Image();
     return image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true) &&
            texture->initWithImage(image);
+}
+
+// Gives the sprite's place on its page back (when it has one), and the sprite.
+void dropSprite(Sprite*& sprite) {
+    if (sprite == nullptr) return;
+    if (LabelPages::isPage(sprite->getTexture())) LabelPages::release(sprite->getTexture(), sprite->getTextureRect());
+    sprite->release();
+    sprite = nullptr;
 }
 
 // Premultiplied "over" of one colour with coverage onto the canvas.
@@ -149,7 +164,7 @@ Label::Label() {
 }
 
 Label::~Label() {
-    if (textSprite_) textSprite_->release();
+    dropSprite(textSprite_);
 }
 
 int Label::getStringLength() const {
@@ -247,15 +262,9 @@ void Label::updateContent() {
         return;
     }
     FontFreeType* font = FontFreeType::get(config_.fontFilePath, static_cast<int>(std::lround(config_.fontSize)));
-    // The text's sprite stays while the new text can be drawn into its texture.
-    auto dropSprite = [this] {
-        if (!textSprite_) return;
-        textSprite_->release();
-        textSprite_ = nullptr;
-    };
     lineCount_ = 0;
     if (!font || text_.empty()) {
-        dropSprite();
+        dropSprite(textSprite_);
         setContentSize(Size(dimensions_.width, dimensions_.height));
         return;
     }
@@ -277,7 +286,7 @@ void Label::updateContent() {
     const int height = dimensions_.height > 0 ? static_cast<int>(dimensions_.height) : textHeight + 2 * outline;
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     if (width <= 0 || height <= 0 || !imageSizeAcceptable(width, height)) {
-        dropSprite();
+        dropSprite(textSprite_);
         return;
     }
 
@@ -301,24 +310,7 @@ void Label::updateContent() {
             }
         }
     }
-    if (refill(textSprite_, canvas, width, height)) {
-        updateColor();
-        return;
-    }
-    dropSprite();
-    auto* image = new Image();
-    if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
-        auto* texture = new Texture2D();
-        if (texture->initWithImage(image)) {
-            textSprite_ = Sprite::createWithTexture(texture);
-            textSprite_->retain();
-            textSprite_->setAnchorPoint(Vec2::ZERO);
-            textSprite_->setBlendFunc(blendFunc_);
-        }
-        texture->release();
-    }
-    image->release();
-    updateColor();
+    showCanvas(canvas, width, height);
 }
 
 Label* Label::createWithBMFont(const std::string& bmfontFilePath, const std::string& text, TextHAlignment hAlignment,
@@ -347,15 +339,12 @@ bool Label::setBMFontFilePath(const std::string& bmfontFilePath) {
 
 // The glyphs are copied from the font's page as they are: the node colour tints them.
 void Label::updateBMFontContent() {
-    if (textSprite_) {
-        textSprite_->release();
-        textSprite_ = nullptr;
-    }
     const BMFontConfiguration* font = BMFontConfiguration::get(bmFontPath_);
     std::vector<std::uint8_t> canvas;
     int width = 0, height = 0;
     lineCount_ = text_.empty() ? 0 : 1;
     if (!font || !font->render(text_, canvas, width, height)) {
+        dropSprite(textSprite_);
         setContentSize(Size(0, font ? static_cast<float>(font->lineHeight()) : 0));
         return;
     }
@@ -363,7 +352,34 @@ void Label::updateBMFontContent() {
     showCanvas(canvas, width, height);
 }
 
+// A canvas that fits a page goes to a place on one; the sprite stays while the new text can be
+// drawn into the place it has, or its texture of its own.
 void Label::showCanvas(const std::vector<std::uint8_t>& canvas, int width, int height) {
+    if (refill(textSprite_, canvas, width, height)) {
+        updateColor();
+        return;
+    }
+    if (textSprite_ && LabelPages::isPage(textSprite_->getTexture()))
+        LabelPages::release(textSprite_->getTexture(), textSprite_->getTextureRect());
+    Rect rect;
+    if (Texture2D* page = LabelPages::place(canvas.data(), width, height, this, rect)) {
+        if (textSprite_) {
+            textSprite_->setTexture(page);
+            textSprite_->setTextureRect(rect);
+        } else {
+            textSprite_ = Sprite::createWithTexture(page, rect);
+            textSprite_->retain();
+            textSprite_->setAnchorPoint(Vec2::ZERO);
+        }
+        textSprite_->setBlendFunc(blendFunc_);
+        updateColor();
+        return;
+    }
+    // Too large for a page: a texture of its own.
+    if (textSprite_) {
+        textSprite_->release();
+        textSprite_ = nullptr;
+    }
     auto* image = new Image();
     if (image->initWithRawData(canvas.data(), static_cast<ssize_t>(canvas.size()), width, height, 8, true)) {
         auto* texture = new Texture2D();
@@ -421,17 +437,15 @@ bool Label::setCharMap(const std::string& charMapFile, int itemWidth, int itemHe
 }
 
 void Label::updateCharMapContent() {
-    if (textSprite_) {
-        textSprite_->release();
-        textSprite_ = nullptr;
-    }
     lineCount_ = text_.empty() ? 0 : 1;
     const int width = charWidth_ * static_cast<int>(text_.size());
     setContentSize(Size(static_cast<float>(width), static_cast<float>(charHeight_)));
     Image strip;
-    if (text_.empty() || !strip.initWithImageFile(charMapPath_)) return;
-    const int columns = strip.getWidth() / charWidth_;
-    if (columns <= 0) return;
+    const int columns = !text_.empty() && strip.initWithImageFile(charMapPath_) ? strip.getWidth() / charWidth_ : 0;
+    if (columns <= 0) {
+        dropSprite(textSprite_);
+        return;
+    }
     std::vector<std::uint8_t> canvas(static_cast<size_t>(width) * charHeight_ * 4, 0);
     for (size_t i = 0; i < text_.size(); ++i) {
         const int index = static_cast<unsigned char>(text_[i]) - charStart_;
