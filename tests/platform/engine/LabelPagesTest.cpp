@@ -127,7 +127,7 @@ TEST_F(LabelPlaces, PlacesNeverOverlapAndAFullPageOpensAnother) {
     PoolManager::getInstance()->getCurrentPool()->clear();
     EXPECT_EQ(LabelPages::placeCount(), placesBefore);
     // (Pages still holding a place of an earlier label are not counted on.)
-    if (placesBefore == 0) EXPECT_LE(LabelPages::pageCount(), 3u);
+    if (placesBefore == 0) { EXPECT_LE(LabelPages::pageCount(), 3u); }
 }
 
 class LabelPagesDrawTest : public DrawingTest {
