@@ -13,9 +13,9 @@
 
 namespace cocos2d {
 
-Renderer::Renderer() {
-    for (size_t i = 0; i < MAX_OPEN_BATCHES; ++i) order_[i] = i;
-}
+static_assert((Renderer::MAX_OPEN_BATCHES & (Renderer::MAX_OPEN_BATCHES - 1)) == 0, "a ring of a power of two");
+
+Renderer::Renderer() = default;
 
 Renderer::~Renderer() {
     if (GL::isDrawing()) {
@@ -31,7 +31,7 @@ void Renderer::addCommand(RenderCommand* command) {
 void Renderer::clean() {
     queue_.clear();
     for (size_t i = 0; i < openCount_; ++i) {
-        Batch& batch = batches_[order_[i]];
+        Batch& batch = open(i);
         batch.material = nullptr;
         batch.quadCount = 0;
         batch.boxedParts = 0;
@@ -142,61 +142,71 @@ void Renderer::drawBatch(Batch& batch) {
 
 void Renderer::flushOldest() {
     if (openCount_ == 0) return;
-    const size_t oldest = order_[0];
-    drawBatch(batches_[oldest]);
-    for (size_t i = 1; i < openCount_; ++i) order_[i - 1] = order_[i];
-    order_[--openCount_] = oldest;
+    drawBatch(open(0));
+    firstOpen_ = slotOf(1);
+    --openCount_;
 }
 
 void Renderer::flushAll() {
-    for (size_t i = 0; i < openCount_; ++i) drawBatch(batches_[order_[i]]);
+    for (size_t i = 0; i < openCount_; ++i) drawBatch(open(i));
     openCount_ = 0;
 }
 
 Renderer::Batch& Renderer::openBatch(const QuadCommand* material) {
     if (openCount_ == MAX_OPEN_BATCHES) flushOldest();
-    Batch& batch = batches_[order_[openCount_++]];
+    const size_t slot = slotOf(openCount_++);
+    materialIDs_[slot] = material->getMaterialID();
+    Batch& batch = batches_[slot];
     batch.material = material;
     return batch;
 }
 
 void Renderer::addPart(Batch& batch, const QuadCommand* cmd, size_t first, size_t count) {
-    batch.parts.push_back(Part{cmd, first, count, Box{}});
+    // Filled in place: a Part built aside and copied in stalls on the copy.
+    Part& part = batch.parts.emplace_back();
+    part.command = cmd;
+    part.first = static_cast<uint32_t>(first);
+    part.count = static_cast<uint32_t>(count);
     batch.quadCount += count;
 }
 
+namespace {
+// Widens [lo, hi] to take a quad's four values: min and max of the four first, so that each
+// quad adds one step to the chain of the running bounds, not four.
+inline void widen(float& lo, float& hi, float a, float b, float c, float d) {
+    lo = std::min(lo, std::min(std::min(a, b), std::min(c, d)));
+    hi = std::max(hi, std::max(std::max(a, b), std::max(c, d)));
+}
+}  // namespace
+
 Renderer::Box Renderer::boxOf(const QuadCommand* cmd, size_t first, size_t count) const {
     const V3F_C4B_T2F_Quad* quads = cmd->getQuads() + first;
-    Vec3 lo = quads[0].tl.vertices;
-    Vec3 hi = lo;
-    const auto take = [&lo, &hi](const Vec3& v) {
-        lo.x = std::min(lo.x, v.x);
-        lo.y = std::min(lo.y, v.y);
-        lo.z = std::min(lo.z, v.z);
-        hi.x = std::max(hi.x, v.x);
-        hi.y = std::max(hi.y, v.y);
-        hi.z = std::max(hi.z, v.z);
-    };
+    Box box{quads[0].tl.vertices.x, quads[0].tl.vertices.y, quads[0].tl.vertices.x, quads[0].tl.vertices.y};
+    float minZ = quads[0].tl.vertices.z;
+    float maxZ = minZ;
+    const bool inWorld = cmd->isInWorld();
     for (size_t i = 0; i < count; ++i) {
-        take(quads[i].tl.vertices);
-        take(quads[i].bl.vertices);
-        take(quads[i].tr.vertices);
-        take(quads[i].br.vertices);
+        const V3F_C4B_T2F_Quad& q = quads[i];
+        widen(box.minX, box.maxX, q.tl.vertices.x, q.bl.vertices.x, q.tr.vertices.x, q.br.vertices.x);
+        widen(box.minY, box.maxY, q.tl.vertices.y, q.bl.vertices.y, q.tr.vertices.y, q.br.vertices.y);
+        if (!inWorld) widen(minZ, maxZ, q.tl.vertices.z, q.bl.vertices.z, q.tr.vertices.z, q.br.vertices.z);
     }
-    if (cmd->isInWorld()) return Box{lo.x, lo.y, hi.x, hi.y};
-    // The corners of the box in the command's space hold its quads' corners in the world.
+    if (inWorld) return box;
+    // The corners of the box in the command's space hold its quads' corners in the world (the
+    // four of its face when the quads are flat, as nearly all are).
     const Mat4& mv = cmd->getModelView();
-    const Vec3 p0 = mv.transformPoint(lo);
-    Box box{p0.x, p0.y, p0.x, p0.y};
-    for (int corner = 1; corner < 8; ++corner) {
-        const Vec3 p = mv.transformPoint(
-            Vec3((corner & 1) ? hi.x : lo.x, (corner & 2) ? hi.y : lo.y, (corner & 4) ? hi.z : lo.z));
-        box.minX = std::min(box.minX, p.x);
-        box.minY = std::min(box.minY, p.y);
-        box.maxX = std::max(box.maxX, p.x);
-        box.maxY = std::max(box.maxY, p.y);
+    const Vec3 p0 = mv.transformPoint(Vec3(box.minX, box.minY, minZ));
+    Box world{p0.x, p0.y, p0.x, p0.y};
+    const int corners = minZ == maxZ ? 4 : 8;
+    for (int corner = 1; corner < corners; ++corner) {
+        const Vec3 p = mv.transformPoint(Vec3((corner & 1) ? box.maxX : box.minX, (corner & 2) ? box.maxY : box.minY,
+                                              (corner & 4) ? maxZ : minZ));
+        world.minX = std::min(world.minX, p.x);
+        world.minY = std::min(world.minY, p.y);
+        world.maxX = std::max(world.maxX, p.x);
+        world.maxY = std::max(world.maxY, p.y);
     }
-    return box;
+    return world;
 }
 
 // False for a NaN too, so that such a box keeps its place.
@@ -205,33 +215,40 @@ bool Renderer::apart(const Box& a, const Box& b) {
            b.minY > a.maxY + kApart;
 }
 
+void Renderer::boxNextPart(Batch& batch, const Box& box) {
+    batch.parts[batch.boxedParts].box = box;
+    if (batch.boxedParts++ == 0) {
+        batch.box = box;
+        return;
+    }
+    batch.box.minX = std::min(batch.box.minX, box.minX);
+    batch.box.minY = std::min(batch.box.minY, box.minY);
+    batch.box.maxX = std::max(batch.box.maxX, box.maxX);
+    batch.box.maxY = std::max(batch.box.maxY, box.maxY);
+}
+
 const Renderer::Batch& Renderer::boxed(size_t index) {
-    Batch& batch = batches_[order_[index]];
-    for (; batch.boxedParts < batch.parts.size(); ++batch.boxedParts) {
-        Part& part = batch.parts[batch.boxedParts];
-        part.box = boxOf(part.command, part.first, part.count);
-        if (batch.boxedParts == 0) {
-            batch.box = part.box;
-        } else {
-            batch.box.minX = std::min(batch.box.minX, part.box.minX);
-            batch.box.minY = std::min(batch.box.minY, part.box.minY);
-            batch.box.maxX = std::max(batch.box.maxX, part.box.maxX);
-            batch.box.maxY = std::max(batch.box.maxY, part.box.maxY);
-        }
+    Batch& batch = open(index);
+    while (batch.boxedParts < batch.parts.size()) {
+        const Part& part = batch.parts[batch.boxedParts];
+        boxNextPart(batch, boxOf(part.command, part.first, part.count));
     }
     return batch;
 }
 
-ptrdiff_t Renderer::joinableBatch(const QuadCommand* quad, size_t count) {
-    if (quad->getMaterialID() == QuadCommand::MATERIAL_ID_DO_NOT_BATCH) return -1;
+ptrdiff_t Renderer::joinableBatch(const QuadCommand* quad, size_t count, Box& box, bool& boxKnown) {
+    const uint32_t material = quad->getMaterialID();
+    if (material == QuadCommand::MATERIAL_ID_DO_NOT_BATCH) return -1;
     size_t index = openCount_;
-    while (index > 0 && !quad->batchesWith(*batches_[order_[index - 1]].material)) --index;
+    while (index > 0 && (materialIDs_[slotOf(index - 1)] != material || !quad->batchesWith(*open(index - 1).material)))
+        --index;
     if (index == 0) return -1;
     const size_t target = index - 1;
-    if (batches_[order_[target]].quadCount + count > VBO_SIZE_QUADS) return -1;
+    if (open(target).quadCount + count > VBO_SIZE_QUADS) return -1;
     if (target + 1 == openCount_) return static_cast<ptrdiff_t>(target);
     // Drawn with the earlier batch, it goes before the later ones: only where none of theirs is.
-    const Box box = boxOf(quad, 0, count);
+    box = boxOf(quad, 0, count);
+    boxKnown = true;
     size_t checked = 0;
     for (size_t later = target + 1; later < openCount_; ++later) {
         const Batch& batch = boxed(later);
@@ -247,8 +264,13 @@ void Renderer::queueQuads(const QuadCommand* quad) {
     if (quad->getQuadCount() <= 0 || !quad->getQuads()) return;
     const auto quadCount = static_cast<size_t>(quad->getQuadCount());
     if (quadCount <= VBO_SIZE_QUADS) {
-        const ptrdiff_t joins = joinableBatch(quad, quadCount);
-        addPart(joins >= 0 ? batches_[order_[joins]] : openBatch(quad), quad, 0, quadCount);
+        Box box;
+        bool boxKnown = false;
+        const ptrdiff_t joins = joinableBatch(quad, quadCount, box, boxKnown);
+        Batch& batch = joins >= 0 ? open(static_cast<size_t>(joins)) : openBatch(quad);
+        addPart(batch, quad, 0, quadCount);
+        // Boxed once: kept when the parts before it are boxed too.
+        if (boxKnown && batch.boxedParts + 1 == batch.parts.size()) boxNextPart(batch, box);
         return;
     }
     // A command larger than one call is drawn in slices, each a batch of its own; the last

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <sys/types.h>
 #include <vector>
 
@@ -24,10 +25,10 @@ class Renderer {
 public:
     // Quads one draw call can take (16-bit indices).
     static constexpr size_t VBO_SIZE_QUADS = 10922;
-    // Batches open at once; opening one more draws the oldest.
-    static constexpr size_t MAX_OPEN_BATCHES = 8;
+    // Batches open at once (a power of two); opening one more draws the oldest.
+    static constexpr size_t MAX_OPEN_BATCHES = 16;
     // Boxes a command is checked against to join an earlier batch; past that it opens a batch.
-    static constexpr size_t MAX_CHECKED_PARTS = 64;
+    static constexpr size_t MAX_CHECKED_PARTS = 128;
 
     Renderer();
     ~Renderer();
@@ -63,8 +64,8 @@ private:
     // Quads [first, first + count) of a command, drawn in a batch.
     struct Part {
         const QuadCommand* command;
-        size_t first;
-        size_t count;
+        uint32_t first;  // a command's quads fit memory, far below 2^32
+        uint32_t count;
         Box box;  // known once boxed
     };
     struct Batch {
@@ -80,10 +81,16 @@ private:
     // Where the command's quads go: a batch of its material when one may take them, else a new one.
     void queueQuads(const QuadCommand* quad);
     // The newest open batch of the command's material when it has room for `count` quads and no
-    // quad of a later batch is near the command's box; -1 when there is none.
-    ptrdiff_t joinableBatch(const QuadCommand* quad, size_t count);
-    // Open batch `index` (0 the oldest), boxed up to its last part.
+    // quad of a later batch is near the command's box; -1 when there is none. `box` is the
+    // command's when `boxKnown` comes back true.
+    ptrdiff_t joinableBatch(const QuadCommand* quad, size_t count, Box& box, bool& boxKnown);
+    // Open batch `index`, 0 the oldest.
+    Batch& open(size_t index) { return batches_[slotOf(index)]; }
+    size_t slotOf(size_t index) const { return (firstOpen_ + index) % MAX_OPEN_BATCHES; }
+    // Open batch `index`, boxed up to its last part.
     const Batch& boxed(size_t index);
+    // `box` for the batch's first part without one.
+    void boxNextPart(Batch& batch, const Box& box);
     Box boxOf(const QuadCommand* cmd, size_t first, size_t count) const;
     // Whether the two boxes are far enough apart that no pixel can be in both.
     static bool apart(const Box& a, const Box& b);
@@ -108,10 +115,12 @@ private:
         RenderCommand* command;
     };
     std::vector<SortKey> sortKeys_;
-    // Each batch keeps its parts' storage from frame to frame.
+    // A ring of the open batches from firstOpen_ on, oldest first; each keeps its parts'
+    // storage from frame to frame.
     Batch batches_[MAX_OPEN_BATCHES];
-    // Indices into batches_: the open ones first, oldest first, then the free ones.
-    size_t order_[MAX_OPEN_BATCHES];
+    // The material of each open batch's first command, by slot: the scan for a batch to join.
+    uint32_t materialIDs_[MAX_OPEN_BATCHES] = {};
+    size_t firstOpen_ = 0;
     size_t openCount_ = 0;
     unsigned int vbo_ = 0;
     unsigned int ibo_ = 0;
