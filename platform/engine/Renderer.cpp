@@ -75,8 +75,8 @@ void Renderer::setupBuffers() {
 namespace {
 // Boxes nearer than this (world units) count as overlapping: touching quads may share a pixel
 // centre on their common edge, and snapping the vertices to the rasteriser's sub-pixel grid
-// moves an edge by up to 1/32 pixel (the least precision GLES allows). A gap above a unit stays
-// open down to a sixteenth of a pixel per unit.
+// moves an edge by up to 1/32 pixel (the least precision GLES allows). A gap of more than a unit
+// stays open after the snap while a unit is at least a sixteenth of a pixel.
 constexpr float kApart = 1.0f;
 }  // namespace
 

@@ -16,9 +16,10 @@ class QuadCommand;
 // order of global z (stable). Quads of quad commands of one material are moved to the world on
 // the CPU (unless their command's transform is the identity: already there) and drawn with one
 // glDrawElements: a run of consecutive commands, and also a command that matches a batch opened
-// earlier and still open, when its box in the world keeps apart from every quad of the batches
-// opened after that one (drawing it before them then changes no pixel). Open batches are drawn in
-// the order they were opened; any other command draws them all first, then runs.
+// earlier and still open, when its box in the world is more than a unit from the box of every
+// command of the batches opened after that one (drawing it before them then changes no pixel).
+// Open batches are drawn in the order they were opened; any other command draws them all
+// first, then runs. What stays open is bounded, so that a frame costs in step with its commands.
 // The counters (quad draw calls and their vertices) describe the last render and are kept even when drawing is off, so tests and
 // benchmarks can see the batching without a GPU.
 class Renderer {
