@@ -27,7 +27,7 @@ public:
     // Quads one draw call can take (16-bit indices).
     static constexpr size_t VBO_SIZE_QUADS = 10922;
     // Batches open at once (a power of two); opening one more draws the oldest.
-    static constexpr size_t MAX_OPEN_BATCHES = 16;
+    static constexpr size_t MAX_OPEN_BATCHES = 32;
     // Boxes a command is checked against to join an earlier batch; past that it opens a batch.
     static constexpr size_t MAX_CHECKED_PARTS = 128;
 
