@@ -113,7 +113,7 @@ struct BatchCase {
 const size_t kOneCall = Renderer::VBO_SIZE_QUADS;
 
 // Texture 1 at the origin, `between` of texture 2 in a row apart from it and from one another
-// (x 20 on, 20 apart) and one more of texture 2 above their row's end, so that their box
+// (x 20 on, 20 apart) and one more of texture 2 above the row's start, so that their box
 // spans the gap between; then texture 1 in that gap, apart from each of them.
 std::vector<Queued> checkedAgainst(size_t between) {
     std::vector<Queued> queue = {at(quad(1), 0, 0)};
