@@ -12,9 +12,10 @@ namespace cocos2d {
 class GLProgramState;
 
 // Textured quads in the owner's space with the transform that takes them to the world. The
-// renderer draws runs of quad commands of equal material (program, texture, alpha texture,
-// blend) in one call, whatever nodes queued them; a program state with uniforms of its own
-// never shares a call. The quads must stay valid until the frame is rendered.
+// renderer draws quad commands of equal material (program, texture, alpha texture, blend) in
+// one call, whatever nodes queued them, when they come in a run or nothing drawn between them
+// is where they are; a program state with uniforms of its own never shares a call. The quads
+// must stay valid until the frame is rendered.
 class QuadCommand : public RenderCommand {
 public:
     static constexpr uint32_t MATERIAL_ID_DO_NOT_BATCH = 0;
