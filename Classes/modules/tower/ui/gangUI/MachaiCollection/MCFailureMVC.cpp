@@ -1,11 +1,9 @@
 #include "modules/tower/ui/gangUI/MachaiCollection/MCFailureMVC.h"
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/FirstLayerMediator.h"
 #include "modules/common/KitScene.h"
@@ -60,30 +58,13 @@ void MCFailureMediator::setVisible(bool visible) {
     town()->releaseMediator(kTownScreen);
 }
 
-MCFailureControllor::~MCFailureControllor() {
-    auto* screen = static_cast<MCFailureMediator*>(m_mediator);
-    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
-    if (d == nullptr) return;
-    d->removeEventListener(kGUITouchBegan, m_began);
-    d->removeEventListener(kGUITouchEnded, m_ended);
-    d->removeEventListener("onBackClick", m_back);
-    d->removeEventListener("onStrongerClick", m_grow);
-}
-
 void MCFailureControllor::initModle() { m_modle = new MCFailureModel(); }
 
 void MCFailureControllor::inited() {
     GUILayer* view = static_cast<MCFailureMediator*>(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    view->setTouchEnabled(true);
-    TEventDispathcher* d = view->getDispatcher();
-    d->addEventListener(kGUITouchBegan, m_began);
-    d->addEventListener(kGUITouchEnded, m_ended);
-    d->addEventListener("onBackClick", m_back);
-    d->addEventListener("onStrongerClick", m_grow);
+    m_events.bindModal(view, this, &MCFailureControllor::onTouchBegan, &MCFailureControllor::onTouchEnded,
+                       {{"onBackClick", &MCFailureControllor::onReturnClicked},
+                        {"onStrongerClick", &MCFailureControllor::onGrowClicked}});
 }
 
 void MCFailureControllor::onTouchBegan(TEvent* event) {

@@ -1,9 +1,8 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -24,7 +23,6 @@ public:
 // (78) and, in the main city, closes the guild and first-generation debt screens with it.
 class MCFailureControllor : public CControler {
 public:
-    ~MCFailureControllor() override;
     void initModle() override;
     void inited() override;
     void onTouchBegan(TEvent* event);
@@ -34,10 +32,7 @@ public:
 
 private:
     bool m_beganInFrame = false;
-    TEventHandle<MCFailureControllor> m_began{this, &MCFailureControllor::onTouchBegan};
-    TEventHandle<MCFailureControllor> m_ended{this, &MCFailureControllor::onTouchEnded};
-    TEventHandle<MCFailureControllor> m_back{this, &MCFailureControllor::onReturnClicked};
-    TEventHandle<MCFailureControllor> m_grow{this, &MCFailureControllor::onGrowClicked};
+    ViewEvents<MCFailureControllor> m_events;
 };
 
 // The plunder lost panel (Tower screen 124, and screen 1 of the plunder scene): layout

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtRewardTips.h"
 #include "modules/common/KitScene.h"
@@ -60,28 +58,12 @@ void MCSuccessMediator::close() {
     ZhuizhaiManager::getInstance()->exitZhuizhai();
 }
 
-MCSuccessControllor::~MCSuccessControllor() {
-    auto* screen = static_cast<MCSuccessMediator*>(m_mediator);
-    GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
-    if (d == nullptr) return;
-    d->removeEventListener(kGUITouchBegan, m_began);
-    d->removeEventListener(kGUITouchEnded, m_ended);
-    d->removeEventListener("onCertainClick", m_certain);
-}
-
 void MCSuccessControllor::initModle() { m_modle = new MCSuccessModel(); }
 
 void MCSuccessControllor::inited() {
     GUILayer* view = static_cast<MCSuccessMediator*>(m_mediator)->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    view->setTouchEnabled(true);
-    TEventDispathcher* d = view->getDispatcher();
-    d->addEventListener(kGUITouchBegan, m_began);
-    d->addEventListener(kGUITouchEnded, m_ended);
-    d->addEventListener("onCertainClick", m_certain);
+    m_events.bindModal(view, this, &MCSuccessControllor::onTouchBegan, &MCSuccessControllor::onTouchEnded,
+                       {{"onCertainClick", &MCSuccessControllor::onCertainClick}});
 }
 
 void MCSuccessControllor::onTouchBegan(TEvent* event) {

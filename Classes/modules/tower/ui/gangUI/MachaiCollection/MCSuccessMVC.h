@@ -1,9 +1,8 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -24,7 +23,6 @@ public:
 // shown reward frame opens the tip of the item id the frame holds as its tag.
 class MCSuccessControllor : public CControler {
 public:
-    ~MCSuccessControllor() override;
     void initModle() override;
     void inited() override;
     void onTouchBegan(TEvent* event);
@@ -34,9 +32,7 @@ public:
 private:
     bool m_onClose = false;
     cocos2d::Node* m_pressedFrame = nullptr;  // a node of the panel's view
-    TEventHandle<MCSuccessControllor> m_began{this, &MCSuccessControllor::onTouchBegan};
-    TEventHandle<MCSuccessControllor> m_ended{this, &MCSuccessControllor::onTouchEnded};
-    TEventHandle<MCSuccessControllor> m_certain{this, &MCSuccessControllor::onCertainClick};
+    ViewEvents<MCSuccessControllor> m_events;
 };
 
 // The older success panel (Tower screen 123, and screen 0 of the plunder scene): layout
