@@ -6,7 +6,6 @@
 #include "ServerTextFormat.h"
 #include "comm/TEvent.h"
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -117,11 +116,6 @@ GangCreateLayer::~GangCreateLayer() {
     TMessage::getInstance()->removeMsg(kMsgIconChosen, m_iconChosen);
     TMessage::getInstance()->removeMsg(kMsgCreateRefused, m_refused);
     TMessage::getInstance()->removeMsg(kMsgInAGuild, m_inAGuild);
-    if (m_view != nullptr && m_view->getDispatcher() != nullptr && m_viewHandles.size() == 3) {
-        m_view->getDispatcher()->removeEventListener("onCreatGuildClick", m_viewHandles[0]);
-        m_view->getDispatcher()->removeEventListener(kGUITouchBegan, m_viewHandles[1]);
-        m_view->getDispatcher()->removeEventListener(kGUITouchEnded, m_viewHandles[2]);
-    }
     // A dialog still open would call this layer back.
     if (auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, false)))
         if (dialog->getTarget() != nullptr) town()->releaseMediator(kDialog);
@@ -146,13 +140,9 @@ bool GangCreateLayer::init() {
     m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     m_view->setSwallowsTouches(false);
     m_view->setTouchEnabled(true);
-    m_viewHandles.reserve(3);  // the dispatcher keeps their addresses
-    m_viewHandles.emplace_back(this, &GangCreateLayer::onCreatGuildClick);
-    m_viewHandles.emplace_back(this, &GangCreateLayer::onTouchBegan);
-    m_viewHandles.emplace_back(this, &GangCreateLayer::onTouchEnded);
-    m_view->getDispatcher()->addEventListener("onCreatGuildClick", m_viewHandles[0]);
-    m_view->getDispatcher()->addEventListener(kGUITouchBegan, m_viewHandles[1]);
-    m_view->getDispatcher()->addEventListener(kGUITouchEnded, m_viewHandles[2]);
+    m_events.on(m_view, "onCreatGuildClick", this, &GangCreateLayer::onCreatGuildClick);
+    m_events.on(m_view, kGUITouchBegan, this, &GangCreateLayer::onTouchBegan);
+    m_events.on(m_view, kGUITouchEnded, this, &GangCreateLayer::onTouchEnded);
     TMessage::getInstance()->listenMsg(kMsgIconChosen, m_iconChosen);
     TMessage::getInstance()->listenMsg(kMsgCreateRefused, m_refused);
     TMessage::getInstance()->listenMsg(kMsgInAGuild, m_inAGuild);

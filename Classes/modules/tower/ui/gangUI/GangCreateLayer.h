@@ -4,6 +4,7 @@
 
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -57,7 +58,7 @@ private:
     cocos2d::ui::EditBox* m_name = nullptr;
     int m_iconId = 1;
     bool m_iconPressed = false;
-    std::vector<TEventHandle<GangCreateLayer>> m_viewHandles;
+    ViewEvents<GangCreateLayer> m_events;
     TEventHandle<GangCreateLayer> m_iconChosen{this, &GangCreateLayer::onIconChosen};
     TEventHandle<GangCreateLayer> m_refused{this, &GangCreateLayer::onCreateRefused};
     TEventHandle<GangCreateLayer> m_inAGuild{this, &GangCreateLayer::onAlreadyInAGuild};

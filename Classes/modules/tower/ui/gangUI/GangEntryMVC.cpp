@@ -3,11 +3,8 @@
 #include <string>
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/MenuItem.h"
-#include "engine/Touch.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/NodeHelpers.h"
@@ -116,36 +113,14 @@ void GangEntryMediator::switchToLayer(GangLayerTypeEnum tab) {
 
 // ---------------------------------------------------------------- controller
 
-GangEntryControllor::~GangEntryControllor() {
-    GangEntryMediator* s = screen();
-    GUILayer* view = s ? s->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr || m_handles.size() < 5) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_handles[0]);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_handles[1]);
-    view->getDispatcher()->removeEventListener("onListClick", m_handles[2]);
-    view->getDispatcher()->removeEventListener("onCreatClick", m_handles[3]);
-    view->getDispatcher()->removeEventListener("onFindClick", m_handles[4]);
-}
-
 void GangEntryControllor::initModle() { m_modle = new GangEntryModel(); }
 
 void GangEntryControllor::inited() {
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    view->setTouchEnabled(true);
-    m_handles.reserve(5);  // the dispatcher keeps their addresses
-    m_handles.emplace_back(this, &GangEntryControllor::onTouchBegan);
-    m_handles.emplace_back(this, &GangEntryControllor::onTouchEnded);
-    m_handles.emplace_back(this, &GangEntryControllor::onListClick);
-    m_handles.emplace_back(this, &GangEntryControllor::onCreatClick);
-    m_handles.emplace_back(this, &GangEntryControllor::onFindClick);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_handles[0]);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_handles[1]);
-    view->getDispatcher()->addEventListener("onListClick", m_handles[2]);
-    view->getDispatcher()->addEventListener("onCreatClick", m_handles[3]);
-    view->getDispatcher()->addEventListener("onFindClick", m_handles[4]);
+    m_events.bindModal(screen()->getView(), this, &GangEntryControllor::onTouchBegan,
+                       &GangEntryControllor::onTouchEnded,
+                       {{"onListClick", &GangEntryControllor::onListClick},
+                        {"onCreatClick", &GangEntryControllor::onCreatClick},
+                        {"onFindClick", &GangEntryControllor::onFindClick}});
 }
 
 void GangEntryControllor::onTouchBegan(TEvent* event) { m_close.began(screen()->getCloseButton(), event); }

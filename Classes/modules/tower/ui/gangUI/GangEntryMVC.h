@@ -1,11 +1,11 @@
 #pragma once
-#include <vector>
 
 #include "comm/TEventHandle.h"
 #include "inc/LayoutMediator.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -61,7 +61,6 @@ private:
 // a touch that began on it ends on it.
 class GangEntryControllor : public CControler {
 public:
-    ~GangEntryControllor() override;
     void initModle() override;
     void inited() override;
 
@@ -75,7 +74,7 @@ private:
     GangEntryMediator* screen() const { return static_cast<GangEntryMediator*>(m_mediator); }
 
     GangCloseArea m_close;
-    std::vector<TEventHandle<GangEntryControllor>> m_handles;
+    ViewEvents<GangEntryControllor> m_events;
 };
 
 // The entry screen's local messages: 1500 shows the list tab; 1507 (a guild was created)

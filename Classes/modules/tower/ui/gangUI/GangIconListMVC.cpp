@@ -6,14 +6,12 @@
 
 #include "comm/TEvent.h"
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Touch.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/IconManager.h"
@@ -169,25 +167,13 @@ cocos2d::Sprite* GangIconListMediator::iconAt(cocos2d::Touch* touch) const {
 
 GangIconListControllor::~GangIconListControllor() {
     s_tmp = nullptr;
-    GUILayer* view = screen() ? screen()->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr || m_handles.size() < 2) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_handles[0]);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_handles[1]);
 }
 
 void GangIconListControllor::initModle() { m_modle = new GangIconListModel(); }
 
 void GangIconListControllor::inited() {
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    view->setTouchEnabled(true);
-    m_handles.reserve(2);  // the dispatcher keeps their addresses
-    m_handles.emplace_back(this, &GangIconListControllor::onTouchBegin);
-    m_handles.emplace_back(this, &GangIconListControllor::onTouchEnd);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_handles[0]);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_handles[1]);
+    m_events.bindModal(screen()->getView(), this, &GangIconListControllor::onTouchBegin,
+                       &GangIconListControllor::onTouchEnd, {});
 }
 
 void GangIconListControllor::onTouchBegin(TEvent* event) {

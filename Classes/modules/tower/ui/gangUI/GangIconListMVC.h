@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -74,7 +75,7 @@ private:
 
     bool m_beganOutside = false;
     bool m_beganOnIcon = false;
-    std::vector<TEventHandle<GangIconListControllor>> m_handles;
+    ViewEvents<GangIconListControllor> m_events;
 };
 
 // Scrolls the grid to its top each time the picker is opened (1510).
