@@ -135,12 +135,6 @@ void RankMediator::setVisible(bool visible) {
 RankController::~RankController() {
     TMessage::getInstance()->removeMsg(kMsgShow, m_show);
     TMessage::getInstance()->removeMsg(kMsgGuildList, m_club);
-    if (m_view != nullptr && m_view->getDispatcher() != nullptr) {
-        m_view->getDispatcher()->removeEventListener("onReturnClick", m_return);
-        m_view->getDispatcher()->removeEventListener(kGUITouchBegan, m_down);
-        m_view->getDispatcher()->removeEventListener(kGUITouchMoved, m_move);
-        m_view->getDispatcher()->removeEventListener(kGUITouchEnded, m_up);
-    }
     m_figure.free();
 }
 
@@ -148,15 +142,9 @@ void RankController::initModle() { m_modle = new RankModel(); }
 
 void RankController::inited() {
     GUILayer* view = screen()->getView();
-    if (view != nullptr && view->getDispatcher() != nullptr) {
-        m_view.hold(view);
-        view->setTouchEnabled(true);
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->getDispatcher()->addEventListener("onReturnClick", m_return);
-        view->getDispatcher()->addEventListener(kGUITouchBegan, m_down);
-        view->getDispatcher()->addEventListener(kGUITouchMoved, m_move);
-        view->getDispatcher()->addEventListener(kGUITouchEnded, m_up);
-    }
+    m_events.bindTouches(view, this, &RankController::onTouchDown, &RankController::onTouchUp,
+                         {{"onReturnClick", &RankController::onReturnClick}});
+    m_events.on(view, kGUITouchMoved, this, &RankController::onTouchMove);
     TMessage::getInstance()->listenMsg(kMsgShow, m_show);
     TMessage::getInstance()->listenMsg(kMsgGuildList, m_club);
 }

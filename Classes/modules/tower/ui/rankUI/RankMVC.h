@@ -7,9 +7,9 @@
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/rankUI/RankInfoData.h"
 
 class GUILayer;
@@ -103,13 +103,9 @@ private:
     bool m_touchEnabled = true, m_pending = false;
     int m_pressedRow = -1, m_pressedTab = -1;
     cocos2d::Vec2 m_start;
-    HeldRef<GUILayer> m_view;  // its listeners come off even after the screen purged it
+    ViewEvents<RankController> m_events;
     TEventHandle<RankController> m_show{this, &RankController::onShow};
     TEventHandle<RankController> m_club{this, &RankController::initClubData};
-    TEventHandle<RankController> m_return{this, &RankController::onReturnClick};
-    TEventHandle<RankController> m_down{this, &RankController::onTouchDown};
-    TEventHandle<RankController> m_move{this, &RankController::onTouchMove};
-    TEventHandle<RankController> m_up{this, &RankController::onTouchUp};
 };
 
 class RankModel : public CModle {

@@ -9,7 +9,6 @@
 #include "VipGetFlagAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/TextFormat.h"
 #include "engine/Label.h"
@@ -328,12 +327,6 @@ void VIPUIMediator::fillCard(int i, const tagVIPRechargeSet& r) {
 
 VIPUIControler::~VIPUIControler() {
     if (m_listening) TMessage::getInstance()->removeMsg(kMsgObtained, m_obtained);
-    if (m_boundView == nullptr) return;
-    TEventDispathcher* events = m_boundView->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchMoved, m_move);
-    events->removeEventListener(kGUITouchEnded, m_end);
 }
 
 void VIPUIControler::initModle() { m_modle = new VIPUIModle(); }
@@ -342,15 +335,11 @@ void VIPUIControler::inited() {
     TMessage::getInstance()->listenMsg(kMsgObtained, m_obtained);
     m_listening = true;
     GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchMoved, m_move);
-    events->addEventListener(kGUITouchEnded, m_end);
-    m_boundView = view;
+    m_events.bindTouches(view, this, &VIPUIControler::onTouchDown, &VIPUIControler::onTouchEnd,
+                         {{"onVipClick", &VIPUIControler::onVipClick},
+                          {"onPlus01Click", &VIPUIControler::onPlus01Click},
+                          {"onPlus02Click", &VIPUIControler::onPlus02Click}});
+    m_events.on(view, kGUITouchMoved, this, &VIPUIControler::onTouchMove);
 }
 
 bool VIPUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float w, float h) {

@@ -9,6 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -124,25 +125,13 @@ private:
     bool privilegesShown() const;
     void hideConfirmation();
 
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[3] = {
-        {"onVipClick", {this, &VIPUIControler::onVipClick}},
-        {"onPlus01Click", {this, &VIPUIControler::onPlus01Click}},
-        {"onPlus02Click", {this, &VIPUIControler::onPlus02Click}},
-    };
-    Handle m_down{this, &VIPUIControler::onTouchDown};
-    Handle m_move{this, &VIPUIControler::onTouchMove};
-    Handle m_end{this, &VIPUIControler::onTouchEnd};
+    ViewEvents<VIPUIControler> m_events;
     Handle m_goToGift{this, &VIPUIControler::onGoToMaxLevelVipInFo};
     Handle m_close{this, &VIPUIControler::onSureClose};
     Handle m_cardCancel{this, &VIPUIControler::onCardCancel};
     Handle m_cardCertain{this, &VIPUIControler::onCardCertain};
     Handle m_obtained{this, &VIPUIControler::showVIPGift};
     bool m_listening = false;
-    GUILayer* m_boundView = nullptr;
     int m_pressed = 0;
     bool m_armed = false;
     int m_selectedCard = 0;
