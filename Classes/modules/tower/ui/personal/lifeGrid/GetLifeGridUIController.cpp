@@ -12,10 +12,8 @@
 #include "MinggeSellRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -98,14 +96,6 @@ const Answer* answerOf(TEvent* event) {
 }  // namespace
 
 GetLifeGridUIController::~GetLifeGridUIController() {
-    GUILayer* view = m_mediator ? screenOf(m_mediator)->getView() : nullptr;
-    if (view && m_bound) {
-        TEventDispathcher* events = view->getDispatcher();
-        for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-        events->removeEventListener(kGUITouchBegan, m_down);
-        events->removeEventListener(kGUITouchEnded, m_end);
-        events->removeEventListener(kGUIAnimationCompleted, m_playEnd);
-    }
     ServerTool* tool = ServerTool::getInstance();
     tool->removeMsg(kHuntAnswer, m_hunt);
     tool->removeMsg(kBagAnswer, m_bag);
@@ -120,16 +110,30 @@ GetLifeGridUIController::~GetLifeGridUIController() {
 void GetLifeGridUIController::initModle() { m_modle = new GetLifeGridUIModle(); }
 
 void GetLifeGridUIController::inited() {
-    if (GUILayer* view = screenOf(m_mediator)->getView()) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-        TEventDispathcher* events = view->getDispatcher();
-        for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-        events->addEventListener(kGUITouchBegan, m_down);
-        events->addEventListener(kGUITouchEnded, m_end);
-        events->addEventListener(kGUIAnimationCompleted, m_playEnd);
-        m_bound = true;
-    }
+    GUILayer* view = screenOf(m_mediator)->getView();
+    m_events.bindTouches(view, this, &GetLifeGridUIController::onTouchDown,
+                         &GetLifeGridUIController::onTouchEnd,
+                         {{"onHunting01Click", &GetLifeGridUIController::onHunting01Click},
+                          {"onHunting02Click", &GetLifeGridUIController::onHunting02Click},
+                          {"onHunting03Click", &GetLifeGridUIController::onHunting03Click},
+                          {"onCall1Click", &GetLifeGridUIController::onHunting03Click},
+                          {"onHunting04Click", &GetLifeGridUIController::onHunting04Click},
+                          {"onCall2Click", &GetLifeGridUIController::onHunting04Click},
+                          {"onHunting05Click", &GetLifeGridUIController::onHunting05Click},
+                          {"onCall3Click", &GetLifeGridUIController::onHunting05Click},
+                          {"onAHuntingButton", &GetLifeGridUIController::onAHuntingButton},
+                          {"onPicUpButton", &GetLifeGridUIController::onPicUpButton},
+                          {"onSellButton", &GetLifeGridUIController::onSellButton},
+                          {"onUnLockLevel3", &GetLifeGridUIController::onUnLockLevel3},
+                          {"onUnLockLevel4", &GetLifeGridUIController::onUnLockLevel4},
+                          {"onUnLockLevel5", &GetLifeGridUIController::onUnLockLevel5},
+                          {"onEquipButton", &GetLifeGridUIController::onEquipButton},
+                          {"onMingGeClick", &GetLifeGridUIController::onMingGeClick},
+                          {"onCloseButtonClick", &GetLifeGridUIController::onCloseButtonClick},
+                          {"onPlus02Click", &GetLifeGridUIController::onPlus02Click},
+                          {"onPlus01Click", &GetLifeGridUIController::onPlus01Click},
+                          {"onQuesClick", &GetLifeGridUIController::onQuesClick}});
+    m_events.on(view, kGUIAnimationCompleted, this, &GetLifeGridUIController::onPlayEnd);
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kHuntAnswer, m_hunt);
     tool->listenMsg(kBagAnswer, m_bag);

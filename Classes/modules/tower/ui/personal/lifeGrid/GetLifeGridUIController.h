@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/common/ViewEvents.h"
 
 class TEvent;
 
@@ -56,35 +57,7 @@ private:
     void openGoldPrompt();
     void openLevel5Dialog(int vip);
 
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[20] = {
-        {"onHunting01Click", {this, &GetLifeGridUIController::onHunting01Click}},
-        {"onHunting02Click", {this, &GetLifeGridUIController::onHunting02Click}},
-        {"onHunting03Click", {this, &GetLifeGridUIController::onHunting03Click}},
-        {"onCall1Click", {this, &GetLifeGridUIController::onHunting03Click}},
-        {"onHunting04Click", {this, &GetLifeGridUIController::onHunting04Click}},
-        {"onCall2Click", {this, &GetLifeGridUIController::onHunting04Click}},
-        {"onHunting05Click", {this, &GetLifeGridUIController::onHunting05Click}},
-        {"onCall3Click", {this, &GetLifeGridUIController::onHunting05Click}},
-        {"onAHuntingButton", {this, &GetLifeGridUIController::onAHuntingButton}},
-        {"onPicUpButton", {this, &GetLifeGridUIController::onPicUpButton}},
-        {"onSellButton", {this, &GetLifeGridUIController::onSellButton}},
-        {"onUnLockLevel3", {this, &GetLifeGridUIController::onUnLockLevel3}},
-        {"onUnLockLevel4", {this, &GetLifeGridUIController::onUnLockLevel4}},
-        {"onUnLockLevel5", {this, &GetLifeGridUIController::onUnLockLevel5}},
-        {"onEquipButton", {this, &GetLifeGridUIController::onEquipButton}},
-        {"onMingGeClick", {this, &GetLifeGridUIController::onMingGeClick}},
-        {"onCloseButtonClick", {this, &GetLifeGridUIController::onCloseButtonClick}},
-        {"onPlus02Click", {this, &GetLifeGridUIController::onPlus02Click}},
-        {"onPlus01Click", {this, &GetLifeGridUIController::onPlus01Click}},
-        {"onQuesClick", {this, &GetLifeGridUIController::onQuesClick}},
-    };
-    Handle m_down{this, &GetLifeGridUIController::onTouchDown};
-    Handle m_end{this, &GetLifeGridUIController::onTouchEnd};
-    Handle m_playEnd{this, &GetLifeGridUIController::onPlayEnd};
+    ViewEvents<GetLifeGridUIController> m_events;
     Handle m_hunt{this, &GetLifeGridUIController::onHuntAnswer};
     Handle m_pickUp{this, &GetLifeGridUIController::onPickUpAnswer};
     Handle m_sell{this, &GetLifeGridUIController::onSellAnswer};
@@ -96,7 +69,6 @@ private:
     Handle m_vipInfo{this, &GetLifeGridUIController::onGotoVIPinFo};
     Handle m_cancel{this, &GetLifeGridUIController::onCancelClick};
     Handle m_unlock5{this, &GetLifeGridUIController::onUnLockLevel5};
-    bool m_bound = false;
 };
 
 }  // namespace fightNS

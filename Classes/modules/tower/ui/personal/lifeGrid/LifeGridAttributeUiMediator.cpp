@@ -5,10 +5,8 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TipsNode.h"
@@ -64,24 +62,12 @@ bool LifeGridAttributeUiMediator::isInRect(cocos2d::Vec2 point) const {
     return point.x >= box.getMinX() && point.x <= box.getMaxX() && point.y >= box.getMinY() && point.y <= box.getMaxY();
 }
 
-LifeGridAttributeUiController::~LifeGridAttributeUiController() {
-    auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
-    if (tip == nullptr || !m_bound || tip->getView() == nullptr) return;
-    tip->getView()->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-    tip->getView()->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-}
-
 void LifeGridAttributeUiController::initModle() { m_modle = new LifeGridAttributeUiModle(); }
 
 void LifeGridAttributeUiController::inited() {
     auto* tip = static_cast<LifeGridAttributeUiMediator*>(m_mediator);
-    GUILayer* view = tip->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
-    m_bound = true;
+    m_events.bindTouches(tip->getView(), this, &LifeGridAttributeUiController::onTouchBegan,
+                         &LifeGridAttributeUiController::onTouchEnded, {});
 }
 
 void LifeGridAttributeUiController::onTouchBegan(TEvent*) {}

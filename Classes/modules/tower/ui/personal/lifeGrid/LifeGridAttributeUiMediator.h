@@ -1,11 +1,11 @@
 #pragma once
 #include <map>
 
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -20,16 +20,13 @@ class LifeGridAttributeUiModle : public CModle {};
 // Releases the panel when a touch ends outside its background.
 class LifeGridAttributeUiController : public CControler {
 public:
-    ~LifeGridAttributeUiController() override;
     void initModle() override;
     void inited() override;
     void onTouchBegan(TEvent* event);
     void onTouchEnded(TEvent* event);
 
 private:
-    TEventHandle<LifeGridAttributeUiController> m_began{this, &LifeGridAttributeUiController::onTouchBegan};
-    TEventHandle<LifeGridAttributeUiController> m_ended{this, &LifeGridAttributeUiController::onTouchEnded};
-    bool m_bound = false;
+    ViewEvents<LifeGridAttributeUiController> m_events;
 };
 
 // Town screen 163, the life grid's attribute tip: what the worn stones add, attribute by

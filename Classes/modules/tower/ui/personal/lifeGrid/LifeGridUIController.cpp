@@ -2,9 +2,7 @@
 
 #include "CommonRequest.pb.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
-#include "engine/Touch.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
@@ -31,31 +29,24 @@ CMediator* openOn(unsigned int id, void* parent) {
 
 }  // namespace
 
-LifeGridUIController::~LifeGridUIController() {
-    GUILayer* view = m_mediator ? screen()->getView() : nullptr;
-    if (view == nullptr || !m_bound) return;
-    TEventDispathcher* events = view->getDispatcher();
-    for (Binding& b : m_selectors) events->removeEventListener(b.selector, b.handle);
-    events->removeEventListener(kGUITouchBegan, m_down);
-    events->removeEventListener(kGUITouchMoved, m_move);
-    events->removeEventListener(kGUITouchEnded, m_end);
-}
-
 void LifeGridUIController::initModle() { m_modle = new LifeGridUIModle(); }
 
 LifeGridUIMediator* LifeGridUIController::screen() const { return static_cast<LifeGridUIMediator*>(m_mediator); }
 
 void LifeGridUIController::inited() {
     GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventDispathcher* events = view->getDispatcher();
-    events->addEventListener(kGUITouchBegan, m_down);
-    events->addEventListener(kGUITouchEnded, m_end);
-    events->addEventListener(kGUITouchMoved, m_move);
-    for (Binding& b : m_selectors) events->addEventListener(b.selector, b.handle);
-    m_bound = true;
+    m_events.bindTouches(view, this, &LifeGridUIController::onTouchDown, &LifeGridUIController::onTouchEnd,
+                         {{"onCloseButtonClick", &LifeGridUIController::onCloseButtonClick},
+                          {"onHuntingButton", &LifeGridUIController::onHuntingButton},
+                          {"onHuntingClick", &LifeGridUIController::onHuntingButton},
+                          {"onSynthesisButton", &LifeGridUIController::onSynthesisButton},
+                          {"onRightClick", &LifeGridUIController::onRightClick},
+                          {"onLeftClick", &LifeGridUIController::onLeftClick},
+                          {"onPlus02Click", &LifeGridUIController::onPlus02Click},
+                          {"onPlus01Click", &LifeGridUIController::onPlus01Click},
+                          {"onQuesClick", &LifeGridUIController::onQuesClick},
+                          {"onSortBag", &LifeGridUIController::onSortBag}});
+    m_events.on(view, kGUITouchMoved, this, &LifeGridUIController::onTouchMove);
 }
 
 void LifeGridUIController::onTouchDown(TEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/common/ViewEvents.h"
 
 class TEvent;
 
@@ -12,7 +12,6 @@ class LifeGridUIMediator;
 // screen, the hunting purchase, VIP, help, the bag's sort and page turns, the one-key merge.
 class LifeGridUIController : public CControler {
 public:
-    ~LifeGridUIController() override;
     void initModle() override;
     void inited() override;
 
@@ -30,28 +29,8 @@ public:
     void onSortBag(TEvent* event);
 
 private:
-    using Handle = TEventHandle<LifeGridUIController>;
     LifeGridUIMediator* screen() const;
-    struct Binding {
-        const char* selector;
-        Handle handle;
-    };
-    Binding m_selectors[10] = {
-        {"onCloseButtonClick", {this, &LifeGridUIController::onCloseButtonClick}},
-        {"onHuntingButton", {this, &LifeGridUIController::onHuntingButton}},
-        {"onHuntingClick", {this, &LifeGridUIController::onHuntingButton}},
-        {"onSynthesisButton", {this, &LifeGridUIController::onSynthesisButton}},
-        {"onRightClick", {this, &LifeGridUIController::onRightClick}},
-        {"onLeftClick", {this, &LifeGridUIController::onLeftClick}},
-        {"onPlus02Click", {this, &LifeGridUIController::onPlus02Click}},
-        {"onPlus01Click", {this, &LifeGridUIController::onPlus01Click}},
-        {"onQuesClick", {this, &LifeGridUIController::onQuesClick}},
-        {"onSortBag", {this, &LifeGridUIController::onSortBag}},
-    };
-    Handle m_down{this, &LifeGridUIController::onTouchDown};
-    Handle m_move{this, &LifeGridUIController::onTouchMove};
-    Handle m_end{this, &LifeGridUIController::onTouchEnd};
-    bool m_bound = false;
+    ViewEvents<LifeGridUIController> m_events;
 };
 
 }  // namespace fightNS
