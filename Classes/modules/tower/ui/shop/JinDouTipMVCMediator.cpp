@@ -1,7 +1,6 @@
 #include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
 #include "inc/GUILayer.h"
 #include "modules/common/KitScene.h"
@@ -29,22 +28,13 @@ void JinDouTipMVCMediator::setType(int type) {
     if (cocos2d::Node* stones = node("MingGe1")) stones->setVisible(type < 1);
 }
 
-JinDouTipMVCController::~JinDouTipMVCController() {
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    m_view->getDispatcher()->removeEventListener("onCancelClick", m_cancel);
-    m_view->getDispatcher()->removeEventListener("onGoClick", m_go);
-}
-
 void JinDouTipMVCController::initModle() { m_modle = new JinDouTipMVCModle(); }
 
 void JinDouTipMVCController::inited() {
     GUILayer* view = screen()->getView();
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    m_view.hold(view);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener("onCancelClick", m_cancel);
-    view->getDispatcher()->addEventListener("onGoClick", m_go);
+    makeTouchView(view);
+    m_events.on(view, "onCancelClick", this, &JinDouTipMVCController::onCancelClick);
+    m_events.on(view, "onGoClick", this, &JinDouTipMVCController::onGoClick);
 }
 
 void JinDouTipMVCController::onCancelClick(TEvent*) { TowerMediatorManager::getInstance()->releaseMediator(JinDouTipMVCMediator::kScreen); }

@@ -1,9 +1,8 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -29,7 +28,6 @@ public:
 
 class JinDouTipMVCController : public CControler {
 public:
-    ~JinDouTipMVCController() override;
     void initModle() override;
     void inited() override;
 
@@ -38,9 +36,7 @@ private:
     void onCancelClick(TEvent*);
     void onGoClick(TEvent*);
 
-    HeldRef<GUILayer> m_view;  // the listeners come off even after the screen purged it
-    TEventHandle<JinDouTipMVCController> m_cancel{this, &JinDouTipMVCController::onCancelClick};
-    TEventHandle<JinDouTipMVCController> m_go{this, &JinDouTipMVCController::onGoClick};
+    ViewEvents<JinDouTipMVCController> m_events;
 };
 
 class JinDouTipMVCModle : public CModle {};

@@ -368,10 +368,6 @@ void MysteryShopBuyMediator::close() { releaseSceneMediator(kTownScreen, kBattle
 
 MysteryShopBuyControler::~MysteryShopBuyControler() {
     TMessage::getInstance()->removeMsg(kMsgStopGuide, m_stopGuide);
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    m_view->getDispatcher()->removeEventListener("onCloseClick", m_close);
-    m_view->getDispatcher()->removeEventListener("onBuyClick", m_buy);
-    m_view->getDispatcher()->removeEventListener(kGUITouchEnded, m_touchEnd);
 }
 
 void MysteryShopBuyControler::initModle() { m_modle = new MysteryShopBuyModle(); }
@@ -379,10 +375,9 @@ void MysteryShopBuyControler::initModle() { m_modle = new MysteryShopBuyModle();
 void MysteryShopBuyControler::inited() {
     GUILayer* view = screen()->getView();
     if (view == nullptr || view->getDispatcher() == nullptr) return;
-    m_view.hold(view);
-    view->getDispatcher()->addEventListener("onCloseClick", m_close);
-    view->getDispatcher()->addEventListener("onBuyClick", m_buy);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_touchEnd);
+    m_events.on(view, "onCloseClick", this, &MysteryShopBuyControler::onCloseClick);
+    m_events.on(view, "onBuyClick", this, &MysteryShopBuyControler::onBuyClick);
+    m_events.on(view, kGUITouchEnded, this, &MysteryShopBuyControler::onTouchEnd);
     TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
 }
 

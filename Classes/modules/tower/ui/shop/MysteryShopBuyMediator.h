@@ -2,8 +2,8 @@
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
-#include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "engine/Types.h"
 #include "modules/common/GuideOverlays.h"
 
@@ -90,10 +90,7 @@ private:
     void onTouchEnd(TEvent* event);
     void onStopCurNewbie(TEvent*) { screen()->forgetGuides(); }
 
-    HeldRef<GUILayer> m_view;  // the listeners come off even after the screen purged it
-    TEventHandle<MysteryShopBuyControler> m_close{this, &MysteryShopBuyControler::onCloseClick};
-    TEventHandle<MysteryShopBuyControler> m_buy{this, &MysteryShopBuyControler::onBuyClick};
-    TEventHandle<MysteryShopBuyControler> m_touchEnd{this, &MysteryShopBuyControler::onTouchEnd};
+    ViewEvents<MysteryShopBuyControler> m_events;
     TEventHandle<MysteryShopBuyControler> m_stopGuide{this, &MysteryShopBuyControler::onStopCurNewbie};
 };
 
