@@ -10,7 +10,6 @@
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Touch.h"
@@ -86,22 +85,14 @@ void ArenaSettlementModel::onRankInfoBack(TEvent* event) {
 ArenaSettlementController::~ArenaSettlementController() {
     TMessage::getInstance()->removeMsg(kLost, m_failHandle);
     if (m_enterFrame) EnterFrameManager::releaseCall(m_enterFrame);
-    auto* screen = static_cast<ArenaSettlementMediator*>(m_mediator);
-    GUILayer* view = screen ? screen->getView() : nullptr;
-    if (view && view->getDispatcher()) {
-        view->getDispatcher()->removeEventListener(kGUITouchBegan, m_touchHandle);
-        view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_aniHandle);
-    }
 }
 
 void ArenaSettlementController::initModle() { m_modle = new ArenaSettlementModel(); }
 
 void ArenaSettlementController::inited() {
     auto* screen = static_cast<ArenaSettlementMediator*>(m_mediator);
-    if (GUILayer* view = screen->getView()) {
-        view->getDispatcher()->addEventListener(kGUITouchBegan, m_touchHandle);
-        view->getDispatcher()->addEventListener(kGUIAnimationCompleted, m_aniHandle);
-    }
+    m_events.on(screen->getView(), kGUITouchBegan, this, &ArenaSettlementController::onTouchDown);
+    m_events.on(screen->getView(), kGUIAnimationCompleted, this, &ArenaSettlementController::onAniFinished);
     TMessage::getInstance()->listenMsg(kLost, m_failHandle);
     TMessage::getInstance()->sendMsg(kHideControls);
     if (Entity* fighter = ownFighter()) {

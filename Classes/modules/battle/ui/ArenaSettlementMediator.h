@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "modules/common/ViewEvents.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
@@ -59,8 +60,7 @@ private:
     bool m_aniFinished = false;
     int m_highest = 0;
     int m_rank = 0;
-    TEventHandle<ArenaSettlementController> m_touchHandle{this, &ArenaSettlementController::onTouchDown};
-    TEventHandle<ArenaSettlementController> m_aniHandle{this, &ArenaSettlementController::onAniFinished};
+    ViewEvents<ArenaSettlementController> m_events;
     TEventHandle<ArenaSettlementController> m_failHandle{this, &ArenaSettlementController::fail};
 };
 

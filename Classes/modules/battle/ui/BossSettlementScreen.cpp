@@ -8,7 +8,6 @@
 #include "CommonRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -81,20 +80,13 @@ BossSettlementController::~BossSettlementController() {
     TMessage::getInstance()->removeMsg(kBossHp, m_hpHandle);
     for (cocos2d::Sprite* icon : m_icons) icon->release();
     m_icons.clear();
-    GUILayer* view = m_mediator ? screenOf(m_mediator)->getView() : nullptr;
-    if (view && view->getDispatcher()) {
-        view->getDispatcher()->removeEventListener("onJihuo2Click", m_backHandle);
-        view->getDispatcher()->removeEventListener(kGUITouchEnded, m_touchHandle);
-    }
 }
 
 void BossSettlementController::inited() {
-    if (GUILayer* view = screenOf(m_mediator)->getView()) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-        view->getDispatcher()->addEventListener("onJihuo2Click", m_backHandle);
-        view->getDispatcher()->addEventListener(kGUITouchEnded, m_touchHandle);
-    }
+    GUILayer* view = screenOf(m_mediator)->getView();
+    makeTouchView(view);
+    m_events.on(view, "onJihuo2Click", this, &BossSettlementController::onTheMaincityClick);
+    m_events.on(view, kGUITouchEnded, this, &BossSettlementController::onTouchUp);
     TMessage::getInstance()->listenMsg(kDamage, m_damageHandle);
     TMessage::getInstance()->listenMsg(kBossHp, m_hpHandle);
     m_tips = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "modules/common/ViewEvents.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
@@ -95,8 +96,7 @@ protected:
 private:
     TEventHandle<BossSettlementController> m_damageHandle{this, &BossSettlementController::getTotalDamage};
     TEventHandle<BossSettlementController> m_hpHandle{this, &BossSettlementController::getMonsterCurrentHp};
-    TEventHandle<BossSettlementController> m_backHandle{this, &BossSettlementController::onTheMaincityClick};
-    TEventHandle<BossSettlementController> m_touchHandle{this, &BossSettlementController::onTouchUp};
+    ViewEvents<BossSettlementController> m_events;
 };
 
 // The boss result screen's view: the boss icon, killed or not, the damage, four counted

@@ -2,7 +2,6 @@
 
 #include "RewardData.pb.h"
 #include "comm/EnterFrameManager.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -17,19 +16,14 @@ namespace fightNS {
 
 SHVRewardController::~SHVRewardController() {
     if (m_enterFrame) EnterFrameManager::releaseCall(m_enterFrame);
-    auto* popup = static_cast<SHVRewardMediator*>(m_mediator);
-    GUILayer* view = popup ? popup->getView() : nullptr;
-    if (view && view->getDispatcher()) view->getDispatcher()->removeEventListener(kGUITouchBegan, m_touchHandle);
 }
 
 void SHVRewardController::initModle() { m_modle = new SHVRewardModel(); }
 
 void SHVRewardController::inited() {
     GUILayer* view = static_cast<SHVRewardMediator*>(m_mediator)->getView();
-    if (view) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->getDispatcher()->addEventListener(kGUITouchBegan, m_touchHandle);
-    }
+    if (view) view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
+    m_events.on(view, kGUITouchBegan, this, &SHVRewardController::onTouchDown);
     m_lock = kTouchLock;
     m_enterFrame = EnterFrameManager::createCall();
     m_enterFrame->callBack = [this](float dt) { enableTouch(dt); };

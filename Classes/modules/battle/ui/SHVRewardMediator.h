@@ -1,9 +1,9 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -35,7 +35,7 @@ public:
 private:
     EnterFrameCallSystem* m_enterFrame = nullptr;
     float m_lock = 0;
-    TEventHandle<SHVRewardController> m_touchHandle{this, &SHVRewardController::onTouchDown};
+    ViewEvents<SHVRewardController> m_events;
 };
 
 // Battle screen 52, the tower reward popup: a vertical list of cards, the first-time stars

@@ -9,7 +9,6 @@
 #include "RaidStartNotify.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -19,7 +18,6 @@
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleManager.h"
@@ -158,12 +156,6 @@ SHVSettlementController::~SHVSettlementController() {
     bus->removeMsg(kTime, m_timeHandle);
     bus->removeMsg(kDamage, m_damageHandle);
     bus->removeMsg(kCombo, m_comboHandle);
-    GUILayer* view = m_mediator ? screenOf(m_mediator)->getView() : nullptr;
-    if (view && view->getDispatcher()) {
-        view->getDispatcher()->removeEventListener("onBackClick", m_backHandle);
-        view->getDispatcher()->removeEventListener("onAgainClick", m_againHandle);
-        view->getDispatcher()->removeEventListener("onChallengClick", m_nextHandle);
-    }
 }
 
 void SHVSettlementController::initModle() { m_modle = new SHVSettlementModel(); }
@@ -171,9 +163,9 @@ void SHVSettlementController::initModle() { m_modle = new SHVSettlementModel(); 
 void SHVSettlementController::inited() {
     if (GUILayer* view = screenOf(m_mediator)->getView()) {
         view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->getDispatcher()->addEventListener("onBackClick", m_backHandle);
-        view->getDispatcher()->addEventListener("onAgainClick", m_againHandle);
-        view->getDispatcher()->addEventListener("onChallengClick", m_nextHandle);
+        m_events.on(view, "onBackClick", this, &SHVSettlementController::onTheMaincityClick);
+        m_events.on(view, "onAgainClick", this, &SHVSettlementController::onRestartClick);
+        m_events.on(view, "onChallengClick", this, &SHVSettlementController::onNextRaidClick);
     }
     TMessage* bus = TMessage::getInstance();
     bus->listenMsg(kHp, m_hpHandle);

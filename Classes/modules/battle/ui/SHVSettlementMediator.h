@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -86,9 +87,7 @@ private:
     TEventHandle<SHVSettlementController> m_comboHandle{this, &SHVSettlementController::getAlwaysCombo};
     TEventHandle<SHVSettlementController> m_damageHandle{this, &SHVSettlementController::getTotalDamage};
     TEventHandle<SHVSettlementController> m_showHandle{this, &SHVSettlementController::onShow};
-    TEventHandle<SHVSettlementController> m_backHandle{this, &SHVSettlementController::onTheMaincityClick};
-    TEventHandle<SHVSettlementController> m_againHandle{this, &SHVSettlementController::onRestartClick};
-    TEventHandle<SHVSettlementController> m_nextHandle{this, &SHVSettlementController::onNextRaidClick};
+    ViewEvents<SHVSettlementController> m_events;
 };
 
 // Battle screen 51, the tower result after a won layer: the layer number, the three star
