@@ -109,18 +109,14 @@ RaidController::~RaidController() {
 
 void RaidController::inited() {
     GUILayer* view = screen()->getView();
-    static const ViewEvents<RaidController>::Selector kSelectors[] = {
-        {"onPagePreviousClick", &RaidController::onPagePreviousClick}, {"onPageNextClick", &RaidController::onPageNextClick},
-        {"onPtClick", &RaidController::onNormalLevelClick},            {"onJingyingClick", &RaidController::onEliteLevelClick},
-        {"onMyRaidClick", &RaidController::onMyRaidClick},             {"onQuesClick", &RaidController::onHelpClick}};
-    for (const auto& s : kSelectors) m_events.on(view, s.name, this, s.handler);
-    m_events.on(view, kGUITouchBegan, this, &RaidController::onTouchDown);
+    m_events.bindTouches(view, this, &RaidController::onTouchDown, &RaidController::onTouchEnd,
+                         {{"onPagePreviousClick", &RaidController::onPagePreviousClick},
+                          {"onPageNextClick", &RaidController::onPageNextClick},
+                          {"onPtClick", &RaidController::onNormalLevelClick},
+                          {"onJingyingClick", &RaidController::onEliteLevelClick},
+                          {"onMyRaidClick", &RaidController::onMyRaidClick},
+                          {"onQuesClick", &RaidController::onHelpClick}});
     m_events.on(view, kGUITouchMoved, this, &RaidController::onTouchMove);
-    m_events.on(view, kGUITouchEnded, this, &RaidController::onTouchEnd);
-    if (view != nullptr) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-    }
     TMessage* bus = TMessage::getInstance();
     bus->listenMsg(kShowMap, m_show);
     bus->listenMsg(kAttrChanged, m_attr);

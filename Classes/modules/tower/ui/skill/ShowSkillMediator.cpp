@@ -6,7 +6,6 @@
 #include "RootInner.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventDispathcher.h"
-#include "engine/Touch.h"
 #include "game/TimeTickManager.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -101,10 +100,7 @@ void ShowSkillController::initModle() { m_modle = new ShowSkillModle(); }
 void ShowSkillController::inited() {
     auto* screen = static_cast<ShowSkillMediator*>(m_mediator);
     GUILayer* view = screen->getView();
-    if (view != nullptr) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-    }
+    makeTouchView(view);
     m_events.on(view, "onCloseClick", this, &ShowSkillController::onCloseClick);
 }
 
