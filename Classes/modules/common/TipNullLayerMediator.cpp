@@ -1,13 +1,11 @@
 #include "modules/common/TipNullLayerMediator.h"
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/CallFunc.h"
 #include "engine/ScaleActions.h"
 #include "engine/Sequence.h"
 #include "engine/Touch.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/TouchHits.h"
@@ -21,17 +19,11 @@ constexpr unsigned kTipsLayer = 74;
 
 }  // namespace
 
-TipNullLayerController::~TipNullLayerController() = default;
-
 void TipNullLayerController::initModle() { m_modle = new TipNullLayerModel(); }
 
 void TipNullLayerController::inited() {
-    GUILayer* view = static_cast<TipNullLayerMediator*>(m_mediator)->getView();
-    if (!view) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_events.bindTouches(static_cast<TipNullLayerMediator*>(m_mediator)->getView(), this,
+                         &TipNullLayerController::onTouchBegan, &TipNullLayerController::onTouchEnded, {});
 }
 
 void TipNullLayerController::onTouchBegan(TEvent* event) {

@@ -6,6 +6,7 @@
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/TipsButton.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -22,15 +23,13 @@ class TipNullLayerModel : public CModle {};
 // Forwards the layer's touches to the held panel: a touch ending outside it closes the layer.
 class TipNullLayerController : public CControler {
 public:
-    ~TipNullLayerController() override;
     void initModle() override;
     void inited() override;
     void onTouchBegan(TEvent* event);
     void onTouchEnded(TEvent* event);
 
 private:
-    TEventHandle<TipNullLayerController> m_began{this, &TipNullLayerController::onTouchBegan};
-    TEventHandle<TipNullLayerController> m_ended{this, &TipNullLayerController::onTouchEnded};
+    ViewEvents<TipNullLayerController> m_events;
 };
 
 // The tips layer (town screen 74): an invisible full-screen layer holding the one tips panel

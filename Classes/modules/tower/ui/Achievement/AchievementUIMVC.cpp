@@ -414,15 +414,9 @@ void AchievementUIController::initModle() { m_modle = new AchievementUIModle(); 
 void AchievementUIController::inited() {
     auto* screen = dynamic_cast<AchievementUIMediator*>(getMediator());
     GUILayer* view = screen != nullptr ? screen->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventHandle<AchievementUIController> up(this, &AchievementUIController::onTouchUp);
-    TEventHandle<AchievementUIController> down(this, &AchievementUIController::onTouchDown);
-    TEventHandle<AchievementUIController> move(this, &AchievementUIController::onTouchMove);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, up);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, down);
-    view->getDispatcher()->addEventListener(kGUITouchMoved, move);
+    m_events.bindTouches(view, this, &AchievementUIController::onTouchDown,
+                         &AchievementUIController::onTouchUp, {});
+    m_events.on(view, kGUITouchMoved, this, &AchievementUIController::onTouchMove);
 }
 
 void AchievementUIController::onTouchDown(TEvent* event) {

@@ -7,6 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/common/GuideOverlays.h"
 
 class GUILayer;
@@ -114,6 +115,7 @@ public:
 private:
     float m_startX = 0, m_startY = 0;
     bool m_moved = false;
+    ViewEvents<AchievementUIController> m_events;
 };
 
 class AchievementUIModle : public CModle {};

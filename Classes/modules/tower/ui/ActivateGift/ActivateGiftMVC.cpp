@@ -11,7 +11,6 @@
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "engine/Scale9Sprite.h"
-#include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
@@ -169,15 +168,8 @@ void ActivateGiftController::inited() {
     GUILayer* view = screen()->getView();
     m_ready = true;
     m_exchange.reset();
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventHandle<ActivateGiftController> click(this, &ActivateGiftController::onActivateClick);
-    TEventHandle<ActivateGiftController> down(this, &ActivateGiftController::onTouchDown);
-    TEventHandle<ActivateGiftController> up(this, &ActivateGiftController::onTouchUp);
-    view->getDispatcher()->addEventListener("onExClick", click);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, down);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, up);
+    m_events.bindTouches(view, this, &ActivateGiftController::onTouchDown, &ActivateGiftController::onTouchUp,
+                         {{"onExClick", &ActivateGiftController::onActivateClick}});
 }
 
 void ActivateGiftController::poll(bool on) {

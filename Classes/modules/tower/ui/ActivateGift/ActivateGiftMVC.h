@@ -11,6 +11,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -94,6 +95,7 @@ private:
     bool m_polling = false;
     std::shared_ptr<GiftExchange> m_exchange;
     TEventHandle<ActivateGiftController> m_frame{this, &ActivateGiftController::checkHttpState};
+    ViewEvents<ActivateGiftController> m_events;
 };
 
 class ActivateGiftModel : public CModle {};

@@ -20,7 +20,6 @@
 #include "engine/Touch.h"
 #include "game/MercenaryManager.h"
 #include "game/ServerTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -168,12 +167,8 @@ OnlineRewardMediator* OnlineRewardController::screen() const { return dynamic_ca
 void OnlineRewardController::inited() {
     GUILayer* view = screen()->getView();
     if (view != nullptr && view->getDispatcher() != nullptr) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-        TEventHandle<OnlineRewardController> down(this, &OnlineRewardController::onTouchDown);
-        TEventHandle<OnlineRewardController> up(this, &OnlineRewardController::onTouchEnd);
-        view->getDispatcher()->addEventListener(kGUITouchBegan, down);
-        view->getDispatcher()->addEventListener(kGUITouchEnded, up);
+        m_events.bindTouches(view, this, &OnlineRewardController::onTouchDown,
+                             &OnlineRewardController::onTouchEnd, {});
         using Claim = void (OnlineRewardController::*)(TEvent*);
         const Claim claims[OnlineRewardMediator::kRows] = {
             &OnlineRewardController::onRec1Click, &OnlineRewardController::onRec2Click,
@@ -184,8 +179,7 @@ void OnlineRewardController::inited() {
         for (int r = 1; r <= OnlineRewardMediator::kRows; ++r) {
             char selector[24];
             std::snprintf(selector, sizeof(selector), "onRec%dClick", r);
-            TEventHandle<OnlineRewardController> handler(this, claims[r - 1]);
-            view->getDispatcher()->addEventListener(selector, handler);
+            m_events.on(view, selector, this, claims[r - 1]);
         }
     }
     if (!m_listening) TMessage::getInstance()->listenMsg(kShowMessage, m_show);

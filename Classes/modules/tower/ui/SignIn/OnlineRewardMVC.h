@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -120,6 +121,7 @@ private:
     bool m_listening = false;
     TEventHandle<OnlineRewardController> m_show{this, &OnlineRewardController::onShow};
     TEventHandle<OnlineRewardController> m_dialogClose{this, &OnlineRewardController::onCancelClick};
+    ViewEvents<OnlineRewardController> m_events;
 };
 
 class OnlineRewardModel : public CModle {

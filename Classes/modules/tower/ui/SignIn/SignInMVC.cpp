@@ -17,7 +17,6 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameMusicTool.h"
 #include "modules/common/CommonHelpMediator.h"
@@ -119,17 +118,9 @@ void SignInController::initModle() { m_modle = new SignInModel(); }
 SignInMediator* SignInController::screen() const { return dynamic_cast<SignInMediator*>(getMediator()); }
 
 void SignInController::inited() {
-    GUILayer* view = screen()->getView();
-    if (view != nullptr && view->getDispatcher() != nullptr) {
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setTouchEnabled(true);
-        TEventHandle<SignInController> down(this, &SignInController::onTouchDown);
-        TEventHandle<SignInController> up(this, &SignInController::onTouchEnd);
-        TEventHandle<SignInController> help(this, &SignInController::onHelpClick);
-        view->getDispatcher()->addEventListener(kGUITouchBegan, down);
-        view->getDispatcher()->addEventListener(kGUITouchEnded, up);
-        view->getDispatcher()->addEventListener("onQuesClick", help);
-    }
+    m_events.bindTouches(screen()->getView(), this, &SignInController::onTouchDown,
+                         &SignInController::onTouchEnd,
+                         {{"onQuesClick", &SignInController::onHelpClick}});
     if (!m_listening) TMessage::getInstance()->listenMsg(kShowMessage, m_show);
     m_listening = true;
     m_canSign = false;

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -110,6 +111,7 @@ private:
     bool m_listening = false;
     TEventHandle<SignInController> m_show{this, &SignInController::onShow};
     TEventHandle<SignInController> m_dialogClose{this, &SignInController::onCancelClick};
+    ViewEvents<SignInController> m_events;
 };
 
 class SignInModel : public CModle {

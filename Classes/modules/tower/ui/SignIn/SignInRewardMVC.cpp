@@ -11,7 +11,6 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -133,16 +132,9 @@ SignInRewardMediator* SignInRewardController::screen() const {
 }
 
 void SignInRewardController::inited() {
-    GUILayer* view = screen()->getView();
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    TEventHandle<SignInRewardController> down(this, &SignInRewardController::onTouchDown);
-    TEventHandle<SignInRewardController> up(this, &SignInRewardController::onTouchEnd);
-    TEventHandle<SignInRewardController> certain(this, &SignInRewardController::onCertainClick);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, down);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, up);
-    view->getDispatcher()->addEventListener("onCertainClick", certain);
+    m_events.bindTouches(screen()->getView(), this, &SignInRewardController::onTouchDown,
+                         &SignInRewardController::onTouchEnd,
+                         {{"onCertainClick", &SignInRewardController::onCertainClick}});
 }
 
 bool SignInRewardController::touchButton(cocos2d::Touch* touch, cocos2d::Sprite* node, float width, float height) {

@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -82,6 +83,7 @@ private:
     int m_pressed = -1;
     TEventHandle<SignInRewardController> m_promptCancel{this, &SignInRewardController::onCancelClick};
     TEventHandle<SignInRewardController> m_promptRecharge{this, &SignInRewardController::onCertainRechargeClick};
+    ViewEvents<SignInRewardController> m_events;
 };
 
 class SignInRewardModel : public CModle {
