@@ -1,10 +1,8 @@
 #include "modules/common/AbstracInstructionControllor.h"
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/TouchEventData.h"
 #include "modules/common/AbstracInstructionMediator.h"
@@ -13,24 +11,12 @@
 
 namespace fightNS {
 
-AbstracInstructionControllor::~AbstracInstructionControllor() {
-    auto* mediator = static_cast<AbstracInstructionMediator*>(m_mediator);
-    GUILayer* layer = mediator ? mediator->getLayer() : nullptr;
-    if (layer && layer->getDispatcher()) {
-        layer->getDispatcher()->removeEventListener(kGUITouchBegan, m_beginHandle);
-        layer->getDispatcher()->removeEventListener(kGUITouchEnded, m_endHandle);
-    }
-}
-
 void AbstracInstructionControllor::initModle() { m_modle = new AbstracInstructionModel(); }
 
 void AbstracInstructionControllor::inited() {
     GUILayer* layer = static_cast<AbstracInstructionMediator*>(m_mediator)->getLayer();
-    layer->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    layer->setSwallowsTouches(true);
-    layer->setTouchEnabled(true);
-    layer->getDispatcher()->addEventListener(kGUITouchBegan, m_beginHandle);
-    layer->getDispatcher()->addEventListener(kGUITouchEnded, m_endHandle);
+    using C = AbstracInstructionControllor;
+    m_events.bindModal(layer, this, &C::onTouchBegin, &C::onTouchEnd, {});
 }
 
 bool AbstracInstructionControllor::checkTouchClose(cocos2d::Touch* touch) {

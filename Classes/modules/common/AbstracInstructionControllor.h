@@ -1,7 +1,7 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "modules/common/PressRule.h"
+#include "modules/common/ViewEvents.h"
 
 class TEvent;
 namespace cocos2d {
@@ -16,7 +16,6 @@ namespace fightNS {
 class AbstracInstructionControllor : public CControler {
 public:
     AbstracInstructionControllor() = default;
-    ~AbstracInstructionControllor() override;
 
     void initModle() override;
     void inited() override;
@@ -31,8 +30,7 @@ private:
     bool m_closePressed = false;
     bool m_outside = false;
     PressRule m_press;
-    TEventHandle<AbstracInstructionControllor> m_beginHandle{this, &AbstracInstructionControllor::onTouchBegin};
-    TEventHandle<AbstracInstructionControllor> m_endHandle{this, &AbstracInstructionControllor::onTouchEnd};
+    ViewEvents<AbstracInstructionControllor> m_events;
 };
 
 }  // namespace fightNS

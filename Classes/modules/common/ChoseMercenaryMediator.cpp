@@ -5,7 +5,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -36,11 +35,6 @@ bool holds(const std::vector<int>& ids, int id) { return std::find(ids.begin(), 
 
 ChoseMercenaryControllor::~ChoseMercenaryControllor() {
     TMessage::getInstance()->removeMsg(kFill, m_fill);
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    if (view != nullptr && view->getDispatcher() != nullptr) {
-        view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-        view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-    }
 }
 
 void ChoseMercenaryControllor::initModle() { m_modle = new ChoseMercenaryModel(); }
@@ -57,9 +51,8 @@ void ChoseMercenaryControllor::inited() {
     view->setSwallowsTouches(true);
     const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
     view->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
-    if (view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_events.on(view, kGUITouchBegan, this, &ChoseMercenaryControllor::onTouchBegin);
+    m_events.on(view, kGUITouchEnded, this, &ChoseMercenaryControllor::onTouchEnd);
 }
 
 void ChoseMercenaryControllor::onFill(TEvent*) { screen()->bindData(); }

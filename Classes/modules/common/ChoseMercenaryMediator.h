@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -42,8 +43,7 @@ private:
     bool m_outside = false;
     bool m_cardPressed = false;
     TEventHandle<ChoseMercenaryControllor> m_fill{this, &ChoseMercenaryControllor::onFill};
-    TEventHandle<ChoseMercenaryControllor> m_began{this, &ChoseMercenaryControllor::onTouchBegin};
-    TEventHandle<ChoseMercenaryControllor> m_ended{this, &ChoseMercenaryControllor::onTouchEnd};
+    ViewEvents<ChoseMercenaryControllor> m_events;
 };
 
 // Town screen 150: a modal grid of the player's older henchmen from which a caller lets the

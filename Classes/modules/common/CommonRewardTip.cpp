@@ -4,13 +4,10 @@
 #include <string>
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "game/GameServerData.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
@@ -72,24 +69,12 @@ bool isFateStone(int id) { return itemIdRangeOf(id) == ItemIdRange::LifeGridSton
 
 // ---------------------------------------------------------------- controller
 
-CommonRewardTipController::~CommonRewardTipController() {
-    auto* popup = static_cast<CommonRewardTipMediator*>(m_mediator);
-    GUILayer* view = popup ? popup->getView() : nullptr;
-    if (!view || !view->getDispatcher()) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-    view->getDispatcher()->removeEventListener("onSure", m_sure);
-}
-
 void CommonRewardTipController::initModle() { m_modle = new CommonRewardTipModel(); }
 
 void CommonRewardTipController::inited() {
     GUILayer* view = static_cast<CommonRewardTipMediator*>(m_mediator)->getView();
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
-    view->getDispatcher()->addEventListener("onSure", m_sure);
+    using C = CommonRewardTipController;
+    m_events.bindTouches(view, this, &C::onTouchBegan, &C::onTouchEnded, {{"onSure", &C::onSure}});
 }
 
 void CommonRewardTipController::onTouchBegan(TEvent* event) {

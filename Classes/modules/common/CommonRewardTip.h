@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class GUINode;
@@ -28,7 +28,6 @@ class CommonRewardTipModel : public CModle {};
 // cells route their taps), and closes the popup on "onSure".
 class CommonRewardTipController : public CControler {
 public:
-    ~CommonRewardTipController() override;
     void initModle() override;
     void inited() override;
     void onTouchBegan(TEvent* event);
@@ -38,9 +37,7 @@ public:
     void onSure(TEvent* event);
 
 private:
-    TEventHandle<CommonRewardTipController> m_began{this, &CommonRewardTipController::onTouchBegan};
-    TEventHandle<CommonRewardTipController> m_ended{this, &CommonRewardTipController::onTouchEnded};
-    TEventHandle<CommonRewardTipController> m_sure{this, &CommonRewardTipController::onSure};
+    ViewEvents<CommonRewardTipController> m_events;
 };
 
 // The one list of rewards just received (town screen 75, battle screen 45): up to 20 cells,

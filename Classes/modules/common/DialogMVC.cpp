@@ -9,7 +9,6 @@
 #include "QuestListAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "comm/VAzoChannel.h"
 #include "engine/Director.h"
@@ -23,7 +22,6 @@
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -105,9 +103,6 @@ DialogMediator* dialogOf(CControler* controller) { return static_cast<DialogMedi
 
 NPCDialogController::~NPCDialogController() {
     TMessage::getInstance()->removeMsg(kPlayConversation, m_play);
-    auto* dialog = static_cast<NPCDialogMediator*>(m_mediator);
-    if (dialog && dialog->getView() && dialog->getView()->getDispatcher())
-        dialog->getView()->getDispatcher()->removeEventListener("onReturnClick", m_tap);
 }
 
 void NPCDialogController::initModle() { m_modle = new NPCDialogModel(); }
@@ -116,7 +111,7 @@ void NPCDialogController::inited() {
     GUILayer* view = static_cast<NPCDialogMediator*>(m_mediator)->getView();
     view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener("onReturnClick", m_tap);
+    m_events.on(view, "onReturnClick", this, &NPCDialogController::onReturnClick);
     TMessage::getInstance()->listenMsg(kPlayConversation, m_play);
 }
 
@@ -238,13 +233,6 @@ DialogController::~DialogController() {
     TMessage::getInstance()->removeMsg(kShowDialog, m_show);
     TMessage::getInstance()->removeMsg(kConversationOver, m_over);
     TMessage::getInstance()->removeMsg(kStopGuide, m_stop);
-    DialogMediator* dialog = dialogOf(this);
-    if (dialog && dialog->getView() && dialog->getView()->getDispatcher()) {
-        TEventDispathcher* d = dialog->getView()->getDispatcher();
-        d->removeEventListener("onAcceptClick", m_accept);
-        d->removeEventListener(kGUITouchBegan, m_began);
-        d->removeEventListener(kGUITouchEnded, m_ended);
-    }
 }
 
 void DialogController::initModle() {
@@ -254,11 +242,8 @@ void DialogController::initModle() {
 
 void DialogController::inited() {
     GUILayer* view = dialogOf(this)->getView();
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener("onAcceptClick", m_accept);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_events.bindTouches(view, this, &DialogController::onTouchBegan, &DialogController::onTouchEnded,
+                         {{"onAcceptClick", &DialogController::onAcceptClick}});
     TMessage::getInstance()->listenMsg(kShowDialog, m_show);
     TMessage::getInstance()->listenMsg(kConversationOver, m_over);
     TMessage::getInstance()->listenMsg(kStopGuide, m_stop);

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/ViewEvents.h"
 #include "inc/HeldRef.h"
 
 class GUILayer;
@@ -47,7 +48,7 @@ public:
 
 private:
     TEventHandle<NPCDialogController> m_play{this, &NPCDialogController::onConversation};
-    TEventHandle<NPCDialogController> m_tap{this, &NPCDialogController::onReturnClick};
+    ViewEvents<NPCDialogController> m_events;
 };
 
 // The conversation view of the quest dialog, made and owned by it; no screen number.
@@ -117,9 +118,7 @@ private:
     TEventHandle<DialogController> m_show{this, &DialogController::onShow};
     TEventHandle<DialogController> m_over{this, &DialogController::onConversationOver};
     TEventHandle<DialogController> m_stop{this, &DialogController::onStopGuide};
-    TEventHandle<DialogController> m_accept{this, &DialogController::onAcceptClick};
-    TEventHandle<DialogController> m_began{this, &DialogController::onTouchBegan};
-    TEventHandle<DialogController> m_ended{this, &DialogController::onTouchEnded};
+    ViewEvents<DialogController> m_events;
 };
 
 // Town screen 17, the quest dialog: the character's portrait, the quest's text, up to three

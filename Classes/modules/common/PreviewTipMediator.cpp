@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -18,19 +17,13 @@ constexpr int kScreen = 205;
 
 }  // namespace
 
-PreviewTipController::~PreviewTipController() {
-    auto* tip = static_cast<PreviewTipMediator*>(m_mediator);
-    if (tip && tip->getView() && tip->getView()->getDispatcher())
-        tip->getView()->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-}
-
 void PreviewTipController::initModle() { m_modle = new PreviewTipModel(); }
 
 void PreviewTipController::inited() {
     GUILayer* view = static_cast<PreviewTipMediator*>(m_mediator)->getView();
     view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
+    m_events.on(view, kGUITouchBegan, this, &PreviewTipController::onTouchDown);
 }
 
 void PreviewTipController::onTouchDown(TEvent* event) {

@@ -1,8 +1,8 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -20,14 +20,13 @@ class PreviewTipModel : public CModle {};
 // Releases town 205 on a touch that begins outside the list.
 class PreviewTipController : public CControler {
 public:
-    ~PreviewTipController() override;
     void initModle() override;
     void inited() override;
     void onTouchDown(TEvent* event);
     static void close();
 
 private:
-    TEventHandle<PreviewTipController> m_began{this, &PreviewTipController::onTouchDown};
+    ViewEvents<PreviewTipController> m_events;
 };
 
 // Town screen 205, the preview tip: a list of seven rows (icon, frame, two labels), all hidden

@@ -1,7 +1,6 @@
 #include "modules/common/ReWardTipMediator.h"
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
 #include "inc/GUIEvents.h"
@@ -19,19 +18,13 @@ constexpr float kPanelHeight = 380;
 
 }  // namespace
 
-ReWardTipController::~ReWardTipController() {
-    auto* tip = static_cast<ReWardTipMediator*>(m_mediator);
-    if (tip && tip->getView() && tip->getView()->getDispatcher())
-        tip->getView()->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-}
-
 void ReWardTipController::initModle() { m_modle = new ReWardTipModel(); }
 
 void ReWardTipController::inited() {
     GUILayer* view = static_cast<ReWardTipMediator*>(m_mediator)->getView();
     view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
     view->setTouchEnabled(true);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_events.on(view, kGUITouchEnded, this, &ReWardTipController::onTouchEnd);
 }
 
 void ReWardTipController::onTouchEnd(TEvent* event) {

@@ -1,9 +1,9 @@
 #pragma once
-#include "comm/TEventHandle.h"
 #include "engine/Types.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -20,13 +20,12 @@ class ReWardTipModel : public CModle {};
 // Releases town 93 on a touch that ends outside the panel's background.
 class ReWardTipController : public CControler {
 public:
-    ~ReWardTipController() override;
     void initModle() override;
     void inited() override;
     void onTouchEnd(TEvent* event);
 
 private:
-    TEventHandle<ReWardTipController> m_ended{this, &ReWardTipController::onTouchEnd};
+    ViewEvents<ReWardTipController> m_events;
 };
 
 // Town screen 93, the reward tip: a panel with an item cell, coin and diamond pictures and

@@ -207,10 +207,8 @@ void MercenaryStarLayer::setListerners() {
             d->addEventListener(kGUITouchEnded, m_endHandle);
         }
     }
-    if (TEventDispathcher* d = m_view->getDispatcher()) {
-        d->addEventListener("onRecClick", m_claimHandle);
-        d->addEventListener("onHuoquClick", m_chipHandle);
-    }
+    m_events.on(m_view.get(), "onRecClick", this, &MercenaryStarLayer::onRewardClicked);
+    m_events.on(m_view.get(), "onHuoquClick", this, &MercenaryStarLayer::onGetChipClicked);
     TMessage::getInstance()->listenMsg(kMsgDrawEnd, m_drawEndHandle);
     ServerTool::getInstance()->listenMsg(kStateAnswer, m_stateHandle);
     ServerTool::getInstance()->listenMsg(kClaimAnswer, m_rewardHandle);
@@ -222,10 +220,6 @@ void MercenaryStarLayer::releaseListerners() {
             d->removeEventListener(kGUITouchBegan, m_beginHandle);
             d->removeEventListener(kGUITouchEnded, m_endHandle);
         }
-    if (m_view && m_view->getDispatcher() != nullptr) {
-        m_view->getDispatcher()->removeEventListener("onRecClick", m_claimHandle);
-        m_view->getDispatcher()->removeEventListener("onHuoquClick", m_chipHandle);
-    }
     TMessage::getInstance()->removeMsg(kMsgDrawEnd, m_drawEndHandle);
     ServerTool::getInstance()->removeMsg(kStateAnswer, m_stateHandle);
     ServerTool::getInstance()->removeMsg(kClaimAnswer, m_rewardHandle);

@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class MachaiShengxingriInfoAnswer;
@@ -123,13 +124,12 @@ private:
     float m_countdown = 0.0f;
     int m_lastTag = 0;
     cocos2d::Vec2 m_origin;
-    TEventHandle<MercenaryStarLayer> m_claimHandle{this, &MercenaryStarLayer::onRewardClicked};
-    TEventHandle<MercenaryStarLayer> m_chipHandle{this, &MercenaryStarLayer::onGetChipClicked};
     TEventHandle<MercenaryStarLayer> m_stateHandle{this, &MercenaryStarLayer::onGetCurrentState};
     TEventHandle<MercenaryStarLayer> m_rewardHandle{this, &MercenaryStarLayer::onGetReward};
     TEventHandle<MercenaryStarLayer> m_drawEndHandle{this, &MercenaryStarLayer::onShilianchouEnd};
     TEventHandle<MercenaryStarLayer> m_beginHandle{this, &MercenaryStarLayer::onTouchBegin};
     TEventHandle<MercenaryStarLayer> m_endHandle{this, &MercenaryStarLayer::onTouchEnd};
+    ViewEvents<MercenaryStarLayer> m_events;  // the view's buttons
 };
 
 }  // namespace fightNS

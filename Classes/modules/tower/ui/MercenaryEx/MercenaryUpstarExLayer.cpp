@@ -5,12 +5,10 @@
 #include <cstring>
 
 #include "comm/GameDebugger.h"
-#include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryManagerEx.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/Created.h"
@@ -42,7 +40,6 @@ std::string ratio(int a, int b) { return std::to_string(a) + "/" + std::to_strin
 MercenaryUpstarExLayer* MercenaryUpstarExLayer::create() { return createInited<MercenaryUpstarExLayer>(); }
 
 MercenaryUpstarExLayer::~MercenaryUpstarExLayer() {
-    releaseListeners();
     purgeHenchmanView(m_view);
 }
 
@@ -68,7 +65,8 @@ bool MercenaryUpstarExLayer::init() {
         icon->getParent()->addChild(m_qualities[i], frame->getLocalZOrder() + 1);
     }
     setShown(node("chipBt"), false);
-    setListeners();
+    using U = MercenaryUpstarExLayer;
+    m_events.bindModal(m_view, this, &U::onTouchBegin, &U::onTouchEnd, {{"onUpClick", &U::onCertainClicked}});
     return true;
 }
 
@@ -78,25 +76,6 @@ void MercenaryUpstarExLayer::onEnter() {
 }
 
 cocos2d::Node* MercenaryUpstarExLayer::node(const std::string& name) const { return henchmanNode(m_view, name); }
-
-void MercenaryUpstarExLayer::setListeners() {
-    if (TEventDispathcher* d = m_view->getDispatcher()) {
-        d->addEventListener(kGUITouchBegan, m_began);
-        d->addEventListener(kGUITouchEnded, m_ended);
-        d->addEventListener("onUpClick", m_up);
-    }
-    m_view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    m_view->setSwallowsTouches(true);
-    m_view->setTouchEnabled(true);
-}
-
-void MercenaryUpstarExLayer::releaseListeners() {
-    if (m_view == nullptr || m_view->getDispatcher() == nullptr) return;
-    TEventDispathcher* d = m_view->getDispatcher();
-    d->removeEventListener(kGUITouchBegan, m_began);
-    d->removeEventListener(kGUITouchEnded, m_ended);
-    d->removeEventListener("onUpClick", m_up);
-}
 
 void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
     m_mercenary = MercenaryRef(r);

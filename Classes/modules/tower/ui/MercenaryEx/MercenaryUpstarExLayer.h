@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "game/MercenaryInfoEx.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanStarUp.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
@@ -40,8 +40,6 @@ public:
     cocos2d::Node* node(const std::string& name) const;
 
 private:
-    void setListeners();
-    void releaseListeners();
     void onTouchChipNode();
     void close();
 
@@ -52,9 +50,7 @@ private:
     bool m_outside = false, m_onClose = false, m_onChips = false;
     bool m_closing = false;
     HenchmanStarUp m_starUp{[this] { close(); }};
-    TEventHandle<MercenaryUpstarExLayer> m_began{this, &MercenaryUpstarExLayer::onTouchBegin};
-    TEventHandle<MercenaryUpstarExLayer> m_ended{this, &MercenaryUpstarExLayer::onTouchEnd};
-    TEventHandle<MercenaryUpstarExLayer> m_up{this, &MercenaryUpstarExLayer::onCertainClicked};
+    ViewEvents<MercenaryUpstarExLayer> m_events;  // comes off the view when the window goes
 };
 
 }  // namespace fightNS

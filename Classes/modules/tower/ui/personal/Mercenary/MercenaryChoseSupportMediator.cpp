@@ -5,14 +5,12 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/ScrollView.h"
 #include "engine/Touch.h"
 #include "game/MercenaryManager.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/TouchHits.h"
@@ -38,11 +36,6 @@ MercenaryManager* manager() { return MercenaryManager::getInstance(); }
 
 MercenaryChoseSupportController::~MercenaryChoseSupportController() {
     TMessage::getInstance()->removeMsg(kChooserFor, m_enter);
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    if (view != nullptr && view->getDispatcher() != nullptr) {
-        view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-        view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-    }
     tmpCard = nullptr;
 }
 
@@ -57,13 +50,8 @@ void MercenaryChoseSupportController::inited() {
     TMessage::getInstance()->listenMsg(kChooserFor, m_enter);
     GUILayer* view = screen()->getView();
     if (view == nullptr) return;
-    view->setTouchEnabled(true);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    if (view->getDispatcher() != nullptr) {
-        view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-        view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
-    }
+    m_events.bindModal(view, this, &MercenaryChoseSupportController::onTouchBegin,
+                       &MercenaryChoseSupportController::onTouchEnd, {});
     const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
     view->setPosition(cocos2d::Vec2(size.width / 2, size.height / 2));
 }

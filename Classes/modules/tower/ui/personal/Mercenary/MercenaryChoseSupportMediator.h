@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -48,8 +49,7 @@ private:
     bool m_cardPressed = false;
     int m_slotIndex = 0;
     TEventHandle<MercenaryChoseSupportController> m_enter{this, &MercenaryChoseSupportController::onEnter};
-    TEventHandle<MercenaryChoseSupportController> m_began{this, &MercenaryChoseSupportController::onTouchBegin};
-    TEventHandle<MercenaryChoseSupportController> m_ended{this, &MercenaryChoseSupportController::onTouchEnd};
+    ViewEvents<MercenaryChoseSupportController> m_events;
 };
 
 // Town screen 83: the owned henchmen as cards in a four-column grid, strongest first, those

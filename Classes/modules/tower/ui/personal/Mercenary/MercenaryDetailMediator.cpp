@@ -17,7 +17,6 @@
 #include "engine/Touch.h"
 #include "game/MercenaryInfoEx.h"
 #include "game/MercenaryManagerEx.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -205,7 +204,6 @@ MercenaryDetailController::~MercenaryDetailController() {
     bus->removeMsg(kQualityRaised, m_qualityDone);
     bus->removeMsg(kIconsLanded, m_flown);
     bus->removeMsg(kNotice, m_notice);
-    listen(false);
     forgetStarEffect();
     for (EnterFrameCallSystem* call : {m_increaseAnimation, m_cultivateDelay})
         if (call != nullptr) EnterFrameManager::releaseCall(call);
@@ -219,25 +217,6 @@ MercenaryDetailMediator* MercenaryDetailController::screen() const {
 
 _MercenaryInfo* MercenaryDetailController::shown() const { return manager()->getMercenaryInfoInAll(manager()->currentId()); }
 
-void MercenaryDetailController::listen(bool on) {
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
-    if (d == nullptr) return;
-    const std::pair<const char*, TEventHandle<MercenaryDetailController>*> selectors[] = {
-        {"onCultureClick", &m_culture}, {"onUpClick", &m_up},          {"onPlusClick", &m_plus},
-        {"onLeftArrowClick", &m_left},  {"onRightArrowClick", &m_right}, {"onPlus02Click", &m_gold},
-        {"onPlus01Click", &m_diamond},  {"onQuesClick", &m_help}};
-    if (on) {
-        d->addEventListener(kGUITouchBegan, m_began);
-        d->addEventListener(kGUITouchEnded, m_ended);
-        for (auto& [name, handle] : selectors) d->addEventListener(name, *handle);
-    } else {
-        d->removeEventListener(kGUITouchBegan, m_began);
-        d->removeEventListener(kGUITouchEnded, m_ended);
-        for (auto& [name, handle] : selectors) d->removeEventListener(name, *handle);
-    }
-}
-
 void MercenaryDetailController::inited() {
     TMessage* bus = TMessage::getInstance();
     for (int id : {kShowDetail, kDataChanged, kLevelled}) bus->listenMsg(id, m_redraw);
@@ -247,13 +226,16 @@ void MercenaryDetailController::inited() {
     bus->listenMsg(kIconsLanded, m_flown);
     bus->listenMsg(kNotice, m_notice);
     createIncreaseAnimation();
-    GUILayer* view = screen()->getView();
-    if (view != nullptr) {
-        view->setTouchEnabled(true);
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setSwallowsTouches(true);
-        listen(true);
-    }
+    using C = MercenaryDetailController;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegin, &C::onTouchEnd,
+                       {{"onCultureClick", &C::onCultivateHandler},
+                        {"onUpClick", &C::onRaiseStarHandler},
+                        {"onPlusClick", &C::onRaidListHandler},
+                        {"onLeftArrowClick", &C::onPreviousMercenaryHandler},
+                        {"onRightArrowClick", &C::onNextMercenaryHandler},
+                        {"onPlus02Click", &C::onRechargeGold},
+                        {"onPlus01Click", &C::onRechargeDiamond},
+                        {"onQuesClick", &C::onHelpHandler}});
     m_lastShownId = -1;
     m_closePressed = false;
 }

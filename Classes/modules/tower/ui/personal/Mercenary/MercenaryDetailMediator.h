@@ -10,6 +10,7 @@
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -111,7 +112,6 @@ private:
     class MercenaryDetailMediator* screen() const;
     MercenaryDetailModel* model() const { return static_cast<MercenaryDetailModel*>(getModle()); }
     _MercenaryInfo* shown() const;
-    void listen(bool on);
     void bindData(_MercenaryInfo& h);
     void showEquipIcons(const _MercenaryInfo& h);
     void showBars(_MercenaryInfo& h);
@@ -149,16 +149,7 @@ private:
 
     TEventHandle<MercenaryDetailController> m_redraw{this, &MercenaryDetailController::onEnter};
     TEventHandle<MercenaryDetailController> m_stop{this, &MercenaryDetailController::onStopCurNewbie};
-    TEventHandle<MercenaryDetailController> m_began{this, &MercenaryDetailController::onTouchBegin};
-    TEventHandle<MercenaryDetailController> m_ended{this, &MercenaryDetailController::onTouchEnd};
-    TEventHandle<MercenaryDetailController> m_culture{this, &MercenaryDetailController::onCultivateHandler};
-    TEventHandle<MercenaryDetailController> m_up{this, &MercenaryDetailController::onRaiseStarHandler};
-    TEventHandle<MercenaryDetailController> m_plus{this, &MercenaryDetailController::onRaidListHandler};
-    TEventHandle<MercenaryDetailController> m_left{this, &MercenaryDetailController::onPreviousMercenaryHandler};
-    TEventHandle<MercenaryDetailController> m_right{this, &MercenaryDetailController::onNextMercenaryHandler};
-    TEventHandle<MercenaryDetailController> m_gold{this, &MercenaryDetailController::onRechargeGold};
-    TEventHandle<MercenaryDetailController> m_diamond{this, &MercenaryDetailController::onRechargeDiamond};
-    TEventHandle<MercenaryDetailController> m_help{this, &MercenaryDetailController::onHelpHandler};
+    ViewEvents<MercenaryDetailController> m_events;
     TEventHandle<MercenaryDetailController> m_cancel{this, &MercenaryDetailController::onRecruitCancel};
     TEventHandle<MercenaryDetailController> m_confirm{this, &MercenaryDetailController::onRecruitConfirm};
     TEventHandle<MercenaryDetailController> m_starDone{this, &MercenaryDetailController::onUpgradeStarSuccess};

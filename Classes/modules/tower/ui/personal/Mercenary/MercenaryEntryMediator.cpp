@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -103,7 +102,6 @@ void MercenaryEntryModel::enterDetail(MercenaryEntryListNode* card) {
 
 MercenaryEntryControllor::~MercenaryEntryControllor() {
     TMessage::getInstance()->removeMsg(kGuideStopped, m_stop);
-    listen(false);
     tmpCard = nullptr;
     tmpSlot = nullptr;
 }
@@ -114,40 +112,22 @@ MercenaryEntryMediator* MercenaryEntryControllor::screen() const {
     return static_cast<MercenaryEntryMediator*>(getMediator());
 }
 
-void MercenaryEntryControllor::listen(bool on) {
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
-    if (d == nullptr) return;
-    if (on) {
-        d->addEventListener(kGUITouchBegan, m_began);
-        d->addEventListener(kGUITouchEnded, m_ended);
-        d->addEventListener(kGUITouchMoved, m_moved);
-        d->addEventListener("onFightClick", m_fight);
-        d->addEventListener("onTotalAttr", m_total);
-        d->addEventListener("onList", m_list);
-        d->addEventListener("onBag", m_bag);
-        d->addEventListener("onQuesClick", m_help);
-        d->addEventListener("onReturnClick", m_return);
-    } else {
-        d->removeEventListener(kGUITouchBegan, m_began);
-        d->removeEventListener(kGUITouchEnded, m_ended);
-        d->removeEventListener(kGUITouchMoved, m_moved);
-        d->removeEventListener("onFightClick", m_fight);
-        d->removeEventListener("onTotalAttr", m_total);
-        d->removeEventListener("onList", m_list);
-        d->removeEventListener("onBag", m_bag);
-        d->removeEventListener("onQuesClick", m_help);
-        d->removeEventListener("onReturnClick", m_return);
-    }
-}
-
 void MercenaryEntryControllor::inited() {
     TMessage::getInstance()->listenMsg(kGuideStopped, m_stop);
     GUILayer* view = screen()->getView();
     if (view != nullptr) {
         view->setTouchEnabled(false);
         view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        listen(true);
+        using C = MercenaryEntryControllor;
+        m_events.on(view, kGUITouchBegan, this, &C::onTouchBegin);
+        m_events.on(view, kGUITouchEnded, this, &C::onTouchEnd);
+        m_events.on(view, kGUITouchMoved, this, &C::onTouchMove);
+        m_events.on(view, "onFightClick", this, &C::onFightClicked);
+        m_events.on(view, "onTotalAttr", this, &C::onTotalAttrClicked);
+        m_events.on(view, "onList", this, &C::onMazaiClicked);
+        m_events.on(view, "onBag", this, &C::onBagClicked);
+        m_events.on(view, "onQuesClick", this, &C::onHelpClicked);
+        m_events.on(view, "onReturnClick", this, &C::onReturnClicked);
         const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
         view->ignoreAnchorPointForPosition(false);
         view->setAnchorPoint(cocos2d::Vec2(0.5f, 0.5f));

@@ -5,6 +5,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class GUINode;
@@ -67,21 +68,12 @@ public:
 private:
     class MercenaryEntryMediator* screen() const;
     bool inCloseArea(cocos2d::Touch* touch) const;
-    void listen(bool on);
 
     bool m_closePressed = false;
     bool m_cardPressed = false;
     bool m_slotPressed = false;
-    TEventHandle<MercenaryEntryControllor> m_began{this, &MercenaryEntryControllor::onTouchBegin};
-    TEventHandle<MercenaryEntryControllor> m_moved{this, &MercenaryEntryControllor::onTouchMove};
-    TEventHandle<MercenaryEntryControllor> m_ended{this, &MercenaryEntryControllor::onTouchEnd};
-    TEventHandle<MercenaryEntryControllor> m_fight{this, &MercenaryEntryControllor::onFightClicked};
-    TEventHandle<MercenaryEntryControllor> m_total{this, &MercenaryEntryControllor::onTotalAttrClicked};
-    TEventHandle<MercenaryEntryControllor> m_list{this, &MercenaryEntryControllor::onMazaiClicked};
-    TEventHandle<MercenaryEntryControllor> m_bag{this, &MercenaryEntryControllor::onBagClicked};
-    TEventHandle<MercenaryEntryControllor> m_help{this, &MercenaryEntryControllor::onHelpClicked};
     TEventHandle<MercenaryEntryControllor> m_stop{this, &MercenaryEntryControllor::onStopCurNewbie};
-    TEventHandle<MercenaryEntryControllor> m_return{this, &MercenaryEntryControllor::onReturnClicked};
+    ViewEvents<MercenaryEntryControllor> m_events;
 };
 
 // Town screen 78, the first-generation henchmen: the list tab and the bag tab, the summed

@@ -8,7 +8,6 @@
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -72,12 +71,6 @@ MercenaryExpMixtureControllor::~MercenaryExpMixtureControllor() {
     bus->removeMsg(kDataChanged, m_redraw);
     bus->removeMsg(kDrunk, m_redraw);
     bus->removeMsg(kGuideStopped, m_stop);
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    if (view != nullptr && view->getDispatcher() != nullptr) {
-        view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-        view->getDispatcher()->removeEventListener(kGUITouchMoved, m_moved);
-        view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-    }
     if (m_repeatCall != nullptr) EnterFrameManager::releaseCall(m_repeatCall);
 }
 
@@ -94,14 +87,9 @@ void MercenaryExpMixtureControllor::inited() {
     bus->listenMsg(kGuideStopped, m_stop);
     GUILayer* view = screen()->getView();
     if (view != nullptr) {
-        view->setTouchEnabled(true);
-        view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-        view->setSwallowsTouches(true);
-        if (view->getDispatcher() != nullptr) {
-            view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-            view->getDispatcher()->addEventListener(kGUITouchMoved, m_moved);
-            view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
-        }
+        using C = MercenaryExpMixtureControllor;
+        m_events.bindModal(view, this, &C::onTouchBegin, &C::onTouchEnd, {});
+        m_events.on(view, kGUITouchMoved, this, &C::onTouchMoved);
         centreView(view, view->getParent());
     }
     m_repeatCall = EnterFrameManager::createCall();

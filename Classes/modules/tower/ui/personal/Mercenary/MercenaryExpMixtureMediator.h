@@ -4,6 +4,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/ViewEvents.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -57,9 +58,7 @@ private:
     bool m_repeating = false;
     TEventHandle<MercenaryExpMixtureControllor> m_redraw{this, &MercenaryExpMixtureControllor::onEnter};
     TEventHandle<MercenaryExpMixtureControllor> m_stop{this, &MercenaryExpMixtureControllor::onStopCurNewbie};
-    TEventHandle<MercenaryExpMixtureControllor> m_began{this, &MercenaryExpMixtureControllor::onTouchBegin};
-    TEventHandle<MercenaryExpMixtureControllor> m_moved{this, &MercenaryExpMixtureControllor::onTouchMoved};
-    TEventHandle<MercenaryExpMixtureControllor> m_ended{this, &MercenaryExpMixtureControllor::onTouchEnd};
+    ViewEvents<MercenaryExpMixtureControllor> m_events;
 };
 
 // Town screen 85: experience potions for the detail's henchman: its head, name, level and bar,

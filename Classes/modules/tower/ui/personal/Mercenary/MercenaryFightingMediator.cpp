@@ -6,7 +6,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -17,7 +16,6 @@
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "game/PlayerMyself.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/mapAI/mapAction/GuiPareStruct.h"
@@ -57,32 +55,12 @@ MercenaryFightingController::~MercenaryFightingController() {
     bus->removeMsg(kDataChanged, m_changed);
     bus->removeMsg(kSaved, m_saved);
     bus->removeMsg(kGuideStopped, m_stop);
-    listen(false);
 }
 
 void MercenaryFightingController::initModle() { m_modle = new MercenaryFightingModel(); }
 
 MercenaryFightingMediator* MercenaryFightingController::screen() const {
     return static_cast<MercenaryFightingMediator*>(getMediator());
-}
-
-void MercenaryFightingController::listen(bool on) {
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    TEventDispathcher* d = view != nullptr ? view->getDispatcher() : nullptr;
-    if (d == nullptr) return;
-    if (on) {
-        d->addEventListener("onSaveClick", m_save);
-        d->addEventListener("onCloseClick", m_slotClose);
-        d->addEventListener("onPlusClick", m_plus);
-        d->addEventListener(kGUITouchBegan, m_began);
-        d->addEventListener(kGUITouchEnded, m_ended);
-    } else {
-        d->removeEventListener("onSaveClick", m_save);
-        d->removeEventListener("onCloseClick", m_slotClose);
-        d->removeEventListener("onPlusClick", m_plus);
-        d->removeEventListener(kGUITouchBegan, m_began);
-        d->removeEventListener(kGUITouchEnded, m_ended);
-    }
 }
 
 void MercenaryFightingController::inited() {
@@ -93,10 +71,11 @@ void MercenaryFightingController::inited() {
     bus->listenMsg(kSaved, m_saved);
     GUILayer* view = screen()->getView();
     if (view == nullptr) return;
-    view->setTouchEnabled(true);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    listen(true);
+    using C = MercenaryFightingController;
+    m_events.bindModal(view, this, &C::onTouchBegin, &C::onTouchEnd,
+                       {{"onSaveClick", &C::onSaveHandler},
+                        {"onCloseClick", &C::onFinghtNodeCloseHandler},
+                        {"onPlusClick", &C::onAddMercenaryHandler}});
     const cocos2d::Size size = cocos2d::Director::getInstance()->getVisibleSize();
     cocos2d::Node* frame = screen()->node("rootFrame");
     const cocos2d::Size panel = frame != nullptr ? frame->getContentSize() : cocos2d::Size();

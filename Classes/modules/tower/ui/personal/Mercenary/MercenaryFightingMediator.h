@@ -7,6 +7,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -47,7 +48,6 @@ public:
 private:
     class MercenaryFightingMediator* screen() const;
     void openChooser(int index);
-    void listen(bool on);
 
     bool m_closePressed = false;
     bool m_nodePressed = false;
@@ -56,11 +56,7 @@ private:
     TEventHandle<MercenaryFightingController> m_changed{this, &MercenaryFightingController::onEnter};
     TEventHandle<MercenaryFightingController> m_saved{this, &MercenaryFightingController::onSetFightDoneHandler};
     TEventHandle<MercenaryFightingController> m_stop{this, &MercenaryFightingController::onStopCurNewbie};
-    TEventHandle<MercenaryFightingController> m_save{this, &MercenaryFightingController::onSaveHandler};
-    TEventHandle<MercenaryFightingController> m_slotClose{this, &MercenaryFightingController::onFinghtNodeCloseHandler};
-    TEventHandle<MercenaryFightingController> m_plus{this, &MercenaryFightingController::onAddMercenaryHandler};
-    TEventHandle<MercenaryFightingController> m_began{this, &MercenaryFightingController::onTouchBegin};
-    TEventHandle<MercenaryFightingController> m_ended{this, &MercenaryFightingController::onTouchEnd};
+    ViewEvents<MercenaryFightingController> m_events;
 };
 
 // Town screen 82, the battle line-up of the first-generation henchmen: five support slots,

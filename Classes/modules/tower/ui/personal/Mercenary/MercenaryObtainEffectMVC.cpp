@@ -5,7 +5,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -73,10 +72,6 @@ MercenaryObtainEffectControllor::~MercenaryObtainEffectControllor() {
     if (m_blocking) EnableTouch::getInstance()->Enable();
     TMessage::getInstance()->removeMsg(kReveal, m_reveal);
     m_figure.free();
-    GUILayer* view = m_mediator != nullptr ? revealOf(this)->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_done);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_touch);
 }
 
 void MercenaryObtainEffectControllor::initModle() { m_modle = new MercenaryObtainEffectModel(); }
@@ -85,13 +80,9 @@ void MercenaryObtainEffectControllor::inited() {
     TMessage::getInstance()->listenMsg(kReveal, m_reveal);
     GUILayer* view = revealOf(this)->getView();
     if (view == nullptr) return;
-    view->setTouchEnabled(true);
-    view->setSwallowsTouches(true);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    if (TEventDispathcher* d = view->getDispatcher()) {
-        d->addEventListener(kGUIAnimationCompleted, m_done);
-        d->addEventListener(kGUITouchEnded, m_touch);
-    }
+    makeModalView(view);
+    m_events.on(view, kGUIAnimationCompleted, this, &MercenaryObtainEffectControllor::onEnterAnimDone);
+    m_events.on(view, kGUITouchEnded, this, &MercenaryObtainEffectControllor::onTouchEnd);
 }
 
 void MercenaryObtainEffectControllor::onEnter(TEvent* event) {

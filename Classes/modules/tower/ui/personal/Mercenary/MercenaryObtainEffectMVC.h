@@ -5,6 +5,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -58,8 +59,7 @@ private:
     // takes it down itself, or no later screen could block touches again.
     bool m_blocking = false;
     TEventHandle<MercenaryObtainEffectControllor> m_reveal{this, &MercenaryObtainEffectControllor::onEnter};
-    TEventHandle<MercenaryObtainEffectControllor> m_done{this, &MercenaryObtainEffectControllor::onEnterAnimDone};
-    TEventHandle<MercenaryObtainEffectControllor> m_touch{this, &MercenaryObtainEffectControllor::onTouchEnd};
+    ViewEvents<MercenaryObtainEffectControllor> m_events;
 };
 
 // Town screen 89: a full-screen reveal of a henchman just obtained, its figure with shadow, wing

@@ -6,7 +6,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -15,7 +14,6 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
@@ -81,11 +79,6 @@ void MercenaryRaidListModel::onSweepDone(TEvent*) {
 
 MercenaryRaidListController::~MercenaryRaidListController() {
     TMessage::getInstance()->removeMsg(kShowSources, m_enter);
-    GUILayer* view = screen() != nullptr ? screen()->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-    view->getDispatcher()->removeEventListener("onBackClick", m_back);
 }
 
 void MercenaryRaidListController::initModle() { m_modle = new MercenaryRaidListModel(); }
@@ -96,15 +89,9 @@ MercenaryRaidListMediator* MercenaryRaidListController::screen() const {
 
 void MercenaryRaidListController::inited() {
     TMessage::getInstance()->listenMsg(kShowSources, m_enter);
-    GUILayer* view = screen()->getView();
-    if (view == nullptr) return;
-    view->setTouchEnabled(true);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setSwallowsTouches(true);
-    if (view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
-    view->getDispatcher()->addEventListener("onBackClick", m_back);
+    using C = MercenaryRaidListController;
+    m_events.bindModal(screen()->getView(), this, &C::onTouchBegin, &C::onTouchEnd,
+                       {{"onBackClick", &C::onCloseHandler}});
 }
 
 void MercenaryRaidListController::onEnter(TEvent* event) {

@@ -4,6 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 
 class GUILayer;
@@ -64,9 +65,7 @@ private:
     MercenaryChipSource m_info;
     bool m_henchmanChip = false;
     TEventHandle<MercenaryRaidListController> m_enter{this, &MercenaryRaidListController::onEnter};
-    TEventHandle<MercenaryRaidListController> m_began{this, &MercenaryRaidListController::onTouchBegin};
-    TEventHandle<MercenaryRaidListController> m_ended{this, &MercenaryRaidListController::onTouchEnd};
-    TEventHandle<MercenaryRaidListController> m_back{this, &MercenaryRaidListController::onCloseHandler};
+    ViewEvents<MercenaryRaidListController> m_events;
 };
 
 // Town screen 84: where a chip or an equipment material drops: the item with its counts and up

@@ -6,7 +6,6 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -51,16 +50,6 @@ void MercenaryStarUpPreviewModel::onEnter(TEvent* event) {
 
 // ---- controller
 
-MercenaryStarUpPreviewControllor::~MercenaryStarUpPreviewControllor() {
-    GUILayer* view = m_mediator != nullptr ? previewOf(this)->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    TEventDispathcher* d = view->getDispatcher();
-    d->removeEventListener(kGUITouchBegan, m_began);
-    d->removeEventListener(kGUITouchEnded, m_ended);
-    d->removeEventListener("onPlusClick", m_chip);
-    d->removeEventListener("onUpClick", m_train);
-}
-
 void MercenaryStarUpPreviewControllor::initModle() { m_modle = new MercenaryStarUpPreviewModel(); }
 
 void MercenaryStarUpPreviewControllor::inited() {
@@ -68,12 +57,11 @@ void MercenaryStarUpPreviewControllor::inited() {
     if (view == nullptr) return;
     view->setSwallowsTouches(true);
     view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    if (TEventDispathcher* d = view->getDispatcher()) {
-        d->addEventListener(kGUITouchBegan, m_began);
-        d->addEventListener(kGUITouchEnded, m_ended);
-        d->addEventListener("onPlusClick", m_chip);
-        d->addEventListener("onUpClick", m_train);
-    }
+    using C = MercenaryStarUpPreviewControllor;
+    m_events.on(view, kGUITouchBegan, this, &C::onTouchBegin);
+    m_events.on(view, kGUITouchEnded, this, &C::onTouchEnd);
+    m_events.on(view, "onPlusClick", this, &C::onChipClicked);
+    m_events.on(view, "onUpClick", this, &C::onTrainClicked);
 }
 
 bool MercenaryStarUpPreviewControllor::checkTouchOutFrame(cocos2d::Touch* touch) const {

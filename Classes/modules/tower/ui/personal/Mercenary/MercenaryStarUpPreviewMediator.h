@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanStarUp.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryRef.h"
 
@@ -38,7 +39,6 @@ private:
 // and the preview closes once the star is taken.
 class MercenaryStarUpPreviewControllor : public CControler {
 public:
-    ~MercenaryStarUpPreviewControllor() override;
     void initModle() override;
     void inited() override;
     void onTouchBegin(TEvent* event);
@@ -53,10 +53,7 @@ private:
     bool m_outside = false;
     bool m_onChips = false;
     HenchmanStarUp m_starUp{[] { onCloseHandler(); }};
-    TEventHandle<MercenaryStarUpPreviewControllor> m_began{this, &MercenaryStarUpPreviewControllor::onTouchBegin};
-    TEventHandle<MercenaryStarUpPreviewControllor> m_ended{this, &MercenaryStarUpPreviewControllor::onTouchEnd};
-    TEventHandle<MercenaryStarUpPreviewControllor> m_chip{this, &MercenaryStarUpPreviewControllor::onChipClicked};
-    TEventHandle<MercenaryStarUpPreviewControllor> m_train{this, &MercenaryStarUpPreviewControllor::onTrainClicked};
+    ViewEvents<MercenaryStarUpPreviewControllor> m_events;
 };
 
 // Town screen 92: a henchman of the newer generation at its star and one star higher (icon and

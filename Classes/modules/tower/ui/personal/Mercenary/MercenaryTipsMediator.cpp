@@ -7,14 +7,12 @@
 
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
-#include "comm/TEventDispathcher.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/MercenaryInfoEx.h"
 #include "game/MercenaryManager.h"
 #include "game/MercenaryManagerEx.h"
-#include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "Entity.h"
@@ -56,24 +54,11 @@ void MercenaryTipsModel::onEnter(TEvent* event) {
 
 // ---- controller
 
-MercenaryTipsControllor::~MercenaryTipsControllor() {
-    GUILayer* view = m_mediator != nullptr ? tipOf(this)->getView() : nullptr;
-    if (view == nullptr || view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->removeEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->removeEventListener(kGUITouchEnded, m_ended);
-}
-
 void MercenaryTipsControllor::initModle() { m_modle = new MercenaryTipsModel(); }
 
 void MercenaryTipsControllor::inited() {
-    GUILayer* view = tipOf(this)->getView();
-    if (view == nullptr) return;
-    view->setSwallowsTouches(true);
-    view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
-    view->setTouchEnabled(true);
-    if (view->getDispatcher() == nullptr) return;
-    view->getDispatcher()->addEventListener(kGUITouchBegan, m_began);
-    view->getDispatcher()->addEventListener(kGUITouchEnded, m_ended);
+    m_events.bindModal(tipOf(this)->getView(), this, &MercenaryTipsControllor::onTouchBegin,
+                       &MercenaryTipsControllor::onTouchEnd, {});
 }
 
 void MercenaryTipsControllor::onTouchBegin(TEvent* event) {

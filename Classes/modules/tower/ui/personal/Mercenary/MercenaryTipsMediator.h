@@ -9,6 +9,7 @@
 #include "inc/LayoutMediator.h"
 #include "modules/common/CloseBox.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/ViewEvents.h"
 
 class GUILayer;
 class TEvent;
@@ -34,7 +35,6 @@ private:
 // Releases the tip when a touch begins and ends on its close button.
 class MercenaryTipsControllor : public CControler {
 public:
-    ~MercenaryTipsControllor() override;
     void initModle() override;
     void inited() override;
     void onTouchBegin(TEvent* event);
@@ -42,8 +42,7 @@ public:
 
 private:
     ClosePress m_close{kBoundingCloseBox};
-    TEventHandle<MercenaryTipsControllor> m_began{this, &MercenaryTipsControllor::onTouchBegin};
-    TEventHandle<MercenaryTipsControllor> m_ended{this, &MercenaryTipsControllor::onTouchEnd};
+    ViewEvents<MercenaryTipsControllor> m_events;
 };
 
 // Town screen 91: a henchman of the newer generation as its row describes it at its initial
