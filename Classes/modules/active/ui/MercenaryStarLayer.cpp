@@ -1,7 +1,6 @@
 #include "modules/active/ui/MercenaryStarLayer.h"
 
 #include <ctime>
-#include <new>
 
 #include "ActivityRules.h"
 #include "CommonRequest.pb.h"
@@ -114,17 +113,6 @@ void MercenaryStarLayer::ListNode::onTouched() {
     }
     if (quality == nullptr) return;
     showItemTipsBeside(id, quality, currentSceneNode(), kTipsFirstFour);
-}
-
-MercenaryStarLayer* MercenaryStarLayer::create() {
-    auto* tab = new (std::nothrow) MercenaryStarLayer();
-    if (tab == nullptr) return nullptr;
-    if (!tab->init()) {
-        delete tab;
-        return nullptr;
-    }
-    tab->autorelease();
-    return tab;
 }
 
 MercenaryStarLayer::~MercenaryStarLayer() {

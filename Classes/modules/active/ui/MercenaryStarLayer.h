@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
@@ -59,7 +60,7 @@ public:
         void onTouched();
     };
 
-    static MercenaryStarLayer* create();
+    CREATE_FUNC(MercenaryStarLayer);
     ~MercenaryStarLayer() override;
     bool init() override;
     void onEnter() override;

@@ -1,6 +1,5 @@
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 
-#include <new>
 #include <string>
 
 #include "CarnivalDrawRequest.pb.h"
@@ -28,17 +27,6 @@ bool touched(cocos2d::Node* n, cocos2d::Touch* touch) {
 }
 
 }  // namespace
-
-ZhuanzhuanDialog* ZhuanzhuanDialog::create() {
-    auto* dialog = new (std::nothrow) ZhuanzhuanDialog();
-    if (dialog == nullptr) return nullptr;
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 ZhuanzhuanDialog::~ZhuanzhuanDialog() {
     if (!m_view) return;

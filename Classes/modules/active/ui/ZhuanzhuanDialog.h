@@ -1,6 +1,7 @@
 #pragma once
 #include "CarnivalConfigAnswer.pb.h"
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -16,7 +17,7 @@ class ZhuanzhuanDialog : public cocos2d::Node {
 public:
     static constexpr const char* kPromptKey = "showIZZDialog";
 
-    static ZhuanzhuanDialog* create();
+    CREATE_FUNC(ZhuanzhuanDialog);
     ~ZhuanzhuanDialog() override;
     bool init() override;
 

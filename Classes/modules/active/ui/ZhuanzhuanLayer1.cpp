@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <iterator>
-#include <new>
 
 #include "ActivityRules.h"
 #include "CarnivalCommonRequest.pb.h"
@@ -117,17 +116,6 @@ cocos2d::Action* turnForever() {
 }
 
 }  // namespace
-
-ZhuanzhuanLayer1* ZhuanzhuanLayer1::create() {
-    auto* layer = new (std::nothrow) ZhuanzhuanLayer1();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 ZhuanzhuanLayer1::~ZhuanzhuanLayer1() {
     ServerTool* server = ServerTool::getInstance();

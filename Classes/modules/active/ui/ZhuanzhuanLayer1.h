@@ -6,6 +6,7 @@
 #include "CarnivalConfigAnswer.pb.h"
 #include "CarnivalDrawAnswer.pb.h"
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -27,7 +28,7 @@ public:
     static constexpr int kBoxes = 4, kItemIcons = 5;
     static constexpr uint32_t kReachedMark = 100000000;
 
-    static ZhuanzhuanLayer1* create();
+    CREATE_FUNC(ZhuanzhuanLayer1);
     ~ZhuanzhuanLayer1() override;
     bool init() override;
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -53,17 +52,6 @@ std::string cutText(const std::string& text, size_t bytes) {
 }  // namespace
 
 // --- one bracket ---
-
-ZhuanzhuanRankRewardNode* ZhuanzhuanRankRewardNode::create() {
-    auto* row = new (std::nothrow) ZhuanzhuanRankRewardNode();
-    if (row == nullptr) return nullptr;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
 
 ZhuanzhuanRankRewardNode::~ZhuanzhuanRankRewardNode() {
     if (m_view == nullptr) return;
@@ -122,17 +110,6 @@ void ZhuanzhuanRankRewardNode::bindData(const CarnivalRankRewardData& bracket) {
 }
 
 // --- the pop-up ---
-
-ZhuanzhuanRankRewardUILayer* ZhuanzhuanRankRewardUILayer::create() {
-    auto* layer = new (std::nothrow) ZhuanzhuanRankRewardUILayer();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 ZhuanzhuanRankRewardUILayer::~ZhuanzhuanRankRewardUILayer() {
     // The icons die with the rows; a later pop-up fills the list anew.

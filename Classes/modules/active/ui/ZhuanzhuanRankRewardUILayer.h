@@ -5,6 +5,7 @@
 
 #include "CarnivalConfigAnswer.pb.h"
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -29,7 +30,7 @@ extern std::vector<cocos2d::Sprite*> zzRewardVec;
 class ZhuanzhuanRankRewardNode : public cocos2d::Node {
 public:
     static constexpr int kItemPlaces = 4;
-    static ZhuanzhuanRankRewardNode* create();
+    CREATE_FUNC(ZhuanzhuanRankRewardNode);
     ~ZhuanzhuanRankRewardNode() override;
     bool init() override;
     void bindData(const CarnivalRankRewardData& bracket);
@@ -47,7 +48,7 @@ class ZhuanzhuanRankRewardUILayer : public cocos2d::Node {
 public:
     static constexpr int kRowSlots = 20, kRowHeight = 150, kCloseIndex = 99999;
 
-    static ZhuanzhuanRankRewardUILayer* create();
+    CREATE_FUNC(ZhuanzhuanRankRewardUILayer);
     ~ZhuanzhuanRankRewardUILayer() override;
     bool init() override;
     void onEnter() override;

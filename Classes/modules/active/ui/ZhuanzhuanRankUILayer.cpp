@@ -1,6 +1,5 @@
 #include "modules/active/ui/ZhuanzhuanRankUILayer.h"
 
-#include <new>
 
 #include "CarnivalDiamondRankAnswer.pb.h"
 #include "CommonRequest.pb.h"
@@ -47,17 +46,6 @@ ZhuanzhuanRankData ZhuanzhuanRankData::from(const CarnivalDiamondRankData& r) {
 }
 
 // --- one row ---
-
-ZhuanzhuanRankNode* ZhuanzhuanRankNode::create() {
-    auto* row = new (std::nothrow) ZhuanzhuanRankNode();
-    if (row == nullptr) return nullptr;
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
 
 ZhuanzhuanRankNode::~ZhuanzhuanRankNode() {
     if (m_view != nullptr) m_view->release();
@@ -113,17 +101,6 @@ void ZhuanzhuanRankNode::setMyselfColor() {
 }
 
 // --- the list ---
-
-ZhuanzhuanRankUILayer* ZhuanzhuanRankUILayer::create() {
-    auto* layer = new (std::nothrow) ZhuanzhuanRankUILayer();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 ZhuanzhuanRankUILayer::~ZhuanzhuanRankUILayer() {
     ServerTool::getInstance()->removeMsg(kRankAnswer, m_rankHandle);

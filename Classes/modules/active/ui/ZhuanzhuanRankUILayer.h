@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
@@ -36,7 +37,7 @@ struct ZhuanzhuanRankData {
 // One row of the rank list.
 class ZhuanzhuanRankNode : public cocos2d::Node {
 public:
-    static ZhuanzhuanRankNode* create();
+    CREATE_FUNC(ZhuanzhuanRankNode);
     ~ZhuanzhuanRankNode() override;
     bool init() override;
 
@@ -61,7 +62,7 @@ public:
     static constexpr int kRowSlots = 31, kRowHeight = 48;
     static constexpr uint32_t kLastShownRank = 30;
 
-    static ZhuanzhuanRankUILayer* create();
+    CREATE_FUNC(ZhuanzhuanRankUILayer);
     ~ZhuanzhuanRankUILayer() override;
     bool init() override;
     void onEnter() override;

@@ -1,6 +1,5 @@
 #include "modules/active/ui/ZhuanzhuanRecordLayer.h"
 
-#include <new>
 
 #include "comm/TEventDispathcher.h"
 #include "engine/Director.h"
@@ -11,17 +10,6 @@ namespace fightNS {
 namespace {
 constexpr const char* kLayout = "ui/login_system/ZhuanZhuan1.ccbi";
 }  // namespace
-
-ZhuanzhuanRecordLayer* ZhuanzhuanRecordLayer::create() {
-    auto* panel = new (std::nothrow) ZhuanzhuanRecordLayer();
-    if (panel == nullptr) return nullptr;
-    if (!panel->init()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
-}
 
 ZhuanzhuanRecordLayer::~ZhuanzhuanRecordLayer() {
     if (!m_view) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -13,7 +14,7 @@ namespace fightNS {
 // Main thread.
 class ZhuanzhuanRecordLayer : public cocos2d::Node {
 public:
-    static ZhuanzhuanRecordLayer* create();
+    CREATE_FUNC(ZhuanzhuanRecordLayer);
     ~ZhuanzhuanRecordLayer() override;
     bool init() override;
     void update(float dt) override;

@@ -1,6 +1,5 @@
 #include "modules/active/ui/ZhuanzhuanRewardPreviewLayer.h"
 
-#include <new>
 
 #include "CarnivalConfigAnswer.pb.h"
 #include "comm/TEventDispathcher.h"
@@ -32,17 +31,6 @@ constexpr float kRow = 110, kColumn = 115, kLeft = 60, kTop = 50;
 constexpr unsigned kTipRanges = kTipsItems | kTipsEquipment | kTipsHenchmanEquipment | kTipsPetItems | kTipsFashion;
 
 }  // namespace
-
-ZhuanzhuanRewardPreviewLayer* ZhuanzhuanRewardPreviewLayer::create() {
-    auto* layer = new (std::nothrow) ZhuanzhuanRewardPreviewLayer();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 ZhuanzhuanRewardPreviewLayer::~ZhuanzhuanRewardPreviewLayer() {
     if (!m_view) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 #include "modules/tower/ui/randomAward/HandBoxes.h"
@@ -30,7 +31,7 @@ public:
     static constexpr float kContentWidth = 690, kShownHeight = 380;
     static constexpr int kColumns = 6, kCloseTarget = kPreviewClose;
 
-    static ZhuanzhuanRewardPreviewLayer* create();
+    CREATE_FUNC(ZhuanzhuanRewardPreviewLayer);
     ~ZhuanzhuanRewardPreviewLayer() override;
     bool init() override;
     void onEnter() override;

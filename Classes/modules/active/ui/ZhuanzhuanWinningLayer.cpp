@@ -1,7 +1,6 @@
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 
 #include <cstring>
-#include <new>
 
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -25,17 +24,6 @@ constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003, kTimelineEnded = 200
 constexpr int kHitSound = 39, kDiamondItem = 87300;
 
 }  // namespace
-
-ZhuanzhuanWinningLayer* ZhuanzhuanWinningLayer::create() {
-    auto* layer = new (std::nothrow) ZhuanzhuanWinningLayer();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 ZhuanzhuanWinningLayer::~ZhuanzhuanWinningLayer() {
     m_hits.clear();

@@ -6,6 +6,7 @@
 #include "CarnivalConfigAnswer.pb.h"
 #include "CarnivalHitData.pb.h"
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -21,7 +22,7 @@ class ZhuanzhuanWinningLayer : public cocos2d::Node {
 public:
     static constexpr float kCloseDelay = 3.0f;
 
-    static ZhuanzhuanWinningLayer* create();
+    CREATE_FUNC(ZhuanzhuanWinningLayer);
     ~ZhuanzhuanWinningLayer() override;
     bool init() override;
     void update(float dt) override;

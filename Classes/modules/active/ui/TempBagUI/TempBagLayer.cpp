@@ -1,6 +1,5 @@
 #include "modules/active/ui/TempBagUI/TempBagLayer.h"
 
-#include <new>
 #include <string>
 
 #include "CommonAnswer.pb.h"
@@ -43,17 +42,6 @@ int failureText(uint32_t result) {
 }
 
 }  // namespace
-
-TempBagLayer* TempBagLayer::create() {
-    auto* layer = new (std::nothrow) TempBagLayer();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
 
 TempBagLayer::~TempBagLayer() {
     ServerTool::getInstance()->removeMsg(kListBagAnswer, m_bagHandle);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
@@ -29,7 +30,7 @@ class TempBagLayer : public cocos2d::Node {
 public:
     static constexpr float kViewWidth = 680, kViewHeight = 360;
 
-    static TempBagLayer* create();
+    CREATE_FUNC(TempBagLayer);
     ~TempBagLayer() override;
     bool init() override;
 

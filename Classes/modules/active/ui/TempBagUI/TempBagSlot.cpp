@@ -1,7 +1,6 @@
 #include "modules/active/ui/TempBagUI/TempBagSlot.h"
 
 #include <cassert>
-#include <new>
 #include <string>
 
 #include "engine/Label.h"
@@ -40,17 +39,6 @@ bool rowIcon(int id, std::string& icon) {
 }
 
 }  // namespace
-
-TempBagSlot* TempBagSlot::create() {
-    auto* slot = new (std::nothrow) TempBagSlot();
-    if (slot == nullptr) return nullptr;
-    if (!slot->init()) {
-        delete slot;
-        return nullptr;
-    }
-    slot->autorelease();
-    return slot;
-}
 
 TempBagSlot::~TempBagSlot() = default;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
 
@@ -16,7 +17,7 @@ namespace fightNS {
 // id 0. The frame "fame" gives the cell its size and touch area. Main thread only.
 class TempBagSlot : public cocos2d::Node {
 public:
-    static TempBagSlot* create();
+    CREATE_FUNC(TempBagSlot);
     ~TempBagSlot() override;
     const cocos2d::Size& getContentSize() const override;
     bool init() override;
