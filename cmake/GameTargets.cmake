@@ -180,7 +180,8 @@ function(game_fuzzer name)
   if(TARGET fuzz_seeds)
     add_dependencies(fuzzers fuzz_seeds)
   endif()
-  add_test(NAME ${name} COMMAND ${name} -max_total_time=${A_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
+  # A fixed seed: a run that finds a fault finds it again when run again on the same corpus.
+  add_test(NAME ${name} COMMAND ${name} -seed=1 -max_total_time=${A_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
   # A target that keeps what its inputs leave makes libFuzzer stop looking for leaks, and one
   # without seeds spends its bounded run finding the shape of its input: either fails the run.
   set(refused "disabled leak detection")

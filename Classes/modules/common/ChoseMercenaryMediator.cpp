@@ -111,8 +111,7 @@ bool ChoseMercenaryMediator::isVisiable() {
 }
 
 void ChoseMercenaryMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "SupportLayer", parent);
+    loadLayout(kLayout, "SupportLayer");
     m_scroll = node<cocos2d::extension::ScrollView>("sv");
     m_holder = cocos2d::Node::create();
     if (m_scroll == nullptr) {

@@ -114,8 +114,7 @@ CommonRewardTipMediator::~CommonRewardTipMediator() {
 void CommonRewardTipMediator::initContorler() { m_controller = new CommonRewardTipController(); }
 
 void CommonRewardTipMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/PromptInterface/HeroTips3.ccbi", "RewardTip", parent);
+    loadLayout("ui/PromptInterface/HeroTips3.ccbi", "RewardTip");
     m_list = node<cocos2d::extension::ScrollView>("equi_sv");
     if (!m_list) return;
     // Taps on the cells reach the popup's own touch handling through the list.

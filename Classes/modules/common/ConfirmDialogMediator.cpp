@@ -27,8 +27,7 @@ void ConfirmDialogMediator::initContorler() { m_controller = new ConfirmDialogCo
 
 void ConfirmDialogMediator::inited() {
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/EquipStrengthen/EquipGUILayer01.ccbi", "GUILayer", parent);
+    loadLayout("ui/EquipStrengthen/EquipGUILayer01.ccbi", "GUILayer");
     m_desc = node<cocos2d::Label>("desc");
 }
 

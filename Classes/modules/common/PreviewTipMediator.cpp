@@ -45,8 +45,7 @@ PreviewTipMediator::~PreviewTipMediator() {
 void PreviewTipMediator::initContorler() { m_controller = new PreviewTipController(); }
 
 void PreviewTipMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Hero/HeroTips4.ccbi", "GUILayer", parent);
+    loadLayout("ui/Hero/HeroTips4.ccbi", "GUILayer");
     m_list = node<cocos2d::extension::ScrollView>("equi_sv");
     if (!m_list) return;
     // Touches that begin in the list reach the tip's own test through it.

@@ -44,8 +44,7 @@ ReWardTipMediator::~ReWardTipMediator() {
 void ReWardTipMediator::initContorler() { m_controller = new ReWardTipController(); }
 
 void ReWardTipMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/PromptInterface/GUILayer16.ccbi", "GUILayer", parent);
+    loadLayout("ui/PromptInterface/GUILayer16.ccbi", "GUILayer");
     m_label1 = node("label1");
     m_desc = node("decs");
     m_coinNum = node("coin_num");

@@ -59,8 +59,7 @@ void TipNullLayerMediator::initContorler() { m_controller = new TipNullLayerCont
 
 void TipNullLayerMediator::inited() {
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer", parent);
+    loadLayout("ui/PromptInterface/TIpsNullLayer.ccbi", "TipNullLayer");
     m_guides.forget();
     if (!m_listening) {
         m_listening = true;

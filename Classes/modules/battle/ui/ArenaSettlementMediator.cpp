@@ -187,8 +187,7 @@ ArenaSettlementMediator::ArenaSettlementMediator() : LayoutMediator(Leave::Purge
 void ArenaSettlementMediator::initContorler() { m_controller = new ArenaSettlementController(); }
 
 void ArenaSettlementMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Arena/Fail.ccbi", "ArenaSettlementUI", parent);
+    loadLayout("ui/Arena/Fail.ccbi", "ArenaSettlementUI");
     failNode = node("failNode");
     winNode = node("winNode");
     rank = dynamic_cast<cocos2d::Label*>(node("rank"));

@@ -184,8 +184,7 @@ BossSettlementMediator::~BossSettlementMediator() {
 }
 
 void BossSettlementMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/CopyActivites/BossJIesuan.ccbi", "PetSettlementUI", parent);
+    loadLayout("ui/CopyActivites/BossJIesuan.ccbi", "PetSettlementUI");
     if (!m_profile.visibleAtOnce) setVisible(false);
     icon = dynamic_cast<cocos2d::Sprite*>(node("icon"));
     Bossjisha = node("Bossjisha");

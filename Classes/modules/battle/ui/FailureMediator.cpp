@@ -372,8 +372,7 @@ void FailureMediator::initContorler() { m_controller = new FailureController(); 
 
 void FailureMediator::inited() {
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Failure/Failure.ccbi", "GUILayer", parent);
+    loadLayout("ui/Failure/Failure.ccbi", "GUILayer");
     setVisible(false);
 }
 

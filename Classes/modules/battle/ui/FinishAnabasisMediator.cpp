@@ -180,8 +180,7 @@ void FinishAnabasisMediator::inited() {
     ShowBossWarn::stopBossWarn();
     TMessage::getInstance()->sendMsg(kBattleOver);
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Hero/HeroFailure.ccbi", "hero_finish", parent);
+    loadLayout("ui/Hero/HeroFailure.ccbi", "hero_finish");
     if (EntityManager* manager = IBattleInterface::entityManager) {
         for (Entity* entity : manager->getEntityList()) {
             if (!entity || entity->objectType != 1) continue;

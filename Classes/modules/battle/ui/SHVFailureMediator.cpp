@@ -64,8 +64,7 @@ void SHVFailureMediator::initContorler() { m_controller = new SHVFailureControll
 
 void SHVFailureMediator::inited() {
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer", parent);
+    loadLayout("ui/Mercenary/StorvaharnveltFail.ccbi", "GUILayer");
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/BattleWord.plist");
     if (const tagMapSet* map = stage_rules::currentMap())
         if (map->chapter > 0) drawFloor(map->chapter);

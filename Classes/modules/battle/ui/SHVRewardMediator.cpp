@@ -51,8 +51,7 @@ SHVRewardMediator::SHVRewardMediator() : LayoutMediator(Leave::Purge) {}
 void SHVRewardMediator::initContorler() { m_controller = new SHVRewardController(); }
 
 void SHVRewardMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Mercenary/StorvaharnveltBox1.ccbi", "SHVRewardUI", parent);
+    loadLayout("ui/Mercenary/StorvaharnveltBox1.ccbi", "SHVRewardUI");
     m_view->setTouchEnabled(false);  // until the lock has passed
     m_list = cocos2d::extension::ScrollView::create(cocos2d::Size(kWidth, kCardHeight));
     m_list->setPosition(cocos2d::Vec2(-190, -50));

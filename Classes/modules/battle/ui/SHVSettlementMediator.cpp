@@ -306,8 +306,7 @@ SHVSettlementMediator::SHVSettlementMediator() : LayoutMediator(Leave::Purge) {}
 void SHVSettlementMediator::initContorler() { m_controller = new SHVSettlementController(); }
 
 void SHVSettlementMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/Mercenary/StorvaharnveltJiesuan.ccbi", "SHVSettlementUI", parent);
+    loadLayout("ui/Mercenary/StorvaharnveltJiesuan.ccbi", "SHVSettlementUI");
     setVisible(false);
     auto named = [this](const char* name) { return node(name); };
     Pic1 = dynamic_cast<cocos2d::Sprite*>(named("Pic1"));

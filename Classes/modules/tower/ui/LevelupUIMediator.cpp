@@ -79,8 +79,7 @@ LevelupUIMediator::~LevelupUIMediator() {
 
 void LevelupUIMediator::inited() {
     if (m_view) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/PromptInterface/GUILayer22.ccbi", "LevelupUI", parent);
+    loadLayout("ui/PromptInterface/GUILayer22.ccbi", "LevelupUI");
     m_view->getRegisterNodeByName("title");
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);

@@ -145,8 +145,7 @@ cocos2d::Node* MakeEquipMapTipUIMediator::node(const char* name) const {
 }
 
 void MakeEquipMapTipUIMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "HeCheng", parent);
+    loadLayout(kLayout, "HeCheng");
     for (int k = 0; k < 4; ++k) {
         if (auto* base = dynamic_cast<cocos2d::Sprite*>(node(kSlots[k].node))) {
             m_slots[k] = new Slot(base);

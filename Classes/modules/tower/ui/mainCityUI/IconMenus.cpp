@@ -60,8 +60,7 @@ IconMenuMediator::~IconMenuMediator() {
 
 void IconMenuMediator::inited() {
     if (m_view != nullptr) m_view->purge();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(m_layout, "HideMenu", parent);
+    loadLayout(m_layout, "HideMenu");
     if (!m_listening) {
         m_listening = true;
         TEventHandle<IconMenuMediator> stop(this, &IconMenuMediator::onStopCurNewbie);

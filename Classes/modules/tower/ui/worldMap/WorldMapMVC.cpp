@@ -90,8 +90,7 @@ WorldMapMediator::~WorldMapMediator() {
 void WorldMapMediator::initContorler() { m_controller = new WorldMapController(); }
 
 void WorldMapMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout("ui/TheMapOfTheworld/TheMapOfTheWorld.ccbi", "MapUI", parent);
+    loadLayout("ui/TheMapOfTheworld/TheMapOfTheWorld.ccbi", "MapUI");
     auto* map = dynamic_cast<cocos2d::extension::ScrollView*>(node("mainMap"));
     if (map == nullptr) {
         GameDebugger::sendLog(kTag, 0, "world map: no mainMap");

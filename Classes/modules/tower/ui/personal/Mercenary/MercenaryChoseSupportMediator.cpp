@@ -162,8 +162,7 @@ bool MercenaryChoseSupportMediator::isVisiable() {
 }
 
 void MercenaryChoseSupportMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "SupportLayer", parent);
+    loadLayout(kLayout, "SupportLayer");
     m_close = node("close");
     m_scroll = dynamic_cast<cocos2d::extension::ScrollView*>(node("sv"));
     m_holder = cocos2d::Node::create();

@@ -409,8 +409,7 @@ void MercenaryComposeEqMediator::initContorler() { m_controller = new MercenaryC
 bool MercenaryComposeEqMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
 void MercenaryComposeEqMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "GUILayer", parent);
+    loadLayout(kLayout, "GUILayer");
     m_panel = node("bgFrame");
     m_trailIconTemplate = dynamic_cast<cocos2d::Sprite*>(node("ltIcon1"));
     m_trailFrameTemplate = dynamic_cast<cocos2d::Sprite*>(node("lt_if"));

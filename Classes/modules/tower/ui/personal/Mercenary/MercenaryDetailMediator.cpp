@@ -875,8 +875,7 @@ cocos2d::Node* MercenaryDetailMediator::node(const std::string& name) const {
 }
 
 void MercenaryDetailMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "PersonalEquip", parent);
+    loadLayout(kLayout, "PersonalEquip");
     auto label = [this](const char* n) { return dynamic_cast<cocos2d::Label*>(node(n)); };
     m_close = node("close");
     m_headFrame = dynamic_cast<cocos2d::Sprite*>(node("icon_frame1"));

@@ -299,8 +299,7 @@ cocos2d::Node* MercenaryEntryMediator::node(const std::string& name) const {
 }
 
 void MercenaryEntryMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "MaZaiMap", parent);
+    loadLayout(kLayout, "MaZaiMap");
     m_close = node("close");
     m_fightButton = node("fightBtn");
     m_totalAttr = node("totalAttr");

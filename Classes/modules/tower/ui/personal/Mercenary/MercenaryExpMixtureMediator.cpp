@@ -264,8 +264,7 @@ void MercenaryExpMixtureMediator::initContorler() { m_controller = new Mercenary
 bool MercenaryExpMixtureMediator::isVisiable() { return m_view && m_view->isVisible(); }
 
 void MercenaryExpMixtureMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "GUILayer", parent);
+    loadLayout(kLayout, "GUILayer");
     auto label = [this](const std::string& n) { return dynamic_cast<cocos2d::Label*>(node(n.c_str())); };
     m_close = node("close");
     m_head = dynamic_cast<cocos2d::Sprite*>(node("head"));

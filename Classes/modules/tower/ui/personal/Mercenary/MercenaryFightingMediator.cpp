@@ -243,8 +243,7 @@ cocos2d::Node* MercenaryFightingMediator::node(const std::string& name) const {
 }
 
 void MercenaryFightingMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "sp", parent);
+    loadLayout(kLayout, "sp");
     m_rootFrame = node("rootFrame");
     m_close = node("close");
     m_save = node("save");

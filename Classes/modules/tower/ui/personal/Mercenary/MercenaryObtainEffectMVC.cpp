@@ -146,8 +146,7 @@ MercenaryObtainEffectMediator::MercenaryObtainEffectMediator()
 void MercenaryObtainEffectMediator::initContorler() { m_controller = new MercenaryObtainEffectControllor(); }
 
 void MercenaryObtainEffectMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "mercenary_effect_layer", parent);
+    loadLayout(kLayout, "mercenary_effect_layer");
     if (auto* name = dynamic_cast<cocos2d::Label*>(node("name"))) name->enableOutline(cocos2d::Color4B(0, 0, 0, 255), 1);
     for (const char* n : {"entity_handler", "name", "title", "title_node"})
         if (node(n) == nullptr) GameDebugger::sendLog("cocos2d-x debug info", 0, "%s: no %s", kLayout, n);

@@ -309,8 +309,7 @@ cocos2d::Node* MercenaryRaidListMediator::node(const std::string& name) const {
 
 void MercenaryRaidListMediator::inited() {
     m_isCenter = true;
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "RaidList", parent);
+    loadLayout(kLayout, "RaidList");
     for (const char* n : {"icon2", "iconFrame2", "close"}) setShown(node(n), false);
     m_list = dynamic_cast<cocos2d::extension::ScrollView*>(node("raidSv"));
     if (m_list != nullptr) {

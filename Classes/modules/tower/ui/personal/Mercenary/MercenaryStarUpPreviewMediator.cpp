@@ -122,8 +122,7 @@ cocos2d::Node* MercenaryStarUpPreviewMediator::node(const std::string& name) con
 }
 
 void MercenaryStarUpPreviewMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "prev", parent);
+    loadLayout(kLayout, "prev");
     if (cocos2d::Node* close = node("close")) close->setVisible(false);
     initStarNodes();
 }

@@ -99,8 +99,7 @@ cocos2d::Node* MercenaryTipsMediator::model() const {
 }
 
 void MercenaryTipsMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "Tip", parent);
+    loadLayout(kLayout, "Tip");
     m_close = node("close");
     m_headFrame = dynamic_cast<cocos2d::Sprite*>(node("head"));
     m_name = dynamic_cast<cocos2d::Label*>(node("name"));

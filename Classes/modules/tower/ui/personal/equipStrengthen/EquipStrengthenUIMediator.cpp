@@ -130,8 +130,7 @@ void EquipStrengthenUIMediator::initContorler() { m_controller = new EquipStreng
 
 void EquipStrengthenUIMediator::inited() {
     m_animFinished = false;
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "EquipStrengthen", parent);
+    loadLayout(kLayout, "EquipStrengthen");
     setShown(node("m_levelUpBtn"), false);
     m_tipEffect.adopt(new GUINode());
     m_tipEffect->loadCCBI("ui/EquipStrengthen/EquipGUINode01.ccbi", "KitNode");

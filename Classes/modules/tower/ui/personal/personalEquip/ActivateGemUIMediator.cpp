@@ -170,8 +170,7 @@ ActivateGemUIModle* ActivateGemUIMediator::model() const {
 int ActivateGemUIMediator::holeCount() const { return pairedCount(slotsOf(m_position)); }
 
 void ActivateGemUIMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "ActiveSlot", parent);
+    loadLayout(kLayout, "ActiveSlot");
     m_icon = node("icon");
     if (auto* base = dynamic_cast<cocos2d::Sprite*>(node("slot"))) {
         m_slot = new Slot(base);

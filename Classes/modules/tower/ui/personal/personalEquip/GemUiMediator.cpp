@@ -237,8 +237,7 @@ GemUiModle* GemUiMediator::model() const {
 }
 
 void GemUiMediator::inited() {
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "GemMVC", parent);
+    loadLayout(kLayout, "GemMVC");
     m_selectedHole = 0;
     m_selectedPosition = 0;
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kLightSheet);

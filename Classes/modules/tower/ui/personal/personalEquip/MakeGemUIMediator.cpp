@@ -178,8 +178,7 @@ int MakeGemUIMediator::selectedGem() const {
 
 void MakeGemUIMediator::inited() {
     iniData();
-    auto* parent = static_cast<cocos2d::Node*>(getTarget());
-    loadLayout(kLayout, "makeGem", parent);
+    loadLayout(kLayout, "makeGem");
     cocos2d::Node* list = node("tableViewNode");
     auto* frame = cocos2d::ui::Scale9Sprite::createWithSpriteFrameName("LightIconFrame.png", cocos2d::Rect(30, 10, 1, 1));
     if (frame == nullptr) frame = cocos2d::ui::Scale9Sprite::create();
