@@ -1,5 +1,7 @@
 #include "EntityHpNode.h"
 
+#include "GFrameConfigNomal.h"
+
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -13,7 +15,9 @@ cocos2d::ui::Scale9Sprite* barOf(const char* frame) {
     cocos2d::ui::Scale9Sprite* sprite = cache->getSpriteFrameByName(frame) != nullptr
                                             ? cocos2d::ui::Scale9Sprite::createWithSpriteFrameName(frame)
                                             : nullptr;
-    return sprite != nullptr ? sprite : cocos2d::ui::Scale9Sprite::create();
+    if (sprite == nullptr) sprite = cocos2d::ui::Scale9Sprite::create();
+    GFrameConfigNomal::shareWith(sprite);
+    return sprite;
 }
 
 }  // namespace

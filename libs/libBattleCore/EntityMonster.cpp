@@ -21,6 +21,7 @@
 #include "EntityManager.h"
 #include "EntityTalkNode.h"
 #include "FramePlayer.h"
+#include "GFrameConfigNomal.h"
 #include "inc/GameMusicTool.h"
 #include "GravitySystem.h"
 #include "HitRectProperSetD.pb.h"
@@ -85,6 +86,7 @@ EntityMonster::EntityMonster() : m_monsterAI(new MonsterAI()) {
     objectType = 1;
     m_shadow = cocos2d::Sprite::create("roleShadow.png");
     if (m_shadow == nullptr) m_shadow = cocos2d::Sprite::create();
+    GFrameConfigNomal::shareWith(m_shadow);
     m_shadow->retain();
     m_holder->addChild(m_shadow, 0);
     GameDebugger::sendLog("cocos2d-x debug info", 0, "%s %d: m_shadow = %p", "EntityMonster", __LINE__,

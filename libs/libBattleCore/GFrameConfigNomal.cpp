@@ -22,6 +22,12 @@ cocos2d::GLProgramState* GFrameConfigNomal::getProgramState() {
     return program != nullptr ? cocos2d::GLProgramState::getOrCreateWithGLProgram(program) : nullptr;
 }
 
+void GFrameConfigNomal::shareWith(cocos2d::Node* node) {
+    cocos2d::GLProgram* program = cocos2d::GLProgramCache::getInstance()->getGLProgram(GLProgramCreator::SPRITE_DEFAULT);
+    if (node != nullptr && program != nullptr)
+        node->setGLProgramState(cocos2d::GLProgramState::getOrCreateWithGLProgram(program));
+}
+
 void GFrameConfigNomal::config() {
     install(getProgramState());
 }

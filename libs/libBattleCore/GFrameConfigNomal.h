@@ -2,6 +2,7 @@
 
 namespace cocos2d {
 class GLProgramState;
+class Node;
 class Sprite;
 }  // namespace cocos2d
 
@@ -18,6 +19,11 @@ public:
     virtual cocos2d::GLProgramState* getProgramState();
     // Installs the state on the target; nothing without a target or a state.
     virtual void config();
+
+    // Gives `node` the shared state of normal drawing when that program is loaded (quietly
+    // nothing when not): a fighter's shadow and bar drawn with its body's program and blend
+    // share the body's call.
+    static void shareWith(cocos2d::Node* node);
 
     // The sprite it was last applied to; none until applied.
     cocos2d::Sprite* m_target = nullptr;

@@ -35,6 +35,7 @@ const char* GLProgram::UNIFORM_NAME_ALPHA_TEST_VALUE = "CC_alpha_value";
 const char* GLProgram::ATTRIBUTE_NAME_POSITION = "a_position";
 const char* GLProgram::ATTRIBUTE_NAME_COLOR = "a_color";
 const char* GLProgram::ATTRIBUTE_NAME_TEX_COORD = "a_texCoord";
+const char* GLProgram::ATTRIBUTE_NAME_TEX_SLOT = "a_texSlot";
 
 namespace {
 const char* kAlphaStep = "vec4 alp = texture2D(CC_Texture1, v_texCoord);\n\tcol.a=alp.r;\n";
@@ -46,6 +47,57 @@ const char* kHeader =
     "uniform vec4 CC_Time;\nuniform vec4 CC_SinTime;\nuniform vec4 CC_CosTime;\nuniform vec4 CC_Random01;\n"
     "uniform sampler2D CC_Texture0;\nuniform sampler2D CC_Texture1;\nuniform sampler2D CC_Texture2;\n"
     "uniform sampler2D CC_Texture3;\n//CC INCLUDES END\n\n";
+const char* kSlotVarying =
+    "\n#ifdef GL_ES\nvarying mediump float v_texSlot;\n#else\nvarying float v_texSlot;\n#endif\n";
+// A macro, not a function: the coordinate keeps the precision it has where it is sampled.
+const char* kSlotSample =
+    "#define CC_SLOT_TEXTURE(uv) (v_texSlot < 0.5 ? texture2D(CC_Texture0, uv) : v_texSlot < 1.5 ? "
+    "texture2D(CC_Texture1, uv) : v_texSlot < 2.5 ? texture2D(CC_Texture2, uv) : texture2D(CC_Texture3, uv))\n";
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The sources of the slot variant of a program; false when the program samples anything but
+// CC_Texture0, or samples it other than by texture2D(CC_Texture0, ...).
+bool slotSources(const std::string& vertex, const std::string& fragment, std::string* vertexOut,
+                 std::string* fragmentOut) {
+    if (vertex.find("CC_Texture") != std::string::npos) return false;
+    for (const char* other : {"CC_Texture1", "CC_Texture2", "CC_Texture3"})
+        if (fragment.find(other) != std::string::npos) return false;
+    static const std::string kSampler = "CC_Texture0";
+    static const std::string kSample = "texture2D";
+    std::string f;
+    size_t copied = 0;
+    size_t samples = 0;
+    for (size_t at = fragment.find(kSampler); at != std::string::npos; at = fragment.find(kSampler, at + 1)) {
+        size_t open = at;
+        while (open > 0 && isSpace(fragment[open - 1])) --open;
+        if (open == 0 || fragment[open - 1] != '(') return false;
+        size_t call = open - 1;
+        while (call > 0 && isSpace(fragment[call - 1])) --call;
+        if (call < kSample.size() || fragment.compare(call - kSample.size(), kSample.size(), kSample) != 0) return false;
+        call -= kSample.size();
+        size_t comma = at + kSampler.size();
+        while (comma < fragment.size() && isSpace(fragment[comma])) ++comma;
+        if (comma >= fragment.size() || fragment[comma] != ',') return false;
+        f.append(fragment, copied, call - copied).append("CC_SLOT_TEXTURE(");
+        copied = comma + 1;
+        ++samples;
+    }
+    if (samples == 0) return false;
+    f.append(fragment, copied, std::string::npos);
+    const size_t fragmentMain = f.find("void main");
+    const size_t vertexMain = vertex.find("void main");
+    if (fragmentMain == std::string::npos || vertexMain == std::string::npos) return false;
+    const size_t body = vertex.find('{', vertexMain);
+    if (body == std::string::npos) return false;
+    f.insert(fragmentMain, std::string(kSlotVarying) + kSlotSample);
+    std::string v = vertex;
+    v.insert(body + 1, " v_texSlot = a_texSlot; ");
+    v.insert(vertexMain, std::string("\nattribute float a_texSlot;") + kSlotVarying);
+    *vertexOut = std::move(v);
+    *fragmentOut = std::move(f);
+    return true;
+}
 }  // namespace
 
 std::string __stringReplace(const std::string& text, const std::string& from, const std::string& to) {
@@ -82,6 +134,7 @@ GLProgram* GLProgram::createWithFilenames(const std::string& vShaderFilename, co
 }
 
 GLProgram::~GLProgram() {
+    if (slotVariant_) slotVariant_->release();
     if (!GL::isDrawing()) return;
     if (vertShader_) glDeleteShader(vertShader_);
     if (fragShader_) glDeleteShader(fragShader_);
@@ -122,6 +175,8 @@ bool GLProgram::initWithByteArrays(const char* vShaderByteArray, const char* fSh
     fragmentSource_ = __stringReplace(fShaderByteArray ? fShaderByteArray : "", "[COMMON_EXCUSE]",
                                       alphaVariant ? kAlphaStep : "");
     compiled_ = false;
+    std::string slotVertex, slotFragment;
+    takesSlots_ = slotSources(vertexSource_, fragmentSource_, &slotVertex, &slotFragment);
     if (vertexSource_.empty() || fragmentSource_.empty()) {
         errorLog_ = "empty shader source";
         fault_ = Fault::EmptySource;
@@ -153,6 +208,7 @@ bool GLProgram::link() {
     glBindAttribLocation(program_, VERTEX_ATTRIB_POSITION, ATTRIBUTE_NAME_POSITION);
     glBindAttribLocation(program_, VERTEX_ATTRIB_COLOR, ATTRIBUTE_NAME_COLOR);
     glBindAttribLocation(program_, VERTEX_ATTRIB_TEX_COORD, ATTRIBUTE_NAME_TEX_COORD);
+    glBindAttribLocation(program_, VERTEX_ATTRIB_TEX_SLOT, ATTRIBUTE_NAME_TEX_SLOT);
     glLinkProgram(program_);
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
@@ -181,6 +237,23 @@ bool GLProgram::link() {
         uniformLocations_[key] = glGetUniformLocation(program_, name);
     }
     return true;
+}
+
+GLProgram* GLProgram::getTextureSlotVariant() {
+    if (!takesSlots_ || !linked_) return nullptr;
+    if (slotVariantTried_) return slotVariant_;
+    slotVariantTried_ = true;
+    std::string vertex, fragment;
+    if (!slotSources(vertexSource_, fragmentSource_, &vertex, &fragment)) return nullptr;
+    auto* variant = new GLProgram();
+    if (variant->initWithByteArrays(vertex.c_str(), fragment.c_str()) && variant->link()) {
+        variant->updateUniforms();
+        slotVariant_ = variant;
+    } else {
+        log("GLProgram: the slot variant does not build; its textures are drawn a call each");
+        variant->release();
+    }
+    return slotVariant_;
 }
 
 void GLProgram::updateUniforms() {

@@ -17,7 +17,9 @@ std::string __stringReplace(const std::string& text, const std::string& from, co
 // compiler's message and the program draws nothing. Headless, sources are kept, not compiled.
 class GLProgram : public Ref {
 public:
-    enum { VERTEX_ATTRIB_POSITION = 0, VERTEX_ATTRIB_COLOR = 1, VERTEX_ATTRIB_TEX_COORD = 2 };
+    enum { VERTEX_ATTRIB_POSITION = 0, VERTEX_ATTRIB_COLOR = 1, VERTEX_ATTRIB_TEX_COORD = 2, VERTEX_ATTRIB_TEX_SLOT = 3 };
+    // Textures one call of a program's slot variant can sample (units 0 to 3).
+    static constexpr int TEXTURE_SLOTS = 4;
 
     static const char* SHADER_NAME_POSITION_TEXTURE_COLOR;
     static const char* SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP;
@@ -44,6 +46,7 @@ public:
     static const char* ATTRIBUTE_NAME_POSITION;
     static const char* ATTRIBUTE_NAME_COLOR;
     static const char* ATTRIBUTE_NAME_TEX_COORD;
+    static const char* ATTRIBUTE_NAME_TEX_SLOT;
 
     // Compiled, linked and with its uniforms updated; null when compiling or linking fails.
     static GLProgram* createWithByteArrays(const char* vShaderByteArray, const char* fShaderByteArray);
@@ -87,6 +90,15 @@ public:
     // The fragment source as compiled (after the marker step), for inspection.
     const std::string& getFragmentSource() const { return fragmentSource_; }
 
+    // Whether quads of up to TEXTURE_SLOTS textures can share a call of this program: its
+    // fragment stage samples CC_Texture0 alone, by texture2D, and its vertex stage has a main.
+    // Decided from the sources, so a renderer counting without GL batches as one drawing does.
+    bool takesTextureSlots() const { return takesSlots_; }
+    // The same program sampling CC_Texture<slot> where it sampled CC_Texture0, the slot the
+    // vertex attribute a_texSlot; built on first use. Null when the program takes no slots or
+    // the variant does not build.
+    GLProgram* getTextureSlotVariant();
+
 private:
     bool compileShader(unsigned int* shader, unsigned int type, const std::string& source);
 
@@ -103,6 +115,9 @@ private:
     int builtinMV_ = -1;
     int builtinMVP_ = -1;
     std::unordered_map<std::string, int> uniformLocations_;
+    bool takesSlots_ = false;
+    bool slotVariantTried_ = false;
+    GLProgram* slotVariant_ = nullptr;
 };
 
 }  // namespace cocos2d

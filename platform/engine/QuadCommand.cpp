@@ -43,6 +43,8 @@ void QuadCommand::init(float globalOrder, unsigned int textureID, GLProgramState
 }
 
 void QuadCommand::generateMaterialID() {
+    slotFamily_ = 0;
+    program_ = glProgramState_ ? glProgramState_->getGLProgram() : nullptr;
     if (!glProgramState_ || keyUniforms_ > 0) {
         materialID_ = MATERIAL_ID_DO_NOT_BATCH;
         return;
@@ -60,6 +62,10 @@ void QuadCommand::generateMaterialID() {
     key.src = blendType_.src;
     key.dst = blendType_.dst;
     materialID_ = hashMaterial(&key, sizeof(key));
+    if (glProgramState_->getGLProgram()->takesTextureSlots()) {
+        key.texture = 0;
+        slotFamily_ = hashMaterial(&key, sizeof(key));
+    }
 }
 
 void QuadCommand::useMaterial() const {

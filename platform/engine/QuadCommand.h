@@ -36,6 +36,15 @@ public:
                textureID_ == other.textureID_ && alphaTextureID_ == other.alphaTextureID_ &&
                keyProgram_ == other.keyProgram_ && blendType_ == other.blendType_;
     }
+    // Quads of programs that take texture slots, drawn with the same program and blend and
+    // neither with uniforms or an alpha texture of its own, can share a call whatever their
+    // textures: the slot family is 0 for any other.
+    uint32_t getSlotFamily() const { return slotFamily_; }
+    bool sharesCallWith(const QuadCommand& other) const {
+        return slotFamily_ != 0 && slotFamily_ == other.slotFamily_ && program_ == other.program_ &&
+               keyProgram_ == other.keyProgram_ && blendType_ == other.blendType_ && alphaTextureID_ == 0 &&
+               other.alphaTextureID_ == 0;
+    }
     unsigned int getTextureID() const { return textureID_; }
     // A second texture whose red channel is the alpha; 0 when none. init leaves it alone.
     unsigned int getAlphaTextureID() const { return alphaTextureID_; }
@@ -52,6 +61,8 @@ private:
     void generateMaterialID();
 
     uint32_t materialID_ = MATERIAL_ID_DO_NOT_BATCH;
+    uint32_t slotFamily_ = 0;
+    const void* program_ = nullptr;  // the GLProgram, told apart even where GL names are not
     unsigned int textureID_ = 0;
     unsigned int alphaTextureID_ = 0;
     GLProgramState* glProgramState_ = nullptr;

@@ -21,6 +21,7 @@ Renderer::~Renderer() {
     if (GL::isDrawing()) {
         if (vbo_) glDeleteBuffers(1, &vbo_);
         if (ibo_) glDeleteBuffers(1, &ibo_);
+        if (slotVbo_) glDeleteBuffers(1, &slotVbo_);
     }
 }
 
@@ -35,6 +36,7 @@ void Renderer::clean() {
         batch.material = nullptr;
         batch.quadCount = 0;
         batch.boxedParts = 0;
+        batch.textureCount = 0;
         batch.parts.clear();
     }
     openCount_ = 0;
@@ -64,6 +66,9 @@ void Renderer::setupBuffers() {
     }
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
+    glGenBuffers(1, &slotVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, slotVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(VBO_SIZE_QUADS * 4 * sizeof(float)), nullptr, GL_DYNAMIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(VBO_SIZE_QUADS * sizeof(V3F_C4B_T2F_Quad)), nullptr,
                  GL_DYNAMIC_DRAW);
@@ -80,12 +85,25 @@ namespace {
 constexpr float kApart = 1.0f;
 }  // namespace
 
+int Renderer::Batch::slotFor(unsigned texture) const {
+    for (unsigned i = 0; i < textureCount; ++i)
+        if (textures[i] == texture) return static_cast<int>(i);
+    return textureCount < GLProgram::TEXTURE_SLOTS ? static_cast<int>(textureCount) : -1;
+}
+
+void Renderer::drawQuads(size_t first, size_t count) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(first * 6 * sizeof(GLushort)));
+}
+
 void Renderer::drawBatch(Batch& batch) {
     const QuadCommand* first = batch.material;
     const size_t count = batch.quadCount;
+    const unsigned textureCount = batch.textureCount;
     batch.material = nullptr;
     batch.quadCount = 0;
     batch.boxedParts = 0;
+    batch.textureCount = 0;
     if (count == 0) {
         batch.parts.clear();
         return;
@@ -116,13 +134,29 @@ void Renderer::drawBatch(Batch& batch) {
         }
         out += part.count;
     }
-    batch.parts.clear();
     setupBuffers();
-    // The quads are in world space already, so the program sees an identity model-view.
-    GL::bindTexture2D(first->getTextureID());
-    if (first->getAlphaTextureID()) GL::bindTexture2DN(1, first->getAlphaTextureID());
+    GLProgramState* state = first->getGLProgramState();
+    GLProgram* slotted = textureCount > 1 && state ? state->getGLProgram()->getTextureSlotVariant() : nullptr;
+    if (slotted) {
+        if (batchSlots_.size() < VBO_SIZE_QUADS * 4) batchSlots_.resize(VBO_SIZE_QUADS * 4);
+        float* slot = batchSlots_.data();
+        for (const Part& part : batch.parts) {
+            std::fill(slot, slot + part.count * 4, static_cast<float>(part.slot));
+            slot += part.count * 4;
+        }
+        for (unsigned i = 0; i < textureCount; ++i) GL::bindTexture2DN(i, batch.textures[i]);
+    } else {
+        GL::bindTexture2D(first->getTextureID());
+        if (first->getAlphaTextureID()) GL::bindTexture2DN(1, first->getAlphaTextureID());
+    }
     GL::blendFunc(first->getBlendType().src, first->getBlendType().dst);
-    if (GLProgramState* state = first->getGLProgramState()) state->apply(Mat4::IDENTITY);
+    // The quads are in world space already, so the program sees an identity model-view.
+    if (slotted) {
+        slotted->use();
+        slotted->setUniformsForBuiltins(Mat4::IDENTITY);
+    } else if (state) {
+        state->apply(Mat4::IDENTITY);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * sizeof(V3F_C4B_T2F_Quad)),
                     batchQuads_.data());
@@ -135,7 +169,29 @@ void Renderer::drawBatch(Batch& batch) {
     glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(V3F_C4B_T2F, texCoords)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (slotted) {
+        glBindBuffer(GL_ARRAY_BUFFER, slotVbo_);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(count * 4 * sizeof(float)), batchSlots_.data());
+        glEnableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_SLOT);
+        glVertexAttribPointer(GLProgram::VERTEX_ATTRIB_TEX_SLOT, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
+        drawQuads(0, count);
+        glDisableVertexAttribArray(GLProgram::VERTEX_ATTRIB_TEX_SLOT);
+    } else if (textureCount > 1) {
+        // No variant to draw with: each run of one texture takes a call, in the batch's order.
+        size_t done = 0;
+        for (size_t i = 0; i < batch.parts.size();) {
+            const unsigned slot = batch.parts[i].slot;
+            size_t run = 0;
+            for (; i < batch.parts.size() && batch.parts[i].slot == slot; ++i) run += batch.parts[i].count;
+            if (done > 0) ++drawnBatches_;
+            GL::bindTexture2D(batch.textures[slot]);
+            drawQuads(done, run);
+            done += run;
+        }
+    } else {
+        drawQuads(0, count);
+    }
+    batch.parts.clear();
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
@@ -156,17 +212,22 @@ Renderer::Batch& Renderer::openBatch(const QuadCommand* material) {
     if (openCount_ == MAX_OPEN_BATCHES) flushOldest();
     const size_t slot = slotOf(openCount_++);
     materialIDs_[slot] = material->getMaterialID();
+    slotFamilies_[slot] = material->getSlotFamily();
     Batch& batch = batches_[slot];
     batch.material = material;
+    batch.textures[0] = material->getTextureID();
+    batch.textureCount = 1;
     return batch;
 }
 
-void Renderer::addPart(Batch& batch, const QuadCommand* cmd, size_t first, size_t count) {
+void Renderer::addPart(Batch& batch, const QuadCommand* cmd, size_t first, size_t count, unsigned slot) {
     // Filled in place: a Part built aside and copied in stalls on the copy.
     Part& part = batch.parts.emplace_back();
     part.command = cmd;
     part.first = static_cast<uint32_t>(first);
     part.count = static_cast<uint32_t>(count);
+    part.slot = slot;
+    if (slot == batch.textureCount) batch.textures[batch.textureCount++] = cmd->getTextureID();
     batch.quadCount += count;
 }
 
@@ -239,9 +300,15 @@ const Renderer::Batch& Renderer::boxed(size_t index) {
 ptrdiff_t Renderer::joinableBatch(const QuadCommand* quad, size_t count, Box& box, bool& boxKnown) {
     const uint32_t material = quad->getMaterialID();
     if (material == QuadCommand::MATERIAL_ID_DO_NOT_BATCH) return -1;
+    const uint32_t family = quad->getSlotFamily();
+    const auto takes = [&](size_t slot) {
+        const Batch& batch = batches_[slot];
+        if (materialIDs_[slot] == material && quad->batchesWith(*batch.material)) return true;
+        return family != 0 && slotFamilies_[slot] == family && quad->sharesCallWith(*batch.material) &&
+               batch.slotFor(quad->getTextureID()) >= 0;
+    };
     size_t index = openCount_;
-    while (index > 0 && (materialIDs_[slotOf(index - 1)] != material || !quad->batchesWith(*open(index - 1).material)))
-        --index;
+    while (index > 0 && !takes(slotOf(index - 1))) --index;
     if (index == 0) return -1;
     const size_t target = index - 1;
     if (open(target).quadCount + count > VBO_SIZE_QUADS) return -1;
@@ -268,7 +335,7 @@ void Renderer::queueQuads(const QuadCommand* quad) {
         bool boxKnown = false;
         const ptrdiff_t joins = joinableBatch(quad, quadCount, box, boxKnown);
         Batch& batch = joins >= 0 ? open(static_cast<size_t>(joins)) : openBatch(quad);
-        addPart(batch, quad, 0, quadCount);
+        addPart(batch, quad, 0, quadCount, static_cast<unsigned>(batch.slotFor(quad->getTextureID())));
         // Boxed once: kept when the parts before it are boxed too.
         if (boxKnown && batch.boxedParts + 1 == batch.parts.size()) boxNextPart(batch, box);
         return;

@@ -18,6 +18,8 @@ class QuadCommand;
 // glDrawElements: a run of consecutive commands, and also a command that matches a batch opened
 // earlier and still open, when its box in the world is more than a unit from the box of every
 // command of the batches opened after that one (drawing it before them then changes no pixel).
+// A batch of a program that takes texture slots also takes quads of other textures of the same
+// program and blend, up to four textures a call, each quad sampling its own.
 // Open batches are drawn in the order they were opened; any other command draws them all
 // first, then runs. What stays open is bounded, so that a frame costs in step with its commands.
 // The counters (quad draw calls and their vertices) describe the last render and are kept even when drawing is off, so tests and
@@ -68,6 +70,7 @@ private:
         uint32_t first;  // a command's quads fit memory, far below 2^32
         uint32_t count;
         Box box;  // known once boxed
+        unsigned slot;  // which of the batch's textures it samples
     };
     struct Batch {
         const QuadCommand* material = nullptr;  // its first command
@@ -76,6 +79,11 @@ private:
         // The boxes of parts [0, boxedParts) and their union.
         size_t boxedParts = 0;
         Box box{};
+        // The textures its parts sample, the first command's first.
+        unsigned textures[4] = {};
+        unsigned textureCount = 0;
+        // The slot of `texture`, or the next one when it is new and there is room; -1 when full.
+        int slotFor(unsigned texture) const;
     };
 
     void setupBuffers();
@@ -97,12 +105,14 @@ private:
     static bool apart(const Box& a, const Box& b);
     // A new batch after the open ones, drawing the oldest when all are in use.
     Batch& openBatch(const QuadCommand* material);
-    void addPart(Batch& batch, const QuadCommand* cmd, size_t first, size_t count);
+    void addPart(Batch& batch, const QuadCommand* cmd, size_t first, size_t count, unsigned slot = 0);
     // Draws the oldest open batch.
     void flushOldest();
     // Draws every open batch, oldest first.
     void flushAll();
     void drawBatch(Batch& batch);
+    // Draws quads [first, first + count) of the call's buffer, uploaded already.
+    void drawQuads(size_t first, size_t count);
     void sortQueue();
     void run();
     bool drawsGL() const;
@@ -110,6 +120,8 @@ private:
     std::vector<RenderCommand*> queue_;
     // One call's worth of quads, from the first drawn batch on: the batch drawn, in the world.
     std::vector<V3F_C4B_T2F_Quad> batchQuads_;
+    // The texture slot of each vertex of batchQuads_, for a call of several textures.
+    std::vector<float> batchSlots_;
     struct SortKey {
         float order;
         size_t position;
@@ -121,10 +133,12 @@ private:
     Batch batches_[MAX_OPEN_BATCHES];
     // The material of each open batch's first command, by slot: the scan for a batch to join.
     uint32_t materialIDs_[MAX_OPEN_BATCHES] = {};
+    uint32_t slotFamilies_[MAX_OPEN_BATCHES] = {};
     size_t firstOpen_ = 0;
     size_t openCount_ = 0;
     unsigned int vbo_ = 0;
     unsigned int ibo_ = 0;
+    unsigned int slotVbo_ = 0;
     Color4F clearColor_{0, 0, 0, 1};
     size_t drawnBatches_ = 0;
     size_t drawnVertices_ = 0;

@@ -13,6 +13,7 @@
 #include "EntityJudge.h"
 #include "EntityMonster.h"
 #include "comm/EnterFrameCallSystem.h"
+#include "comm/GLProgramCreator.h"
 #include "EntityTalkNode.h"
 #include "FighterFixture.h"
 #include "FramePlayer.h"
@@ -22,7 +23,11 @@
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
+#include "engine/GLProgram.h"
+#include "engine/GLProgramCache.h"
+#include "engine/GLProgramState.h"
 #include "engine/Label.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "inc/GameConfigData.h"
 #include "support/TableRows.h"
@@ -600,6 +605,22 @@ TEST_F(FighterTest, TheShadowIsScaledByTheRoleWidth) {
     f.enableShadow(false);
     f.reset();
     EXPECT_TRUE(f.m_shadow->isVisible());
+}
+
+// With the game's programs loaded, the shadow and the HP bar draw with the bodies' program, so a
+// fighter's three parts can share one call.
+TEST_F(FighterTest, TheShadowAndTheBarDrawWithTheBodiesProgram) {
+    GLProgramCreator::init();
+    cocos2d::GLProgram* bodies = cocos2d::GLProgramCache::getInstance()->getGLProgram(GLProgramCreator::SPRITE_DEFAULT);
+    ASSERT_NE(bodies, nullptr);
+    EntityMonster& f = fighter();
+    f.hpEnable(true);
+    ASSERT_NE(f.m_hpNode, nullptr);
+    const cocos2d::Node* parts[] = {f.m_shadow, f.m_hpNode->m_bar, f.m_hpNode->m_background};
+    for (const cocos2d::Node* part : parts) {
+        ASSERT_NE(part->getGLProgramState(), nullptr);
+        EXPECT_EQ(part->getGLProgramState()->getGLProgram(), bodies);
+    }
 }
 
 TEST_F(FighterTest, TheAiRunsItsTreeAndTalksWhenStarted) {

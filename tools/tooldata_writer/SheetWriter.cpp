@@ -133,7 +133,7 @@ std::vector<uint8_t> sheetTextureBytes(const Sheet& sheet) {
     // channel type, height, width, depth, surfaces, faces, mip levels, metadata size.
     Bytes pvr;
     put32le(pvr, 0x03525650u);
-    put32le(pvr, 0);
+    put32le(pvr, 0x02);  // premultiplied, as the engine's pictures are: one blend for all
     put32le(pvr, uint32_t('r') | uint32_t('g') << 8 | uint32_t('b') << 16 | uint32_t('a') << 24);
     put32le(pvr, 0x08080808u);
     put32le(pvr, 0);
@@ -142,7 +142,11 @@ std::vector<uint8_t> sheetTextureBytes(const Sheet& sheet) {
     put32le(pvr, static_cast<uint32_t>(texture.width));
     for (uint32_t one : {1u, 1u, 1u, 1u}) put32le(pvr, one);
     put32le(pvr, 0);
-    pvr.insert(pvr.end(), texture.rgba.begin(), texture.rgba.end());
+    for (size_t i = 0; i + 3 < texture.rgba.size(); i += 4) {
+        const unsigned a = texture.rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) pvr.push_back(static_cast<uint8_t>((texture.rgba[i + c] * a + 127) / 255));
+        pvr.push_back(static_cast<uint8_t>(a));
+    }
 
     // ".ccz": "CCZ!", method 0 (zlib), version 2, reserved, body length, zlib stream.
     Bytes out = {'C', 'C', 'Z', '!'};

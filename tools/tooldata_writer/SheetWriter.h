@@ -5,7 +5,7 @@
 
 // Pictures drawn in code and written as the sheets and images the battle reads.
 //
-// A sprite sheet is a texture "BASE.pvr.ccz" (a PVR version 3 body, RGBA8888, not premultiplied,
+// A sprite sheet is a texture "BASE.pvr.ccz" (a PVR version 3 body, RGBA8888, premultiplied,
 // wrapped in a zlib ".ccz") and a frame list "BASE.plist" (property list of format 2). The battle
 // finds the sheet of "role/hero1/attack_01.png" at the base "role/hero1/hero1": write the sheet of
 // every image folder under BASE = folder + "/" + last folder name, and name its frames by the

@@ -175,8 +175,9 @@ TEST_F(LabelPagesDrawTest, ATextLargerThanAPageDrawsFromATextureOfItsOwn) {
     render();
     EXPECT_EQ(pageOf(large), nullptr);
     EXPECT_EQ(pageOf(before), pageOf(after));
-    // The two small ones in one call, the large one in another.
-    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 2u);
+    // The two small ones from their page, the large one from its own texture: two textures of
+    // one call.
+    EXPECT_EQ(director()->getRenderer()->getDrawnBatches(), 1u);
     int ink = 0;
     for (int y = 0; y < 44; ++y)
         for (int x = 0; x < 64; ++x)

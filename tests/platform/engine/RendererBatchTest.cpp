@@ -22,6 +22,46 @@ using namespace cocos2d;
 
 namespace {
 
+// The engine's sprite stages, but with a second sampler read (to no effect): a program that
+// takes no texture slots, so that each texture is a material of its own.
+const char* kOneTextureVertex =
+    "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nattribute vec4 a_color;\n"
+    "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
+    "void main() { gl_Position = CC_PMatrix * a_position; v_fragmentColor = a_color; v_texCoord = a_texCoord; }\n";
+const char* kOneTextureFragment =
+    "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\n"
+    "void main() { gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord) "
+    "+ 0.0 * texture2D(CC_Texture1, v_texCoord); }\n";
+
+// The sprite stages with a varying of the slot variant's name declared already: the program takes
+// slots, but its slot variant does not compile.
+const char* kClashingVertex =
+    "attribute vec4 a_position;\nattribute vec2 a_texCoord;\nattribute vec4 a_color;\n"
+    "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying float v_texSlot;\n"
+    "void main() { gl_Position = CC_PMatrix * a_position; v_fragmentColor = a_color; v_texCoord = a_texCoord; "
+    "v_texSlot = 0.0; }\n";
+const char* kClashingFragment =
+    "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying float v_texSlot;\n"
+    "void main() { gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord); }\n";
+
+GLProgram* clashingProgram() {
+    static GLProgram* program = [] {
+        GLProgram* p = GLProgram::createWithByteArrays(kClashingVertex, kClashingFragment);
+        if (p) p->retain();
+        return p;
+    }();
+    return program;
+}
+
+GLProgram* oneTextureProgram() {
+    static GLProgram* program = [] {
+        GLProgram* p = GLProgram::createWithByteArrays(kOneTextureVertex, kOneTextureFragment);
+        if (p) p->retain();
+        return p;
+    }();
+    return program;
+}
+
 // Which program state a queued quad command draws with.
 enum class State {
     Shared,       // the plain program's shared state
@@ -106,8 +146,10 @@ struct BatchCase {
     // Counted by hand from the queue sorted by z (equal z in queue order): a quad command goes
     // into the newest open batch of its material when that has room and the command's box in
     // the world is more than a unit from the box of every command of the batches opened after
-    // it; else it opens a batch.
+    // it; else it opens a batch. With `slots`, the commands' program takes texture slots: a
+    // batch takes commands of up to four textures of its program and blend.
     size_t calls;
+    bool slots = false;
 };
 
 const size_t kOneCall = Renderer::VBO_SIZE_QUADS;
@@ -212,6 +254,23 @@ const std::vector<BatchCase>& batchCases() {
          Renderer::MAX_OPEN_BATCHES + 2},
         {"asManyBoxesAsAreChecked", checkedAgainst(Renderer::MAX_CHECKED_PARTS - 1), 2},
         {"oneBoxMoreOpensABatch", checkedAgainst(Renderer::MAX_CHECKED_PARTS), 3},
+        // Texture slots.
+        {"texturesTakeSlotsOfOneCall", {quad(1), quad(2), quad(1), quad(3)}, 1, true},
+        {"fourTexturesToACall", {quad(1), quad(2), quad(3), quad(4), quad(2), quad(1)}, 1, true},
+        {"aFifthTextureOpensACall", {quad(1), quad(2), quad(3), quad(4), quad(5)}, 2, true},
+        // The fifth, over the others, opens a batch; texture 1 after it joins that one.
+        {"theNewestBatchWithRoomTakesIt", {quad(1), quad(2), quad(3), quad(4), quad(5), quad(1)}, 2, true},
+        {"slotsKeepTheBlend", {quad(1), additive(quad(2)), quad(1)}, 3, true},
+        {"slotsKeepTheProgram", {quad(1), with(quad(2), State::OtherProgram), quad(3)}, 3, true},
+        {"anAlphaTextureTakesNoSlot", {quad(1), withAlpha(quad(2), 9), quad(1)}, 3, true},
+        {"uniformsOfItsOwnTakeNoSlot", {quad(1), with(quad(2), State::OwnUniform), quad(3)}, 3, true},
+        {"aBareStateOfItsOwnTakesASlot", {quad(1), with(quad(2), State::OwnBare)}, 1, true},
+        // Taking a slot of an earlier batch is moving before the later ones: only where none is.
+        {"aNewTexturePassesALaterBatchApart",
+         {at(quad(1), 0, 0), additive(at(quad(2), 20, 0)), at(quad(3), 40, 0)}, 2, true},
+        {"aNewTextureOverALaterBatchStaysAfterIt",
+         {at(quad(1), 0, 0), additive(at(quad(2), 20, 0)), at(quad(3), 25, 5)}, 3, true},
+        {"aCustomCommandStillDrawsTheSlottedBatch", {quad(1), quad(2), custom(), quad(3)}, 2, true},
     };
     return cases;
 }
@@ -232,10 +291,12 @@ protected:
 TEST_P(RendererBatching, CallsFollowTheMaterialRuns) {
     const BatchCase& c = GetParam();
     GLProgramCache* programs = GLProgramCache::getInstance();
-    GLProgram* plain = programs->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP);
+    GLProgram* plain = c.slots ? programs->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR_NO_MVP)
+                               : oneTextureProgram();
     GLProgram* other = programs->getGLProgram(GLProgram::SHADER_NAME_POSITION_TEXTURE_COLOR);
     ASSERT_NE(plain, nullptr);
     ASSERT_NE(other, nullptr);
+    ASSERT_EQ(plain->takesTextureSlots(), c.slots);
     ASSERT_NE(plain->getProgram(), other->getProgram());
     GLProgramState* shared = GLProgramState::getOrCreateWithGLProgram(plain);
     GLProgramState* otherShared = GLProgramState::getOrCreateWithGLProgram(other);
@@ -350,27 +411,36 @@ TEST_F(SheetBatchDrawTest, NodesOfOneSheetShareACallAndEachLandsWhereItsTransfor
     EXPECT_TRUE(colorNear(pixel(45, 25), 0, 0, 0));
 }
 
-// A sprite made without a picture shows nothing until it is given a rectangle: until then it
-// parts no batch; after, its white square is drawn between the two pictures, under the second,
-// which keeps its place after it.
+// A sprite made without a picture shows nothing until it is given a rectangle; after, its white
+// square is drawn between the two pictures, under the second, which keeps its place after it:
+// with the sprites' program each texture has a slot of one call, with one that takes no slots
+// the white square parts the batch.
 TEST_F(SheetBatchDrawTest, ASpriteWithNothingToShowPartsNoBatch) {
-    Sprite* blank = Sprite::create();
-    blank->setAnchorPoint(Vec2::ZERO);
-    blank->setPosition(18, 8);  // x 18..21, y 8..11 once given its 4 x 4 rectangle
-    scene_->addChild(picture(red_, 2, 2));
-    scene_->addChild(blank);
-    scene_->addChild(picture(red_, 12, 2));  // x 12..19, y 2..9
-    render();
-    EXPECT_EQ(calls(), 1u);
-    EXPECT_TRUE(colorNear(pixel(21, 11), 0, 0, 0));
-    EXPECT_TRUE(colorNear(pixel(15, 5), 255, 0, 0));
+    red_->retain();  // past the first pass's frame, whose sprites held it
+    for (const bool slots : {true, false}) {
+        SCOPED_TRACE(slots ? "texture slots" : "one texture a call");
+        scene_->removeAllChildren();
+        Sprite* blank = Sprite::create();
+        blank->setAnchorPoint(Vec2::ZERO);
+        blank->setPosition(18, 8);  // x 18..21, y 8..11 once given its 4 x 4 rectangle
+        Sprite* sprites[] = {picture(red_, 2, 2), blank, picture(red_, 12, 2)};  // the last x 12..19, y 2..9
+        for (Sprite* s : sprites) {
+            if (!slots) s->setGLProgramState(GLProgramState::getOrCreateWithGLProgram(oneTextureProgram()));
+            scene_->addChild(s);
+        }
+        render();
+        EXPECT_EQ(calls(), 1u);
+        EXPECT_TRUE(colorNear(pixel(21, 11), 0, 0, 0));
+        EXPECT_TRUE(colorNear(pixel(15, 5), 255, 0, 0));
 
-    blank->setTextureRect(Rect(0, 0, 4, 4));
-    render();
-    EXPECT_EQ(calls(), 3u);
-    EXPECT_TRUE(colorNear(pixel(21, 11), 255, 255, 255));
-    EXPECT_TRUE(colorNear(pixel(18, 8), 255, 0, 0));
-    EXPECT_TRUE(colorNear(pixel(15, 5), 255, 0, 0));
+        blank->setTextureRect(Rect(0, 0, 4, 4));
+        render();
+        EXPECT_EQ(calls(), slots ? 1u : 3u);
+        EXPECT_TRUE(colorNear(pixel(21, 11), 255, 255, 255));
+        EXPECT_TRUE(colorNear(pixel(18, 8), 255, 0, 0));
+        EXPECT_TRUE(colorNear(pixel(15, 5), 255, 0, 0));
+    }
+    red_->release();
 }
 
 // Draws nothing; the custom command it queues makes the renderer draw what was queued before.
@@ -395,6 +465,9 @@ private:
 class InterleavedDrawTest : public DrawingTest {
 protected:
     enum Colour { Red, Green, Blue };
+    // The sprites' own program, one that takes no texture slots, or one whose slot variant
+    // does not build.
+    enum class Program { Slots, OneTexture, NoVariant };
     struct Piece {
         Colour colour;
         float x, y;  // centre
@@ -411,8 +484,8 @@ protected:
     }
 
     // The pieces in tree order, a barrier after each one when `inQueueOrder`, so that each is
-    // drawn alone and in turn; the frame's bytes.
-    std::vector<unsigned char> draw(const std::vector<Piece>& pieces, bool inQueueOrder) {
+    // drawn alone and in turn, with the program. The frame's bytes.
+    std::vector<unsigned char> draw(const std::vector<Piece>& pieces, bool inQueueOrder, Program program) {
         scene_->removeAllChildren();
         for (const Piece& p : pieces) {
             Sprite* s = Sprite::create(files_[p.colour]);
@@ -422,6 +495,9 @@ protected:
             s->setPosition(p.x, p.y);
             s->setRotation(p.degrees);
             s->setOpacity(160);
+            if (program != Program::Slots)
+                s->setGLProgramState(GLProgramState::getOrCreateWithGLProgram(
+                    program == Program::OneTexture ? oneTextureProgram() : clashingProgram()));
             scene_->addChild(s);
             if (inQueueOrder) scene_->addChild(Barrier::create());
         }
@@ -435,10 +511,16 @@ protected:
 
     // The frame drawn as the renderer batches it is the frame drawn in queue order, and has
     // something to show.
-    void expectQueueOrderPixels(const std::vector<Piece>& pieces, size_t batchedCalls) {
-        const std::vector<unsigned char> batched = draw(pieces, false);
+    void expectQueueOrderPixels(const std::vector<Piece>& pieces, size_t batchedCalls, Program program) {
+        SCOPED_TRACE(program == Program::Slots ? "texture slots"
+                     : program == Program::OneTexture ? "one texture a call" : "no slot variant");
+        if (program == Program::NoVariant) {
+            ASSERT_TRUE(clashingProgram()->takesTextureSlots());
+            ASSERT_EQ(clashingProgram()->getTextureSlotVariant(), nullptr);
+        }
+        const std::vector<unsigned char> batched = draw(pieces, false, program);
         EXPECT_EQ(calls(), batchedCalls);
-        const std::vector<unsigned char> inOrder = draw(pieces, true);
+        const std::vector<unsigned char> inOrder = draw(pieces, true, program);
         EXPECT_EQ(calls(), pieces.size());
         ASSERT_EQ(batched.size(), inOrder.size());
         ASSERT_EQ(batched.size(), 64u * 64u * 4u);
@@ -458,8 +540,10 @@ protected:
 // Six cells of an icon (red, x 2..9 in the first) and a label over its corner (green, x 7..12),
 // then a red square over the first label (x 10..17), a green one turned 45 degrees whose
 // corner reaches into that (x 16.2 on, at y 14; x 19.5 on unturned), and a blue square with a
-// red one over its lower edge. The cells' icons and labels take a call each; each of the four
-// after them must stay after what it covers: 6 calls for 16 squares.
+// red one over its lower edge. Taking no texture slots, the cells' icons and labels take a call
+// each and each of the four after them must stay after what it covers: 6 calls for 16 squares.
+// With slots, the three textures share one call; when the program's slot variant does not
+// build, that batch is drawn a call for each run of one texture, here every square.
 TEST_F(InterleavedDrawTest, CellsDrawnWithTheirMaterialsBatchedShowTheQueueOrderPixels) {
     std::vector<Piece> pieces;
     for (int r = 0; r < 2; ++r)
@@ -471,10 +555,13 @@ TEST_F(InterleavedDrawTest, CellsDrawnWithTheirMaterialsBatchedShowTheQueueOrder
     pieces.push_back({Green, 27.5f, 14, 16, 45});
     pieces.push_back({Blue, 50, 50, 10});
     pieces.push_back({Red, 50, 44, 8});
-    expectQueueOrderPixels(pieces, 6);
+    expectQueueOrderPixels(pieces, 6, Program::OneTexture);
+    expectQueueOrderPixels(pieces, 1, Program::Slots);
+    expectQueueOrderPixels(pieces, pieces.size(), Program::NoVariant);
 }
 
-// The same squares piled, each over the one before: nothing may move, each takes a call.
+// The same squares piled, each over the one before: nothing may move, so each takes a call of
+// its own, or a slot of one call.
 TEST_F(InterleavedDrawTest, PiledSquaresAreDrawnInQueueOrder) {
     std::vector<Piece> pieces;
     const float sizes[] = {8, 6};
@@ -482,6 +569,8 @@ TEST_F(InterleavedDrawTest, PiledSquaresAreDrawnInQueueOrder) {
         pieces.push_back({i % 2 ? Green : Red, 8.0f + 3 * i, 8.0f + 3 * i, sizes[i % 2]});
     pieces.push_back({Red, 44, 44, 8});
     pieces.push_back({Green, 47, 47, 16, 45});
-    expectQueueOrderPixels(pieces, pieces.size());
+    expectQueueOrderPixels(pieces, pieces.size(), Program::OneTexture);
+    expectQueueOrderPixels(pieces, 1, Program::Slots);
+    expectQueueOrderPixels(pieces, pieces.size(), Program::NoVariant);
 }
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ProtoBufDataCache.h"
 #include "SheetWriter.h"
@@ -134,6 +135,23 @@ TEST_F(ToolDataWriterTest, SheetFramesShowTheirColoursWhereTheListPutsThem) {
     EXPECT_EQ(rgb(7, 0), 0x00ff00u);  // the turned region is 5 wide, 3 high
     EXPECT_EQ(rgb(7, 2), 0x0000ffu);
     EXPECT_EQ(rgb(12, 1), 0u);
+    image->release();
+}
+
+// Stored premultiplied, as the engine's other pictures are, so a fighter's body blends as its
+// shadow and bar do and can share their call.
+TEST_F(ToolDataWriterTest, SheetPixelsAreStoredPremultiplied) {
+    tw::Sheet sheet;
+    sheet.frames.push_back({"half.png", tw::solid(2, 2, 0xc8641e80)});  // 200, 100, 30 at alpha 128
+    sheet.frames.push_back({"opaque.png", tw::solid(2, 2, 0x3c78b4ff)});
+    ASSERT_TRUE(tw::writeSheet(at("role/p/p"), sheet, error_)) << error_;
+    auto* image = new cocos2d::Image();
+    ASSERT_TRUE(image->initWithImageFile(at("role/p/p.pvr.ccz")));
+    EXPECT_TRUE(image->hasPremultipliedAlpha());
+    const unsigned char* half = image->pixelAt(0, 0);
+    EXPECT_EQ(std::vector<int>(half, half + 4), (std::vector<int>{100, 50, 15, 128}));
+    const unsigned char* opaque = image->pixelAt(3, 1);
+    EXPECT_EQ(std::vector<int>(opaque, opaque + 4), (std::vector<int>{60, 120, 180, 255}));
     image->release();
 }
 
