@@ -45,10 +45,12 @@ AbstractKeyFrame* AnimationAct::getKeyFrame(int index) const {
 
 void AnimationAct::addAbstractFrame(AbstractKeyFrame* frame) {
     m_keyFrames->addObject(frame);
+    m_rectReach.known = false;
     m_totalFrames += frame->m_frameCount;
 }
 
 void AnimationAct::addKeyFrameAction(EntityAction* set, bool first) {
+    m_rectReach.known = false;
     const int s = set->m_fromFrame, e = set->toFrame();
     for (int i = 0; i < getKeyFrameCount(); ++i) {
         AbstractKeyFrame* frame = getKeyFrame(i);

@@ -38,6 +38,15 @@ public:
     cocos2d::__Array* m_keyFrames;
     int m_mainLayer = 0;
     std::vector<int> m_hitGroups;
+    // How far any hit or defend rectangle of the act's key frames reaches from the body's
+    // origin along either axis, and whether there are any: worked out by the hit pass when
+    // first asked, forgotten when a key frame or a set is added.
+    struct RectReach {
+        bool known = false;
+        bool hits = false, defends = false;
+        double extent = 0;
+    };
+    mutable RectReach m_rectReach;
 
 private:
     template <class Set, class List>

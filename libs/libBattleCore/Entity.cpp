@@ -90,6 +90,7 @@ void Entity::init() {
 
 void Entity::initWithController(EntityController* controller) {
     m_controller = controller;
+    rectsChanged();
     m_controllerCreated = 1;
     controller->m_entity = this;
     m_gravity->m_controller = controller;

@@ -129,12 +129,39 @@ public:
     // last build (place, facing, scale, act or key frame, activity), so that after a landed
     // hit only those are built again; null outside a pass.
     static std::vector<Entity*>* s_rectChanges;
+    // A change of place, facing, scale, act, activity or parent also outdates the reach below.
     void rectsChanged() {
+        m_hitReach.stale = true;
+        if (s_rectChanges != nullptr) s_rectChanges->push_back(this);
+    }
+    // The holder alone stands elsewhere: the reach moves with it.
+    void rectsShifted() {
+        m_hitReach.shifted = true;
+        if (s_rectChanges != nullptr) s_rectChanges->push_back(this);
+    }
+    // A new key frame of the same act: its rectangles stay within the act's reach.
+    void keyFrameChanged() {
         if (s_rectChanges != nullptr) s_rectChanges->push_back(this);
     }
     // Where the hit pass's last build put the entity, and which build that was.
     uint32_t m_rectSlot = 0;
     uint64_t m_rectBuild = 0;
+    // The span along x that every rectangle of the entity's present act can reach in world
+    // space, as the hit pass last worked it out; it holds across steps until the entity is told
+    // of a change or its holder's parent stands elsewhere in the world, so a fighter standing
+    // or playing on costs the pass no look at its nodes or key frame.
+    struct HitReach {
+        float minX = 0, maxX = 0;
+        bool unbounded = false, hits = false, defends = false;
+        bool stale = true;
+        bool shifted = false;                   // only the holder's place changed since
+        const cocos2d::Node* anchor = nullptr;  // the holder's parent it was worked out under
+        float anchorWorld[6] = {};              // and that parent's node-to-world place then
+        // The body's world x, the half width about it and the holder's place, as worked out.
+        double bodyX = 0, halfWidth = 0;
+        float placeX = 0, placeY = 0;
+    };
+    HitReach m_hitReach;
 
     EntityHolder* m_holder;
     // The holder's height node and its image node, made with the holder and never replaced;

@@ -59,17 +59,20 @@ Entity* FramePlayer::ownerEntity() const { return m_owner != nullptr ? m_owner->
 
 void FramePlayer::keyFrameMayChange() const {
     if (Entity::s_rectChanges == nullptr) return;
-    if (Entity* entity = ownerEntity()) entity->rectsChanged();
+    if (Entity* entity = ownerEntity()) entity->keyFrameChanged();
 }
 
 void FramePlayer::playTarget(AnimationAct* act) {
     keyFrameMayChange();
     reset();
     m_act = act;
+    Entity* entity = ownerEntity();
+    // The reach of the act before does not bound this one's rectangles. (Without an act there
+    // are none: a reach that bounds more stays right, so reset() need not say so.)
+    if (entity != nullptr) entity->rectsChanged();
     if (act == nullptr) return;
     m_actName = act->m_name;
     m_actId = act->m_actId;
-    Entity* entity = ownerEntity();
     if (entity != nullptr) entity->m_gravity->clearObjectMove();
     for (int id : act->m_hitGroups) {
         ActHitData* record = ACT_HIT_POOL.getObject();

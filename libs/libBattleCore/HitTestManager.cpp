@@ -4,16 +4,19 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
 #include "AbstractKeyFrame.h"
+#include "AnimationAct.h"
 #include "BattleBufManager.h"
 #include "Entity.h"
 #include "EntityAction.h"
 #include "EntityController.h"
 #include "EntityList.h"
 #include "EntityManager.h"
+#include "FramePlayer.h"
 #include "RootInner.h"
 #include "ToolDataRules.h"
 #include "comm/GameAssert.h"
@@ -116,26 +119,13 @@ void prefetchNode(const cocos2d::Node* node) {
     prefetchLines(&node->getPosition(), 104);
 }
 
-// The rectangle build reads a chain of objects per fighter (the fighter, its controller and
-// frame player, its holder, height and body nodes), each a likely cache miss when the battle is
-// large. Asked for a few fighters ahead, stage by stage along the chain, those misses overlap
-// instead of following one another; the fighter names its three nodes itself, so they are
-// asked for together.
+// The reach check of a build reads the fighter and its holder's parent link, each a likely
+// cache miss when the battle is large; asked for a few fighters ahead, those misses overlap
+// instead of following one another.
 void prefetchAhead(const std::vector<Entity*>& listed, size_t i) {
     const size_t n = listed.size();
     if (i + 8 < n && listed[i + 8] != nullptr) prefetchLines(listed[i + 8], sizeof(Entity));
-    if (i + 4 < n && listed[i + 4] != nullptr) {
-        const Entity& e = *listed[i + 4];
-        prefetchNode(e.m_holder);
-        prefetchNode(e.m_heightNode);
-        prefetchNode(e.m_bodyNode);
-        if (e.m_controller != nullptr) prefetchLines(e.m_controller, 128);
-    }
-    if (i + 2 < n && listed[i + 2] != nullptr) {
-        const Entity& e = *listed[i + 2];
-        if (e.m_controller != nullptr && e.m_controller->m_framePlayer != nullptr)
-            prefetchLines(e.m_controller->m_framePlayer, 192);
-    }
+    if (i + 4 < n && listed[i + 4] != nullptr) __builtin_prefetch(listed[i + 4]->m_holder);
 }
 
 // Runs a few places ahead of a pass over the list, asking for the memory of the fighters the
@@ -188,6 +178,93 @@ public:
 private:
     std::vector<Entity*>* outer_;
 };
+
+static_assert(sizeof(Affine) == sizeof(Entity::HitReach::anchorWorld), "a reach keeps a whole place");
+
+// The farthest a rectangle's corner lies from the origin along either axis: |x| and |x + w|
+// are both within |x| + |w|, and so on for y.
+double cornerExtent(const flash::geom::RectangleD& r) {
+    const double e = std::max(std::fabs(double{r.x()}) + std::fabs(double{r.width()}),
+                              std::fabs(double{r.y()}) + std::fabs(double{r.height()}));
+    return std::isnan(e) ? std::numeric_limits<double>::infinity() : e;
+}
+
+// What the act's key frames hold, read once: the rectangle sets the build reads, the same way.
+const AnimationAct::RectReach& actReach(const AnimationAct& act) {
+    AnimationAct::RectReach& reach = act.m_rectReach;
+    if (reach.known) return reach;
+    reach = AnimationAct::RectReach{};
+    for (int k = 0; k < act.getKeyFrameCount(); ++k) {
+        const AbstractKeyFrame* frame = act.getKeyFrame(k);
+        if (frame == nullptr) continue;
+        for (size_t h = 0; frame->hitRects != nullptr && h < static_cast<size_t>(frame->hitRects->count()); ++h) {
+            const FrameHitRectSet* set = setAt<FrameHitRectSet>(frame->hitRects, h);
+            const kfs::FrameHitRectSetD* data = set != nullptr ? set->getData() : nullptr;
+            if (data == nullptr) continue;
+            for (const auto& r : data->rects()) {
+                reach.hits = true;
+                reach.extent = std::max(reach.extent, cornerExtent(r));
+            }
+        }
+        for (size_t d = 0; frame->m_defendRects != nullptr && d < static_cast<size_t>(frame->m_defendRects->count()); ++d) {
+            const FrameDefendRectSet* set = setAt<FrameDefendRectSet>(frame->m_defendRects, d);
+            const kfs::FrameDefendRectSetD* data = set != nullptr ? set->getData() : nullptr;
+            if (data == nullptr) continue;
+            for (const auto& r : data->rects()) {
+                reach.defends = true;
+                reach.extent = std::max(reach.extent, cornerExtent(r));
+            }
+        }
+    }
+    reach.known = true;
+    return reach;
+}
+
+// The span from the body's world x and the half width about it. The margin is far wider than
+// the rounding of the build's float sums (and of `spread`, the size of the terms a moved
+// place was added with), so a built span never leaves it; a span whose numbers do not fit a
+// float (or are none) is unbounded, as a built one would be.
+void setSpan(Entity::HitReach& reach, double x, double halfWidth, double spread) {
+    const double margin = 1e-4 * (std::fabs(x) + halfWidth + spread) + 1e-2;
+    const double lo = x - halfWidth - margin, hi = x + halfWidth + margin;
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    reach.unbounded = !(lo >= -kFloatMax) || !(hi <= kFloatMax);
+    reach.minX = reach.unbounded ? 0.0f : static_cast<float>(lo);
+    reach.maxX = reach.unbounded ? 0.0f : static_cast<float>(hi);
+}
+
+// The span along x that every rectangle the entity's act can give lies within, through the
+// body's transform as the build takes it.
+void workOutReach(const Entity& entity, Entity::HitReach& reach) {
+    reach.minX = reach.maxX = 0;
+    reach.hits = reach.defends = reach.unbounded = false;
+    const FramePlayer* player = entity.getFramePlayer();
+    if (player == nullptr || player->m_act == nullptr || entity.getActName().empty()) return;
+    const AnimationAct::RectReach& act = actReach(*player->m_act);
+    reach.hits = act.hits;
+    reach.defends = act.defends;
+    if (!act.hits && !act.defends) return;
+    const cocos2d::Mat4 m = bodyToWorld(entity);
+    const double local = std::fabs(double{entity.getModeSize()}) * act.extent;
+    reach.bodyX = m.m[12];
+    reach.halfWidth = (std::fabs(double{m.m[0]}) + std::fabs(double{m.m[4]})) * local;
+    reach.placeX = entity.m_holder->getPosition().x;
+    reach.placeY = entity.m_holder->getPosition().y;
+    setSpan(reach, reach.bodyX, reach.halfWidth, 0);
+    // A local corner beyond a float is infinite in the build, and times a zero it is NaN.
+    if (!(local <= std::numeric_limits<float>::max())) reach.unbounded = true;
+}
+
+// The reach of a fighter whose holder alone moved: its place enters the body's world x as a
+// sum through the holder's parent, the rest stays.
+void shiftReach(const Entity& entity, Entity::HitReach& reach) {
+    Affine parent;
+    std::memcpy(&parent, reach.anchorWorld, sizeof(parent));
+    const double dx = double{entity.m_holder->getPosition().x} - reach.placeX;
+    const double dy = double{entity.m_holder->getPosition().y} - reach.placeY;
+    const double shift = parent.a * dx + parent.c * dy;
+    setSpan(reach, reach.bodyX + shift, reach.halfWidth, std::fabs(parent.a * dx) + std::fabs(parent.c * dy));
+}
 
 // An entity without buffs is open to hits.
 bool isInvincible(const Entity& entity) {
@@ -279,8 +356,8 @@ void HitTestManager::hitTestPass(EntityList& entities) {
     ChangesHeard heard(m_changes);
     size_t index = 0;
     for (auto it = entities.begin(); it != entities.end(); ++it, ++index) {
-        // Built rectangles tell a fighter without hit boxes before its own memory is touched.
-        if (!m_stale && index < m_listed.size() && !m_rects[index].hasHits()) continue;
+        // The reach tells a fighter without hit boxes before its own memory is touched.
+        if (!m_stale && index < m_listed.size() && !m_reach[index].hits) continue;
         if ((*it)->m_active != 0) sweepAttack(entities, index);
     }
 }
@@ -289,9 +366,11 @@ void HitTestManager::sweepBuild(EntityList& entities) {
     const bool sameList = entities.size() == m_listed.size() && std::equal(m_listed.begin(), m_listed.end(), entities.begin());
     if (!sameList) m_listed.assign(entities.begin(), entities.end());
     m_rects.resize(m_listed.size());
+    m_reach.resize(m_listed.size());
+    m_built.assign(m_listed.size(), 0);
     m_store.hits.clear();
     m_store.defends.clear();
-    m_unbounded.clear();
+    m_anchors.clear();
     m_changes.clear();
     m_build = ++g_builds;
     m_listedTwice = false;
@@ -303,14 +382,7 @@ void HitTestManager::sweepBuild(EntityList& entities) {
         if (entity->m_rectBuild == m_build) m_listedTwice = true;
         entity->m_rectSlot = static_cast<uint32_t>(i);
         entity->m_rectBuild = m_build;
-        WorldRects& rects = m_rects[i];
-        if (entity->m_active == 0) {
-            rects = WorldRects{};
-            continue;
-        }
-        buildRects(*entity, m_store, rects);
-        ++m_rectsBuilt;
-        if (rects.hasDefends() && rects.defendUnbounded) m_unbounded.push_back(i);
+        refreshReach(i);
     }
     sortDefenders(sameList);
     m_stale = false;
@@ -337,6 +409,8 @@ void HitTestManager::refreshChanged(EntityList& entities) {
             entity->m_rectBuild = m_build;
             m_listed.push_back(entity);
             m_rects.emplace_back();
+            m_reach.emplace_back();
+            m_built.push_back(0);
             m_changes.push_back(entity);
         }
         m_builtAppends = entities.appends();
@@ -355,34 +429,67 @@ void HitTestManager::refreshChanged(EntityList& entities) {
     if (m_changedSlots.empty()) return;
     for (size_t slot : m_changedSlots) {
         m_changed[slot] = 0;
-        rebuildOne(slot);
+        m_built[slot] = 0;
+        refreshReach(slot);
     }
     sortDefenders(true);
 }
 
-void HitTestManager::rebuildOne(size_t index) {
-    WorldRects& rects = m_rects[index];
-    const bool wasUnbounded = rects.hasDefends() && rects.defendUnbounded;
+bool HitTestManager::spansMeet(const WorldRects& hits, const WorldRects& defends) {
+    if (!hits.hasHits() || !defends.hasDefends()) return false;
+    if (hits.hitUnbounded || defends.defendUnbounded) return true;
+    return defends.defendMinX <= hits.hitMaxX && defends.defendMaxX >= hits.hitMinX;
+}
+
+const float* HitTestManager::anchorWorld(const cocos2d::Node* anchor) {
+    for (const AnchorPlace& place : m_anchors)
+        if (place.node == anchor) return place.world;
+    Affine t{1, 0, 0, 1, 0, 0};
+    for (const cocos2d::Node* p = anchor; p != nullptr; p = p->getParent())
+        t = compose(affineOf(p->getNodeToParentTransform()), t);
+    m_anchors.push_back({anchor, {}});
+    std::memcpy(m_anchors.back().world, &t, sizeof(t));
+    return m_anchors.back().world;
+}
+
+void HitTestManager::refreshReach(size_t index) {
+    Entity& entity = *m_listed[index];
+    if (entity.m_active == 0) {
+        m_reach[index] = Reach{};
+        return;
+    }
+    Entity::HitReach& reach = entity.m_hitReach;
+    const cocos2d::Node* anchor = entity.m_holder->getParent();
+    const float* world = anchorWorld(anchor);
+    const bool sameAnchor = reach.anchor == anchor && std::memcmp(reach.anchorWorld, world, sizeof(reach.anchorWorld)) == 0;
+    // One unbounded may have had a place without a number; one reaching nothing has no span.
+    if (reach.stale || !sameAnchor || (reach.shifted && reach.unbounded)) {
+        workOutReach(entity, reach);
+        reach.anchor = anchor;
+        std::memcpy(reach.anchorWorld, world, sizeof(reach.anchorWorld));
+        reach.stale = false;
+    } else if (reach.shifted && (reach.hits || reach.defends)) {
+        shiftReach(entity, reach);
+    }
+    reach.shifted = false;
+    m_reach[index] = {reach.minX, reach.maxX, reach.hits, reach.defends, reach.unbounded};
+}
+
+void HitTestManager::build(size_t index) {
+    if (m_built[index] != 0) return;
+    m_built[index] = 1;
     const Entity& entity = *m_listed[index];
     if (entity.m_active == 0) {
-        rects = WorldRects{};
-    } else {
-        buildRects(entity, m_store, rects);
-        ++m_rectsBuilt;
+        m_rects[index] = WorldRects{};
+        return;
     }
-    const bool unbounded = rects.hasDefends() && rects.defendUnbounded;
-    if (unbounded == wasUnbounded) return;
-    const auto at = std::lower_bound(m_unbounded.begin(), m_unbounded.end(), index);
-    if (unbounded) {
-        m_unbounded.insert(at, index);
-    } else {
-        m_unbounded.erase(at);
-    }
+    buildRects(entity, m_store, m_rects[index]);
+    ++m_rectsBuilt;
 }
 
 bool HitTestManager::isBoundedDefender(size_t index) const {
-    const WorldRects& rects = m_rects[index];
-    return rects.hasDefends() && !rects.defendUnbounded;
+    const Reach& reach = m_reach[index];
+    return reach.defends && !reach.unbounded;
 }
 
 void HitTestManager::sortDefenders(bool sameList) {
@@ -394,14 +501,16 @@ void HitTestManager::sortDefenders(bool sameList) {
     if (sameList) {
         for (const Defender& d : m_defenders) {
             if (!isBoundedDefender(d.index)) continue;
-            m_defenders[kept++] = {m_rects[d.index].defendMinX, m_rects[d.index].defendMaxX, d.index};
+            m_defenders[kept++] = {m_reach[d.index].minX, m_reach[d.index].maxX, d.index};
             m_placed[d.index] = 1;
         }
     }
     m_defenders.resize(kept);
     m_widest = 0;
+    m_unbounded.clear();
     for (size_t i = 0; i < m_listed.size(); ++i) {
-        if (m_placed[i] == 0 && isBoundedDefender(i)) m_defenders.push_back({m_rects[i].defendMinX, m_rects[i].defendMaxX, i});
+        if (m_placed[i] == 0 && isBoundedDefender(i)) m_defenders.push_back({m_reach[i].minX, m_reach[i].maxX, i});
+        if (m_reach[i].defends && m_reach[i].unbounded) m_unbounded.push_back(i);
     }
     for (const Defender& d : m_defenders) m_widest = std::max(m_widest, d.maxX - d.minX);
     auto byStart = [](const Defender& a, const Defender& b) { return a.minX < b.minX; };
@@ -465,16 +574,21 @@ void HitTestManager::sweepAttack(EntityList& entities, size_t attackerIndex) {
     } else if (attackerIndex >= m_listed.size()) {
         refreshChanged(entities);
     }
-    if (!m_rects[attackerIndex].hasHits()) return;
+    if (!m_reach[attackerIndex].hits) return;
     size_t after = SIZE_MAX;
     bool again = true;
     while (again) {
         again = false;
+        build(attackerIndex);
+        if (!m_rects[attackerIndex].hasHits()) return;
         candidatesAfter(m_rects[attackerIndex], after, m_candidates);
         Entity* attacker = m_listed[attackerIndex];
         for (size_t index : m_candidates) {
             Entity* target = m_listed[index];
             if (!mayStrike(*attacker, *target)) continue;
+            // Within reach is not yet within the built span: the target's rectangles say.
+            build(index);
+            if (!spansMeet(m_rects[attackerIndex], m_rects[index])) continue;
             ++m_pairsTested;
             if (!compareRects(attacker, m_store, m_rects[attackerIndex], target, m_rects[index])) continue;
             // The hit may have changed anyone's place, facing, act or the list: the rest of

@@ -5,6 +5,10 @@
 
 #include "engine/Types.h"
 
+namespace cocos2d {
+class Node;
+}
+
 namespace fightNS {
 
 class AbstractKeyFrame;
@@ -19,13 +23,16 @@ class EntityManager;
 // and one appended during a step joins the passes still to come. A target takes at most one
 // hit per attacker per step. Main thread only.
 //
-// The hit pass builds every entity's world rectangles once and sorts the defenders along x, so
-// an attacker is compared only with those whose defend rectangles reach its hit rectangles;
-// those are still taken in list order. A landed hit may move, turn or re-act anyone (the
-// target's reaction, its listeners): the entities tell the pass what of theirs changed (their
-// nodes' places, scales and parents, their key frame, their activity), so after one only those
-// are built again, entities listed meanwhile join at the end, and any other change of the list
-// builds all anew.
+// The hit pass sorts the defenders along x by their reach (the span every rectangle of their
+// present act can cover, kept on the entity across steps until it is told of a change or its
+// holder's parent moves), so an attacker is looked at only beside those within it; the world
+// rectangles of an attacker and of a target in reach are built when first needed in the pass,
+// and the pairs whose built spans meet are taken in list order, as if every entity had been
+// built at the pass's start. A landed hit may move, turn or re-act anyone (the target's
+// reaction, its listeners): the entities tell the pass what of theirs changed (their nodes'
+// places, scales and parents, their key frame, their activity), so after one only those are
+// built again when needed, entities listed meanwhile join at the end, and any other change of
+// the list starts all anew. Nothing above a fighter's holder is to move during a pass.
 class HitTestManager {
 public:
     // The step count of a frame is the manager's.
@@ -47,6 +54,7 @@ public:
     // Attacker and target pairs whose rectangles were compared in the last hit pass.
     int64_t pairsTested() const { return m_pairsTested; }
     // Entities whose world rectangles the last hit pass built, counted once per build.
+    // (A fighter no attacker's reach meets is not built.)
     int64_t rectsBuilt() const { return m_rectsBuilt; }
 
 private:
@@ -70,6 +78,16 @@ private:
         bool hasHits() const { return hitEnd != hitBegin; }
         bool hasDefends() const { return defendEnd != defendBegin; }
     };
+    // A listed entity's reach as the pass read it; an inactive one reaches nothing.
+    struct Reach {
+        float minX = 0, maxX = 0;
+        bool hits = false, defends = false, unbounded = false;
+    };
+    // The node-to-world place of a holder's parent, folded once per pass.
+    struct AnchorPlace {
+        const cocos2d::Node* node;
+        float world[6];
+    };
     struct Defender {
         float minX, maxX;
         size_t index;
@@ -77,21 +95,30 @@ private:
 
     // Appends the entity's rectangles to the store.
     static void buildRects(const Entity& entity, RectStore& store, WorldRects& out);
-    // Rebuilds the rectangles of every listed entity and the defenders sorted along x.
+    // Lists the entities anew, each with its reach and no rectangles built, and the defenders
+    // sorted along x.
     void sweepBuild(EntityList& entities);
-    // Rebuilds those of the entities changed since the last build and lists those added at the
-    // end; anything else done to the list, or an entity listed twice, takes a full build.
+    // Reads again the reach of the entities changed since the last build, to be built again
+    // when needed, and lists those added at the end; anything else done to the list, or an
+    // entity listed twice, takes a full sweep.
     void refreshChanged(EntityList& entities);
-    // Builds the listed entity's rectangles again.
-    void rebuildOne(size_t index);
-    // Whether the listed entity defends within bounds along x.
+    // The entity's reach, worked out again when it was told of a change or its holder's parent
+    // stands elsewhere than when it was last worked out.
+    void refreshReach(size_t index);
+    // The world place of a holder's parent (the identity for none) in this pass.
+    const float* anchorWorld(const cocos2d::Node* anchor);
+    // Builds the listed entity's rectangles unless built since its last change.
+    void build(size_t index);
+    // Whether the listed entity's reach as a defender has bounds along x.
     bool isBoundedDefender(size_t index) const;
-    // m_defenders from the spans just built, sorted by min x; the last order is the start when
-    // the list is the one it was built from.
+    // Whether built hit and defend rectangles come near enough along x to be compared.
+    static bool spansMeet(const WorldRects& hits, const WorldRects& defends);
+    // m_defenders and m_unbounded from the reaches read, sorted by min x; the last order is the
+    // start when the list is the one it was built from.
     void sortDefenders(bool sameList);
     // The attacker's pass over the defenders in reach, in list order.
     void sweepAttack(EntityList& entities, size_t attackerIndex);
-    // List indices after `after` of the defenders whose span meets the attacker's.
+    // List indices after `after` of the defenders whose reach meets the attacker's built span.
     void candidatesAfter(const WorldRects& attacker, size_t after, std::vector<size_t>& out) const;
     // Sorts distinct list indices.
     void inListOrder(std::vector<size_t>& indices) const;
@@ -100,10 +127,13 @@ private:
 
     const EntityManager& m_manager;
     std::vector<Entity*> m_listed;       // the list as built, by index
-    RectStore m_store;                   // the rectangles of the last build
-    std::vector<WorldRects> m_rects;     // by index
-    std::vector<Defender> m_defenders;   // bounded spans, by min x
-    std::vector<size_t> m_unbounded;     // spans without bounds, by index
+    RectStore m_store;                   // the rectangles built in this pass
+    std::vector<WorldRects> m_rects;     // by index, where built
+    std::vector<unsigned char> m_built;  // by index: rectangles built since the entity's last change
+    std::vector<Reach> m_reach;          // by index
+    std::vector<AnchorPlace> m_anchors;  // this pass's holder parents
+    std::vector<Defender> m_defenders;   // bounded reaches, by min x
+    std::vector<size_t> m_unbounded;     // reaches without bounds, by index
     std::vector<size_t> m_candidates;
     std::vector<unsigned char> m_placed;  // by index: already among the defenders being sorted
     mutable std::vector<unsigned char> m_marks;  // by index: among the candidates being ordered

@@ -9,6 +9,15 @@ ObjectPool<GFrame>& gFrameItemPool = *new ObjectPool<GFrame>();
 
 void nodeOfRectsChanged(Entity* owner) { owner->rectsChanged(); }
 
+void nodeOfRectsPlaced(Entity* owner, const cocos2d::Node* node) {
+    // The holder's place only moves everything below it; the others' turn with the holder.
+    if (node == owner->m_holder) {
+        owner->rectsShifted();
+    } else {
+        owner->rectsChanged();
+    }
+}
+
 RootInner::RootInner()
     : m_back(new cocos2d::Node()), m_overlay(new cocos2d::Node()), m_body(new RectChainNode<cocos2d::Node>()),
       m_front(new cocos2d::Node()) {

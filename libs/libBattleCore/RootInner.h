@@ -12,6 +12,8 @@ class GFrame;
 
 // Tells the owner that a node its hit and defend rectangles are placed through changed.
 void nodeOfRectsChanged(Entity* owner);
+// Tells the owner that such a node stands elsewhere and nothing else of it changed.
+void nodeOfRectsPlaced(Entity* owner, const cocos2d::Node* node);
 
 // A node of an entity's rectangle chain (holder, height node, body): every change of what its
 // transform is made of is told to the entity, wherever it is made.
@@ -22,7 +24,8 @@ public:
     using Base::setScale;
     void setPosition(const cocos2d::Vec2& position) override {
         // The same place every step is no change (the node keeps its transform for the same bits).
-        if (std::memcmp(&position, &Base::getPosition(), sizeof(position)) != 0) changed();
+        if (std::memcmp(&position, &Base::getPosition(), sizeof(position)) != 0 && m_rectOwner != nullptr)
+            nodeOfRectsPlaced(m_rectOwner, this);
         Base::setPosition(position);
     }
     void setAnchorPoint(const cocos2d::Vec2& anchor) override {

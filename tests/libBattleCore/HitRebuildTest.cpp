@@ -223,9 +223,71 @@ TEST_F(HitChangesOfSetUp, UnlistedBeforeAnotherInReach) {
     EXPECT_EQ(log, (std::vector<std::string>{"A>T", "A>Z"}));
 }
 
-// Fighters built in one pass: every active one at its start, then once more each fighter a
-// landed hit changed (however often), or all again when a hit took one off the list. Ten
-// listed: A, T (at 10, in reach unless placed away) and eight far off at 2000 and beyond.
+// B's box meets X's along x but not along y, so the pass builds X for B; A's hit on T then
+// brings X down to A, and A looks at X as it now stands, not as B's look built it.
+TEST_F(HitChangesOfSetUp, AFighterBuiltBeforeAHitIsBuiltAgainAfterIt) {
+    listed("B", 1, kAttack, 820);  // hit box 820..880 x 0..80
+    listed("A", 1, kAttack, 0);
+    Logged& t = listed("T", 2, kStand, 10);
+    Logged& x = listed("X", 2, kStand, 850);
+    x.setPixPosXY(850, 200);  // its box 850..890 x 200..280
+    t.onHurt = [&] { x.setPixPosXY(10, 0); };
+    step();
+    EXPECT_EQ(log, kBoth);
+}
+
+// What a fighter's reach is kept from step to step must follow every change made between the
+// steps: X stands out of A's reach (A's hit box 0..60) in the first step, is changed, and is
+// found in reach in the second.
+struct BetweenStepsCase {
+    const char* name;
+    float xAt;
+    int xAct;
+    bool xFacingRight;
+    bool onFarLayer;  // X's holder on a layer placed at 900
+    std::function<void(Logged& x, cocos2d::Node* layer)> change;
+};
+
+class ChangedBetweenSteps : public HitScene, public ::testing::WithParamInterface<BetweenStepsCase> {};
+
+TEST_P(ChangedBetweenSteps, TheNextStepFindsTheFighterInReach) {
+    const BetweenStepsCase& c = GetParam();
+    listed("A", 1, kAttack, 0);
+    Logged& x = listed("X", 2, c.xAct, c.xAt, c.xFacingRight);
+    cocos2d::Node* layer = nullptr;
+    if (c.onFarLayer) {
+        layer = layerAt(900);
+        layer->addChild(x.getHolder());
+    }
+    step();
+    ASSERT_TRUE(log.empty());
+    c.change(x, layer);
+    step();
+    EXPECT_EQ(log, std::vector<std::string>{"A>X"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChangedBetweenSteps, ::testing::Values(
+    BetweenStepsCase{"placed", 900, kStand, true, false, [](Logged& x, cocos2d::Node*) { x.setPixPosXZ(10, 0); }},
+    BetweenStepsCase{"placedFarThenNear", 900, kStand, true, false, [](Logged& x, cocos2d::Node*) {
+        x.setPixPosXZ(5000, 0);
+        x.setPixPosXZ(20, 0);
+    }},
+    // Facing left its box 210..250 grows to -150..250.
+    BetweenStepsCase{"grown", 250, kStand, false, false, [](Logged& x, cocos2d::Node*) { x.setModeSize(10); }},
+    // Walking it has no boxes at all.
+    BetweenStepsCase{"givenAnActWithBoxes", 10, kWalk, true, false,
+                     [](Logged& x, cocos2d::Node*) { x.m_controller->setActId(kStand, 1); }},
+    BetweenStepsCase{"itsLayerMoved", 10, kStand, true, true,
+                     [](Logged&, cocos2d::Node* layer) { layer->setPosition(0, 0); }},
+    // The layer lets go of it without a word to the fighter (the layer is not on a stage).
+    BetweenStepsCase{"takenOffItsLayer", 10, kStand, true, true,
+                     [](Logged&, cocos2d::Node* layer) { layer->removeAllChildren(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Fighters built in one pass: the attacker and those in its reach it may strike, each when first
+// looked at, then again each such fighter a landed hit changed (however often) when looked at
+// once more, or all again when a hit took one off the list. Ten listed: A (the only one with a
+// hit box), T (at 10, in reach unless placed away) and eight far off at 2000 and beyond.
 struct RebuildCase {
     const char* name;
     bool tInReach;
@@ -250,22 +312,31 @@ TEST_P(RectRebuilds, OnlyWhatAHitChangedIsBuiltAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RectRebuilds, ::testing::Values(
-    RebuildCase{"noHit", false, nullptr, 10},
-    RebuildCase{"aHitThatChangesNothing", true, nullptr, 10},
-    RebuildCase{"theTargetTurned", true, [](std::vector<Logged*>& all, HitScene&) { all[1]->turnFaceRight(false); }, 11},
+    RebuildCase{"noHit", false, nullptr, 1},
+    RebuildCase{"aHitThatChangesNothing", true, nullptr, 2},
+    // T comes before none of A's later targets: it is not looked at again.
+    RebuildCase{"theTargetTurned", true, [](std::vector<Logged*>& all, HitScene&) { all[1]->turnFaceRight(false); }, 2},
+    RebuildCase{"theAttackerTurned", true, [](std::vector<Logged*>& all, HitScene&) { all[0]->turnFaceRight(false); }, 3},
     RebuildCase{"twoFarOnesMoved", true, [](std::vector<Logged*>& all, HitScene&) {
         all[3]->setPixPosXZ(3000, 0);
         all[4]->setPixPosXZ(3100, 0);
-    }, 12},
+    }, 2},
+    RebuildCase{"aFarOneMovedIntoReach", true, [](std::vector<Logged*>& all, HitScene&) {
+        all[5]->setPixPosXY(20, 200);  // within A's span along x, above its box
+    }, 3},
     RebuildCase{"oneChangedThreeWays", true, [](std::vector<Logged*>& all, HitScene&) {
         all[5]->setPixPosXZ(3000, 0);
         all[5]->turnFaceRight(false);
         all[5]->m_controller->setActId(kWalk, 1);
-    }, 11},
-    RebuildCase{"oneListed", true, [](std::vector<Logged*>&, HitScene& s) { s.add("new", 2, kStand, 4000); }, 11},
+    }, 2},
+    RebuildCase{"oneListedInReach", true, [](std::vector<Logged*>&, HitScene& s) {
+        s.add("new", 1, kStand, 20);  // A's own camp: never built
+        s.add("new", 2, kStand, 4000);
+    }, 2},
+    // All listed anew: A is built again; T lies before the targets still to come.
     RebuildCase{"oneUnlisted", true, [](std::vector<Logged*>& all, HitScene& s) {
         s.manager().getEntityList().remove(all[9]);
-    }, 19}),
+    }, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A varied crowd whose hits move, turn, re-act, re-frame, grow, list and bring back fighters:
