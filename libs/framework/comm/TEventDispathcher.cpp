@@ -70,30 +70,56 @@ void TEventDispathcher::_dispatchEvent(TEvent* event, bool stopAtFirst) {
     }
 }
 
-// Nothing is unlinked during a dispatch, so positions stay valid while listeners add, remove or
-// dispatch again. A listener appended while the last one runs is not reached in this dispatch.
-// Each stretch of live listeners of one handle class is called by that class's runner, which
-// returns after a call that moved changes_: the call array may have moved or been cleared, and
-// it is read again from the position behind that call.
+// Nothing is unlinked during a dispatch (the purge waits for it), so positions stay valid while
+// listeners add, remove or dispatch again. A listener appended while the last one runs is not
+// reached in this dispatch. After a call that moved changes_ the array may have moved or been
+// released: a stop ends the walk, anything else has it read the array again behind that call.
 void TEventDispathcher::walk(Handles* handles, TEvent* event, bool stopAtFirst) {
+    const std::vector<Handles::Call>& calls = handles->calls;
+    if (stopAtFirst) {
+        for (const Handles::Call& call : calls) {
+            if (call.function != &Handles::skip) {
+                call.function(call.object, event);
+                return;
+            }
+        }
+        return;
+    }
     const unsigned stopCount = stopCount_;
-    std::vector<Handles::Call>& calls = handles->calls;
+    // Counted back even when a listener throws, or the purge would never come again.
+    struct Walking {
+        explicit Walking(int& count) : count_(count) { ++count_; }
+        ~Walking() { --count_; }
+        int& count_;
+    } walking(walking_);
     std::size_t i = 0;
     while (i < calls.size()) {
-        const std::size_t size = calls.size();
         const unsigned changes = changes_;
         const Handles::Call* begin = calls.data();
-        const std::size_t left = begin[i].run(*this, begin + i, begin + size, event, stopAtFirst);
-        if (left == Handles::kStopped) return;
-        i = size - left;
-        if (changes_ != changes && (stopCount_ != stopCount || left == 0)) return;
+        const std::size_t size = calls.size();
+        const Handles::Call* behind = callUntilChange(begin + i, begin + size, event);
+        if (changes_ == changes || stopCount_ != stopCount) break;
+        i = static_cast<std::size_t>(behind - begin);
+        if (i == size) break;
     }
 }
 
+// Aligned because the loop's place against the 64-byte lines counts: a copy of this loop took
+// from 1.0 to 1.2 times the direct calls to 1,000 listeners as it moved within a line.
+__attribute__((noinline, aligned(64))) const Handles::Call* TEventDispathcher::callUntilChange(
+    const Handles::Call* from, const Handles::Call* end, TEvent* event) {
+    const unsigned changes = changes_;
+    const Handles::Call* it = from;
+    do {
+        it->function(it->object, event);
+        ++it;
+    } while (it != end && changes_ == changes);
+    return it;
+}
+
 void TEventDispathcher::handleDispose() {
-    if (!hasRemoved_) return;
+    if (!hasRemoved_ || walking_ > 0) return;
     hasRemoved_ = false;
-    ++changes_;
     for (auto it = stringHandles_.begin(); it != stringHandles_.end();) {
         if (_checkRemoveEvent(it->second)) {
             getHandlePool()->freeObject(it->second);
