@@ -1,5 +1,6 @@
 #include "comm/TEventDispathcher.h"
 
+#include <cstdint>
 #include <iterator>
 
 #include "comm/TEvent.h"
@@ -104,17 +105,25 @@ void TEventDispathcher::walk(Handles* handles, TEvent* event, bool stopAtFirst) 
     }
 }
 
-// Aligned because the loop's place against the 64-byte lines counts: a copy of this loop took
-// from 1.0 to 1.2 times the direct calls to 1,000 listeners as it moved within a line.
+// The hardware prefetch of the build machine does not always keep a long call array in the
+// first-level cache: in some phases 1,000 listeners took 1.6 times the direct calls instead of
+// 1.0. So each line of four records asks for the line 16 records ahead (asking past the end is
+// harmless). Aligned because the loop's place against the 64-byte lines counts: moved within a
+// line, a copy of it took up to 1.3 times the direct calls where here it takes 0.96 to 1.1.
 __attribute__((noinline, aligned(64))) const Handles::Call* TEventDispathcher::callUntilChange(
     const Handles::Call* from, const Handles::Call* end, TEvent* event) {
     const unsigned changes = changes_;
     const Handles::Call* it = from;
-    do {
+    // Calls one listener; true when the walk is to return.
+    auto callNext = [&] {
         it->function(it->object, event);
-        ++it;
-    } while (it != end && changes_ == changes);
-    return it;
+        return ++it == end || changes_ != changes;
+    };
+    for (;;) {
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(it) + 16 * sizeof(*it)));
+        if (callNext() || callNext() || callNext() || callNext()) return it;
+    }
 }
 
 void TEventDispathcher::handleDispose() {

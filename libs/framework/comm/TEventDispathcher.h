@@ -151,7 +151,8 @@ private:
             std::uintptr_t function;
             std::ptrdiff_t adjust;
         };
-        static_assert(sizeof(MemberPointer) == sizeof(handle.handler), "a member pointer is a function and an offset");
+        static_assert(sizeof(MemberPointer) == sizeof(handle.handler),
+                      "a member pointer is a function and an offset");
         MemberPointer raw;
         std::memcpy(&raw, &handle.handler, sizeof(raw));
 #if defined(__aarch64__)
