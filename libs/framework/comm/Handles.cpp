@@ -2,31 +2,26 @@
 
 #include "comm/TEventManager.h"
 
-std::size_t Handles::skipRemoved(TEventDispathcher&, const Call* from, const Call* end, TEvent*, bool) {
-    const Call* it = from + 1;
-    while (it != end && it->run == &skipRemoved) ++it;
-    return static_cast<std::size_t>(end - it);
-}
+void Handles::skip(void*, TEvent*) {}
 
 void Handles::reset() {
     ObjectPool<TEventExcuser>* pool = getExcuserPool();
     for (TEventExcuser* excuser : list) pool->freeObject(excuser);
     list.clear();
     calls.clear();
-    runners.clear();
+    liveCalls.clear();
     PoolItem::reset();
 }
 
 void Handles::append(TEventExcuser* excuser, const Call& call) {
     list.push_back(excuser);
-    calls.push_back(call);
-    runners.push_back(call.run);
-    if (excuser->m_removed) calls.back().run = &skipRemoved;
+    calls.push_back(excuser->m_removed ? Call{&skip, nullptr} : call);
+    liveCalls.push_back(call);
 }
 
 void Handles::setRemoved(std::size_t i, bool removed) {
     list[i]->m_removed = removed;
-    calls[i].run = removed ? &skipRemoved : runners[i];
+    calls[i] = removed ? Call{&skip, nullptr} : liveCalls[i];
 }
 
 bool Handles::freeRemoved(ObjectPool<TEventExcuser>* pool) {
@@ -37,12 +32,12 @@ bool Handles::freeRemoved(ObjectPool<TEventExcuser>* pool) {
         } else {
             list[kept] = list[i];
             calls[kept] = calls[i];
-            runners[kept] = runners[i];
+            liveCalls[kept] = liveCalls[i];
             ++kept;
         }
     }
     list.resize(kept);
     calls.resize(kept);
-    runners.resize(kept);
+    liveCalls.resize(kept);
     return kept == 0;
 }

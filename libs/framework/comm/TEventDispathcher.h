@@ -1,10 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "comm/Handles.h"
@@ -20,8 +22,8 @@ ObjectPool<TEventExcuser>* getExcuserPool();
 // never reaches the listeners of 7). Dispatching a key calls its live listeners at once, in
 // registration order; one object and member function is registered at most once per key.
 // Removing only marks a listener: it is not called again, and TEventManager frees it at the
-// next frame's purge. Created and released through TEventManager, never deleted by its owner.
-// Main thread only.
+// next frame's purge (one run from a listener of this dispatcher leaves it for the next).
+// Created and released through TEventManager, never deleted by its owner. Main thread only.
 class TEventDispathcher {
 public:
     TEventDispathcher() = default;
@@ -84,7 +86,8 @@ public:
         return live;
     }
 
-    // The purge: frees the marked listeners and drops keys left without listeners.
+    // The purge: frees the marked listeners and drops keys left without listeners. During a
+    // dispatch of this dispatcher it does nothing, and the next purge does it.
     void handleDispose();
 
     // Called by TEventManager::releaseEventDsipathcer: sets _dispose; nothing more is
@@ -117,19 +120,10 @@ private:
         }
     }
 
-    // What a call record holds of a handle: the dispatch reads nothing else.
-    template <class T>
-    struct Target {
-        T* object;
-        typename TEventHandle<T>::Handler handler;
-    };
-
     template <class T>
     bool _addEventListener(Handles* handles, TEventHandle<T>& handle) {
         static_assert(sizeof(TEventHandle<T>) <= TEventExcuser::kHandleStorage, "handle fits its copy");
-        static_assert(sizeof(Target<T>) <= Handles::kCallTarget, "target fits its call record");
         static_assert(std::is_trivially_copyable<TEventHandle<T>>::value, "handle is copied byte for byte");
-        static_assert(std::is_trivially_copyable<Target<T>>::value, "target is copied byte for byte");
         for (std::size_t i = 0; i < handles->list.size(); ++i) {
             if (handle.equal(handles->list[i])) {
                 handles->setRemoved(i, false);
@@ -139,55 +133,46 @@ private:
         TEventExcuser* excuser = getExcuserPool()->getObject();
         excuser->copyHandle(&handle, static_cast<int>(sizeof(handle)));
         excuser->bind(&TEventHandle<T>::invoke);
-        const Target<T> target{handle.target, handle.handler};
-        Handles::Call call{};
-        call.run = &TEventDispathcher::runFrom<T>;
-        std::memcpy(call.target, &target, sizeof(target));
-        handles->append(excuser, call);
+        handles->append(excuser, callOf(handle, excuser));
         ++changes_;
         return true;
     }
 
-    // The runner of TEventHandle<T> listeners (see walk()): calls the listener at `from` and,
-    // through runStretch, the live ones right behind it of the same class, calling the member
-    // function here instead of through a second hop.
+    // The record a dispatch calls. A member function that is not virtual is called as the
+    // function it is, with the object already adjusted as the member pointer says: one
+    // indirect call a listener, no decoding of the member pointer in the dispatch. This reads
+    // the member pointer as the Itanium C++ ABI lays it out; on other ABIs, and for a virtual
+    // member function (the object's class may still change, as in a base's constructor), the
+    // record calls through the excuser's copy of the handle.
     template <class T>
-    static std::size_t runFrom(TEventDispathcher& dispatcher, const Handles::Call* from, const Handles::Call* end,
-                               TEvent* event, bool stopAtFirst) {
-        // Nothing is read after these two calls: the one-listener dispatch saves no state.
-        if (stopAtFirst) {
-            callTarget<T>(*from, event);
-            return Handles::kStopped;
+    static Handles::Call callOf(const TEventHandle<T>& handle, TEventExcuser* excuser) {
+#if (defined(__x86_64__) || defined(__aarch64__)) && !defined(_WIN32) && !defined(__ptrauth_calls)
+        struct MemberPointer {
+            std::uintptr_t function;
+            std::ptrdiff_t adjust;
+        };
+        static_assert(sizeof(MemberPointer) == sizeof(handle.handler),
+                      "a member pointer is a function and an offset");
+        MemberPointer raw;
+        std::memcpy(&raw, &handle.handler, sizeof(raw));
+#if defined(__aarch64__)
+        const bool isVirtual = (raw.adjust & 1) != 0;
+        const std::ptrdiff_t adjust = raw.adjust >> 1;
+#else
+        const bool isVirtual = (raw.function & 1) != 0;
+        const std::ptrdiff_t adjust = raw.adjust;
+#endif
+        if (!isVirtual && raw.function != 0) {
+            return Handles::Call{reinterpret_cast<Handles::Function>(raw.function),
+                                 reinterpret_cast<char*>(handle.target) + adjust};
         }
-        if (from + 1 == end) {
-            callTarget<T>(*from, event);
-            return 0;
-        }
-        return runStretch<T>(dispatcher, from, end, event);
-    }
-
-    // Returns after a call that moved changes_, as the array may have moved. Aligned because
-    // the loop's place against the 64-byte lines counts: in alternating runs of
-    // framework_core_bench one place took 1.74 times the direct calls to 1,000 listeners where
-    // another, with the same instructions, took 1.26.
-    template <class T>
-    __attribute__((noinline, aligned(64))) static std::size_t runStretch(TEventDispathcher& dispatcher,
-                                                                        const Handles::Call* from,
-                                                                        const Handles::Call* end, TEvent* event) {
-        const unsigned changes = dispatcher.changes_;
-        const Handles::Call* it = from;
-        do {
-            callTarget<T>(*it, event);
-            ++it;
-            if (dispatcher.changes_ != changes) break;
-        } while (it != end && it->run == &TEventDispathcher::runFrom<T>);
-        return static_cast<std::size_t>(end - it);
+#endif
+        return Handles::Call{&callCopy<T>, const_cast<void*>(excuser->handleCopy())};
     }
 
     template <class T>
-    static void callTarget(const Handles::Call& record, TEvent* event) {
-        const auto* target = std::launder(reinterpret_cast<const Target<T>*>(record.target));
-        (target->object->*target->handler)(event);
+    static void callCopy(void* copy, TEvent* event) {
+        TEventHandle<T>::invoke(copy, event);
     }
 
     template <class T>
@@ -203,6 +188,9 @@ private:
     void _removeEvent(Handles* handles, bool release);
     void _dispatchEvent(TEvent* event, bool stopAtFirst);
     void walk(Handles* handles, TEvent* event, bool stopAtFirst);
+    // Calls from `from` on until `end` or until a call moved changes_; returns the record
+    // behind the last call.
+    const Handles::Call* callUntilChange(const Handles::Call* from, const Handles::Call* end, TEvent* event);
     // Frees the marked excusers of one key; true when the key has none left.
     bool _checkRemoveEvent(Handles* handles) { return handles->freeRemoved(getExcuserPool()); }
 
@@ -216,7 +204,10 @@ private:
     bool hasRemoved_ = false;
     // Counts dispose() and clearEvents(true): a dispatch under way stops when it changes.
     unsigned stopCount_ = 0;
-    // Counts what may resize, move or clear a key's call array, and the stops: appends, purges,
-    // dispose() and clearEvents(true). A walk checks only this one after each call.
+    // Counts what may move or clear a key's call array, and the stops: appends, dispose() and
+    // clearEvents(true). A walk checks only this one after each call.
     unsigned changes_ = 0;
+    // Dispatches under way. The purge leaves such a dispatcher for the next frame: compacting
+    // a key's calls would move the listeners behind a walk's place.
+    int walking_ = 0;
 };

@@ -295,6 +295,89 @@ TEST_F(Dispatch, PurgeRunByAListenerDuringADispatchCallsEachLaterListenerOnce) {
     EXPECT_EQ(log, (Log{"a", "c"}));
 }
 
+// With a marked listener ahead of the one that runs the purge, compacting the list would move
+// the listeners behind it under the dispatch: the purge waits for the next frame.
+TEST_F(Dispatch, PurgeRunByAListenerAfterAMarkedOneWaitsAndTheRestRunOnce) {
+    Listener e{"e", &log};
+    add(11, a);
+    add(11, b);
+    add(11, c);
+    add(11, e);
+    remove(11, a);
+    const int excusers = usedExcusers();
+    b.action = [&](TEvent*) { purge(); };
+    d->dispatchEventWith(11, nullptr, false);
+    EXPECT_EQ(log, (Log{"b", "c", "e"}));
+    EXPECT_EQ(usedExcusers(), excusers);
+    b.action = nullptr;
+    purge();
+    EXPECT_EQ(usedExcusers(), excusers - 1);
+    log.clear();
+    d->dispatchEventWith(11, nullptr, false);
+    EXPECT_EQ(log, (Log{"b", "c", "e"}));
+}
+
+// A first base with a virtual table puts the second one at an offset inside the object.
+class Tagged {
+public:
+    virtual ~Tagged() = default;
+    long tag = 0;
+};
+
+class Reader {
+public:
+    // Only records who it was called on: with a wrong object, touching a member would be
+    // undefined.
+    void onEvent(TEvent*) { calledOn = this; }
+    static const void* calledOn;
+    long reads = 0;  // not empty, so it does not share the first base's place
+};
+const void* Reader::calledOn = nullptr;
+
+class TaggedReader : public Tagged, public Reader {};
+
+TEST_F(Dispatch, MemberOfASecondBaseIsCalledOnThatBase) {
+    TaggedReader listener;
+    ASSERT_NE(static_cast<void*>(&listener), static_cast<void*>(static_cast<Reader*>(&listener)));
+    TEventHandle<TaggedReader> h(&listener, &TaggedReader::onEvent);
+    d->addEventListener(13, h);
+    Reader::calledOn = nullptr;
+    d->dispatchEventWith(13, nullptr, false);
+    EXPECT_EQ(Reader::calledOn, static_cast<Reader*>(&listener));
+    d->removeEventListener(13, h);
+}
+
+// Registered by the base's constructor, when the object is not yet of its own class.
+class Screen {
+public:
+    Screen(TEventDispathcher* d, Log* log) : log_(log) {
+        TEventHandle<Screen> h(this, &Screen::onEvent);
+        d->addEventListener(14, h);
+    }
+    virtual ~Screen() = default;
+    virtual void onEvent(TEvent*) { log_->push_back("screen"); }
+
+protected:
+    Log* log_;
+};
+
+class Popup : public Screen {
+public:
+    using Screen::Screen;
+    void onEvent(TEvent*) override { log_->push_back("popup"); }
+};
+
+TEST_F(Dispatch, VirtualMemberFunctionIsTheOverrideOfTheObjectWhenCalled) {
+    {
+        Popup popup(d, &log);
+        d->dispatchEventWith(14, nullptr, false);
+        d->dispatchEventWith(14, nullptr, true);
+        TEventHandle<Screen> h(&popup, &Screen::onEvent);
+        d->removeEventListener(14, h);
+    }
+    EXPECT_EQ(log, (Log{"popup", "popup"}));
+}
+
 TEST_F(Dispatch, IntegerAndStringKeysNeverMeet) {
     add(7, a);
     auto hb = b.handle();
