@@ -15,17 +15,21 @@ cocos2d::GLProgram* programNamed(const char* name) {
     return program;
 }
 
-}  // namespace
-
-cocos2d::GLProgramState* GFrameConfigNomal::getProgramState() {
-    cocos2d::GLProgram* program = programNamed(GLProgramCreator::SPRITE_DEFAULT);
+// The shared state of normal drawing; null when its program is not loaded.
+cocos2d::GLProgramState* normalState(cocos2d::GLProgram* program) {
     return program != nullptr ? cocos2d::GLProgramState::getOrCreateWithGLProgram(program) : nullptr;
 }
 
+}  // namespace
+
+cocos2d::GLProgramState* GFrameConfigNomal::getProgramState() {
+    return normalState(programNamed(GLProgramCreator::SPRITE_DEFAULT));
+}
+
 void GFrameConfigNomal::shareWith(cocos2d::Node* node) {
-    cocos2d::GLProgram* program = cocos2d::GLProgramCache::getInstance()->getGLProgram(GLProgramCreator::SPRITE_DEFAULT);
-    if (node != nullptr && program != nullptr)
-        node->setGLProgramState(cocos2d::GLProgramState::getOrCreateWithGLProgram(program));
+    cocos2d::GLProgramState* state =
+        normalState(cocos2d::GLProgramCache::getInstance()->getGLProgram(GLProgramCreator::SPRITE_DEFAULT));
+    if (node != nullptr && state != nullptr) node->setGLProgramState(state);
 }
 
 void GFrameConfigNomal::config() {

@@ -14,16 +14,16 @@ bool isPngData(const unsigned char* data, size_t size) {
     return data && size >= 8 && std::memcmp(data, magic, 8) == 0;
 }
 
-namespace {
-
-// Straight alpha to premultiplied, in place; opaque pixels (most of a sheet) are left alone.
 void premultiplyRow(std::uint8_t* p, size_t pixels) {
+    // Opaque pixels (most of a sheet) are left alone.
     for (size_t i = 0; i < pixels; ++i, p += 4) {
         const unsigned a = p[3];
         if (a == 255) continue;
         for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
     }
 }
+
+namespace {
 
 // libpng's simplified reader: every colour type and gamma, one pass over the whole image and a
 // second to premultiply. Kept for the files the row reader below leaves to it.

@@ -86,6 +86,7 @@ constexpr float kApart = 1.0f;
 }  // namespace
 
 int Renderer::Batch::slotFor(unsigned texture) const {
+    static_assert(sizeof(textures) / sizeof(textures[0]) == GLProgram::TEXTURE_SLOTS, "a texture for each slot");
     for (unsigned i = 0; i < textureCount; ++i)
         if (textures[i] == texture) return static_cast<int>(i);
     return textureCount < GLProgram::TEXTURE_SLOTS ? static_cast<int>(textureCount) : -1;

@@ -142,11 +142,9 @@ std::vector<uint8_t> sheetTextureBytes(const Sheet& sheet) {
     put32le(pvr, static_cast<uint32_t>(texture.width));
     for (uint32_t one : {1u, 1u, 1u, 1u}) put32le(pvr, one);
     put32le(pvr, 0);
-    for (size_t i = 0; i + 3 < texture.rgba.size(); i += 4) {
-        const unsigned a = texture.rgba[i + 3];
-        for (size_t c = 0; c < 3; ++c) pvr.push_back(static_cast<uint8_t>((texture.rgba[i + c] * a + 127) / 255));
-        pvr.push_back(static_cast<uint8_t>(a));
-    }
+    const size_t body = pvr.size();
+    pvr.insert(pvr.end(), texture.rgba.begin(), texture.rgba.end());
+    cocos2d::premultiplyRow(pvr.data() + body, texture.rgba.size() / 4);
 
     // ".ccz": "CCZ!", method 0 (zlib), version 2, reserved, body length, zlib stream.
     Bytes out = {'C', 'C', 'Z', '!'};

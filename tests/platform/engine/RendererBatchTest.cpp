@@ -44,21 +44,20 @@ const char* kClashingFragment =
     "varying vec4 v_fragmentColor;\nvarying vec2 v_texCoord;\nvarying float v_texSlot;\n"
     "void main() { gl_FragColor = v_fragmentColor * texture2D(CC_Texture0, v_texCoord); }\n";
 
+// Built once from the sources and kept for the whole program, as the cache keeps its own.
+GLProgram* keptProgram(const char* vertex, const char* fragment) {
+    GLProgram* program = GLProgram::createWithByteArrays(vertex, fragment);
+    if (program) program->retain();
+    return program;
+}
+
 GLProgram* clashingProgram() {
-    static GLProgram* program = [] {
-        GLProgram* p = GLProgram::createWithByteArrays(kClashingVertex, kClashingFragment);
-        if (p) p->retain();
-        return p;
-    }();
+    static GLProgram* program = keptProgram(kClashingVertex, kClashingFragment);
     return program;
 }
 
 GLProgram* oneTextureProgram() {
-    static GLProgram* program = [] {
-        GLProgram* p = GLProgram::createWithByteArrays(kOneTextureVertex, kOneTextureFragment);
-        if (p) p->retain();
-        return p;
-    }();
+    static GLProgram* program = keptProgram(kOneTextureVertex, kOneTextureFragment);
     return program;
 }
 
