@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 
+#include "ChunkAllocator.h"
 #include "comm/ObjectPool.h"
 
 namespace fightNS {
@@ -18,6 +19,10 @@ class GFrame;
 // owner's. Main thread only.
 class BattleBufManager {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<BattleBufManager>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<BattleBufManager>::give(p, size); }
+
     explicit BattleBufManager(EntityController* owner);
     ~BattleBufManager();
     BattleBufManager(const BattleBufManager&) = delete;

@@ -61,8 +61,8 @@ float smallerOr1st(float a, float b) { return b - a < -0.000001f ? b : a; }
 std::vector<Entity*>* Entity::s_rectChanges = nullptr;
 
 Entity::Entity()
-    : m_holder(new EntityHolder()), m_heightNode(m_holder->m_root), m_bodyNode(m_heightNode->m_body),
-      m_gravity(new GravitySystem()), m_doAction(new EntityDoAction()) {
+    : m_holder(new EntityHolder()), m_heightNode(m_holder->m_root), m_gravity(new GravitySystem()),
+      m_bodyNode(m_heightNode->m_body), m_doAction(new EntityDoAction()) {
     m_holder->setRectOwner(this);
 }
 

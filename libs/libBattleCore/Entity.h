@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ChunkAllocator.h"
 #include "comm/PoolItem.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
@@ -40,6 +41,10 @@ constexpr int ENTITY_EFFECT = 0;
 // height. Pooled: reset() makes it ready for its next life.
 class Entity : public cocos2d::Ref, public PoolItem {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<Entity>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<Entity>::give(p, size); }
+
     Entity();
     ~Entity() override;
     Entity(const Entity&) = delete;
@@ -143,9 +148,6 @@ public:
     void keyFrameChanged() {
         if (s_rectChanges != nullptr) s_rectChanges->push_back(this);
     }
-    // Where the hit pass's last build put the entity, and which build that was.
-    uint32_t m_rectSlot = 0;
-    uint64_t m_rectBuild = 0;
     // The span along x that every rectangle of the entity's present act can reach in world
     // space, as the hit pass last worked it out; it holds across steps until the entity is told
     // of a change or its holder's parent stands elsewhere in the world, so a fighter standing
@@ -161,31 +163,37 @@ public:
         double bodyX = 0, halfWidth = 0;
         float placeX = 0, placeY = 0;
     };
-    HitReach m_hitReach;
 
+    // What a battle step reads of every entity comes first, right after the bases, so a large
+    // battle walking all of them each step reads as few cache lines of each as it can.
+    EntityController* m_controller = nullptr;
+    int m_safeFrame = 0;
+    int m_waitFrame = 0;
     EntityHolder* m_holder;
     // The holder's height node and its image node, made with the holder and never replaced;
     // kept beside it so the battle step reaches them without reading the holder's own fields.
     RootInner* m_heightNode;
-    cocos2d::Node* m_bodyNode;
-    int m_camp = 0;
-    int objectType = ENTITY_EFFECT;
     GravitySystem* m_gravity;
+    int m_numbFrame = 0;
+    int m_camp = 0;
+    unsigned char m_active = 0;
+    unsigned char m_checkWalk = 1;
+    unsigned char m_faceRight = 1;
+    // Where the hit pass's last build put the entity, and which build that was.
+    uint32_t m_rectSlot = 0;
+    uint64_t m_rectBuild = 0;
+    EntityJudge* m_judge = nullptr;
+    cocos2d::Node* m_bodyNode;
+    HitReach m_hitReach;
+
+    int objectType = ENTITY_EFFECT;
     int m_dir = DIR_RIGHT;
     EntityDoAction* m_doAction;
     unsigned char m_inAir = 0;
-    EntityJudge* m_judge = nullptr;
     cocos2d::Node* m_layer = nullptr;
-    unsigned char m_checkWalk = 1;
-    int m_numbFrame = 0;
-    int m_safeFrame = 0;
-    unsigned char m_active = 0;
     uint64_t m_entityId = 0;
-    unsigned char m_faceRight = 1;
-    int m_waitFrame = 0;
     int m_groundNumbType = 0;
     int m_airNumbType = 0;
-    EntityController* m_controller = nullptr;
     unsigned char m_controllerCreated = 0;
     int m_numbType = 0;
     MonsterAiPolicy* m_aiPolicy = nullptr;

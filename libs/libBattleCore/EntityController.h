@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "ChunkAllocator.h"
 #include "engine/Ref.h"
 
 class TEventDispathcher;
@@ -22,6 +23,10 @@ enum EntityStateEnum { STATE_NONE = 0, STATE_STAND = 1, STATE_RUN = 2, STATE_PER
 // all per-entity data lives here.
 class EntityController : public cocos2d::Ref {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<EntityController>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<EntityController>::give(p, size); }
+
     EntityController();
     ~EntityController() override;
     EntityController(const EntityController&) = delete;

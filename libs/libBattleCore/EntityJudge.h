@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ChunkAllocator.h"
 #include "comm/GRand.h"
 
 class PlayerAttr;
@@ -36,6 +37,10 @@ struct HitPointsChange {
 // Numbers from outside that are not finite are taken as 0. Main thread only.
 class EntityJudge {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<EntityJudge>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<EntityJudge>::give(p, size); }
+
     EntityJudge();
     ~EntityJudge();
     EntityJudge(const EntityJudge&) = delete;

@@ -43,7 +43,7 @@ void releaseAll(const std::vector<FramePlayer*>& players) {
 }  // namespace
 
 FramePlayer::FramePlayer(EntityController* owner)
-    : m_owner(owner), m_avatar(new BindAvatar(this)), m_children(new cocos2d::__Array()) {
+    : m_children(new cocos2d::__Array()), m_owner(owner), m_avatar(new BindAvatar(this)) {
     reset();
 }
 

@@ -22,6 +22,10 @@ enum FramePlayerLinkType { LINK_TYPE_NONE = 0, LINK_TYPE_FRAME = 1, LINK_TYPE_KE
 // it was just entered, the passes through the act, linked children and the per-act hit records.
 class FramePlayer : public cocos2d::Ref {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<FramePlayer>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<FramePlayer>::give(p, size); }
+
     explicit FramePlayer(EntityController* owner);
     ~FramePlayer() override;
     FramePlayer(const FramePlayer&) = delete;
@@ -51,30 +55,32 @@ public:
     void debugFrame();
     void reset();
 
+    // What a step reads of every player sits together, ahead of the rest: a large battle walks
+    // them all each step and reads fewer cache lines so.
+    AnimationAct* m_act = nullptr;
+    cocos2d::__Array* m_children;
+    EntityController* m_owner;
+    FramePlayer* m_parent = nullptr;
     int m_curFrame = 1;
     int m_curKeyFrame = 0;
-    int m_loopCount = 0;
-    std::string m_actName;
-    int m_actId = 0;
-    FramePlayer* m_parent = nullptr;
     float m_playRate = 1.0f;
-    bool m_linked = false;
+    float m_remainder = 0;
     int m_linkType = LINK_TYPE_NONE;
+    bool m_linked = false;
     bool m_keyFrameEntered = true;
-    EntityController* m_owner;
+    bool m_paused = false;
+    bool m_restartPending = false;
+    int m_loopCount = 0;
+    int m_actId = 0;
     int m_landedHits = 0;
     int m_absorbedHits = 0;
     int m_playType = 0;
+    std::string m_actName;
     BindAvatar* m_avatar;
-    cocos2d::__Array* m_children;
-    AnimationAct* m_act = nullptr;
-    float m_remainder = 0;
-    bool m_paused = false;
     // Every act played fills it again: its nodes come from chunks shared by all players.
     struct HitRecordTag {};
     std::map<int, ActHitData*, std::less<int>, SharedChunkAllocator<std::pair<const int, ActHitData*>, HitRecordTag>>
         m_hitRecords;
-    bool m_restartPending = false;
 
 private:
     Entity* ownerEntity() const;

@@ -14,6 +14,10 @@ class ObjectMoveSystem;
 // 36 pixels per second.
 class GravitySystem {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<GravitySystem>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<GravitySystem>::give(p, size); }
+
     static constexpr float kStep = 0.016666668f;
     static constexpr float kPixelsPerMetre = 36.0f;
 

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "ChunkAllocator.h"
 #include "comm/ObjectPool.h"
 #include "engine/Node.h"
 
@@ -89,6 +90,10 @@ extern ObjectPool<GFrame>& gFrameItemPool;
 // Children back to front: back, overlay (never mirrored), body (the images) and front.
 class RootInner : public RectChainNode<cocos2d::Node> {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<RootInner>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<RootInner>::give(p, size); }
+
     RootInner();
     ~RootInner() override;
 
@@ -111,6 +116,10 @@ public:
 // The entity's root: X is the pixel X, Y the pixel Z, the z-order the drawing order on the map.
 class EntityHolder : public RectChainNode<cocos2d::Node> {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<EntityHolder>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<EntityHolder>::give(p, size); }
+
     EntityHolder();
     ~EntityHolder() override;
     // The entity the chain's changes are told to.

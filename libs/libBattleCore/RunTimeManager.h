@@ -33,6 +33,10 @@ extern ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool;
 // An act change (reset) ends them all. At most one screen shake at a time. Main thread only.
 class RunTimeManager {
 public:
+    // Kept beside the others of its kind, in the order made (see ChunkedNew).
+    static void* operator new(size_t size) { return ChunkedNew<RunTimeManager>::take(size); }
+    static void operator delete(void* p, size_t size) { ChunkedNew<RunTimeManager>::give(p, size); }
+
     // Acts start and end run-times all through a fight: the list's nodes come from chunks shared
     // by every entity's manager.
     struct NodeTag {};

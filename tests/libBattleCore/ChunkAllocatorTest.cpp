@@ -99,4 +99,36 @@ TEST(SharedChunkAllocator, ListsOfOneTagTakeTheNodesTheOthersGaveBack) {
     EXPECT_TRUE(first.get_allocator() == second.get_allocator());
 }
 
+// A class with chunked new and a wider subclass: 48 and 104 bytes, slots of 48 and 112.
+struct ChunkedBase {
+    static void* operator new(size_t size) { return fightNS::ChunkedNew<ChunkedBase>::take(size); }
+    static void operator delete(void* p, size_t size) { fightNS::ChunkedNew<ChunkedBase>::give(p, size); }
+    virtual ~ChunkedBase() = default;
+    char body[40];
+};
+struct ChunkedWider : ChunkedBase {
+    char more[56];
+};
+
+// Objects of the class come side by side in the order made, the subclass's in chunks of their
+// own; one deleted through the base goes back to its own size's chunks, so the next of its
+// kind takes the slot and the next of the base does not.
+TEST(ChunkedNew, EachSizeOfTheClassLiesSideBySideAndTakesBackItsOwnSlots) {
+    static_assert(sizeof(ChunkedBase) == 48 && sizeof(ChunkedWider) == 104, "the slots below assume these");
+    ChunkedBase* a = new ChunkedBase;
+    ChunkedWider* w = new ChunkedWider;
+    ChunkedBase* b = new ChunkedBase;
+    ChunkedWider* x = new ChunkedWider;
+    EXPECT_EQ(address(b) - address(a), 48u);
+    EXPECT_EQ(address(x) - address(w), 112u);
+    ChunkedBase* wider = x;
+    delete wider;
+    ChunkedBase* c = new ChunkedBase;
+    EXPECT_EQ(address(c), address(b) + 48);
+    ChunkedWider* y = new ChunkedWider;
+    EXPECT_EQ(y, x);
+    // Given back last made first, so a repeat of this test finds them in the same order.
+    for (ChunkedBase* p : {static_cast<ChunkedBase*>(y), c, b, static_cast<ChunkedBase*>(w), a}) delete p;
+}
+
 }  // namespace
