@@ -17,12 +17,8 @@ class GFrame;
 // (647) and ends (648) with the type. The enemy operations act on every fighter of the entity
 // list that is not the own player's, not an effect and of a camp other than 0, 3 and the
 // owner's. Main thread only.
-class BattleBufManager {
+class BattleBufManager : public ChunkedNew<BattleBufManager> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<BattleBufManager>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<BattleBufManager>::give(p, size); }
-
     explicit BattleBufManager(EntityController* owner);
     ~BattleBufManager();
     BattleBufManager(const BattleBufManager&) = delete;

@@ -162,22 +162,21 @@ public:
 };
 
 // Class-wide allocation from chunks, for the objects every fighter owns one of. A class that
-// declares
-//     static void* operator new(size_t size) { return ChunkedNew<Tag>::take(size); }
-//     static void operator delete(void* p, size_t size) { ChunkedNew<Tag>::give(p, size); }
-// has its objects, and each subclass's of its own size, side by side in chunks in the order
-// made: a battle step walks every fighter's player, motion and nodes in list order, and reads
-// them as a few runs of neighbouring memory instead of lines spread over the heap. The chunks
-// are kept for the process (objects may go during exit, after statics). Not thread-safe.
+// derives from ChunkedNew<itself> has its objects, and each subclass's of its own size, side
+// by side in chunks in the order made: a battle step walks every fighter's player, motion and
+// nodes in list order, and reads them as a few runs of neighbouring memory instead of lines
+// spread over the heap. The chunks are kept for the process (objects may go during exit, after
+// statics). Not thread-safe.
 template <class Tag>
 class ChunkedNew {
 public:
-    static void* take(size_t size) {
+    static void* operator new(size_t size) {
         void* p = chunksFor(size).take(size, alignof(std::max_align_t));
         if (p == nullptr) throw std::bad_alloc();
         return p;
     }
-    static void give(void* p, size_t size) {
+    // The size is the object's own, a subclass's when deleted through a virtual destructor.
+    static void operator delete(void* p, size_t size) {
         if (p != nullptr) chunksFor(size).give(p);
     }
 

@@ -39,12 +39,8 @@ constexpr int ENTITY_EFFECT = 0;
 // One thing on the battle map that plays acts: a fighter or an effect. Pixel X runs to the
 // right, pixel Z is the depth on the ground (larger is farther and drawn higher), pixel Y the
 // height. Pooled: reset() makes it ready for its next life.
-class Entity : public cocos2d::Ref, public PoolItem {
+class Entity : public cocos2d::Ref, public PoolItem, public ChunkedNew<Entity> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<Entity>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<Entity>::give(p, size); }
-
     Entity();
     ~Entity() override;
     Entity(const Entity&) = delete;

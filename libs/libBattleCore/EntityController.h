@@ -21,12 +21,8 @@ enum EntityStateEnum { STATE_NONE = 0, STATE_STAND = 1, STATE_RUN = 2, STATE_PER
 
 // An entity's act player and its place in the state machine. The states are shared objects;
 // all per-entity data lives here.
-class EntityController : public cocos2d::Ref {
+class EntityController : public cocos2d::Ref, public ChunkedNew<EntityController> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<EntityController>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<EntityController>::give(p, size); }
-
     EntityController();
     ~EntityController() override;
     EntityController(const EntityController&) = delete;

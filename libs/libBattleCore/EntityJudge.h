@@ -35,12 +35,8 @@ struct HitPointsChange {
 // of skill hits comes from the engine's random numbers. Also keeps the learned skills and
 // their cool-downs, the AI tree name and interval, and the damage the fighter has dealt.
 // Numbers from outside that are not finite are taken as 0. Main thread only.
-class EntityJudge {
+class EntityJudge : public ChunkedNew<EntityJudge> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<EntityJudge>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<EntityJudge>::give(p, size); }
-
     EntityJudge();
     ~EntityJudge();
     EntityJudge(const EntityJudge&) = delete;

@@ -20,12 +20,8 @@ enum FramePlayerLinkType { LINK_TYPE_NONE = 0, LINK_TYPE_FRAME = 1, LINK_TYPE_KE
 
 // The play head of one entity's act: frames counted from 1, the current key frame and whether
 // it was just entered, the passes through the act, linked children and the per-act hit records.
-class FramePlayer : public cocos2d::Ref {
+class FramePlayer : public cocos2d::Ref, public ChunkedNew<FramePlayer> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<FramePlayer>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<FramePlayer>::give(p, size); }
-
     explicit FramePlayer(EntityController* owner);
     ~FramePlayer() override;
     FramePlayer(const FramePlayer&) = delete;

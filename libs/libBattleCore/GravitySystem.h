@@ -12,12 +12,8 @@ class ObjectMoveSystem;
 // Moves one entity each logic step: X with acceleration and friction, Y under gravity with
 // landing, Z at constant speed, plus the key-framed pushes of its acts. Integrated in metres of
 // 36 pixels per second.
-class GravitySystem {
+class GravitySystem : public ChunkedNew<GravitySystem> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<GravitySystem>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<GravitySystem>::give(p, size); }
-
     static constexpr float kStep = 0.016666668f;
     static constexpr float kPixelsPerMetre = 36.0f;
 

@@ -189,7 +189,24 @@ double cornerExtent(const flash::geom::RectangleD& r) {
     return std::isnan(e) ? std::numeric_limits<double>::infinity() : e;
 }
 
-// What the act's key frames hold, read once: the rectangle sets the build reads, the same way.
+// Widens `extent` by every rectangle of the list's sets of one kind, read as the build reads
+// them; true when there is one.
+template <class Set>
+bool widenBySets(cocos2d::__Array* sets, double& extent) {
+    bool any = false;
+    for (size_t i = 0; sets != nullptr && i < static_cast<size_t>(sets->count()); ++i) {
+        const Set* set = setAt<Set>(sets, i);
+        const auto* data = set != nullptr ? set->getData() : nullptr;
+        if (data == nullptr) continue;
+        for (const auto& r : data->rects()) {
+            any = true;
+            extent = std::max(extent, cornerExtent(r));
+        }
+    }
+    return any;
+}
+
+// What the act's key frames hold, read once.
 const AnimationAct::RectReach& actReach(const AnimationAct& act) {
     AnimationAct::RectReach& reach = act.m_rectReach;
     if (reach.known) return reach;
@@ -197,24 +214,8 @@ const AnimationAct::RectReach& actReach(const AnimationAct& act) {
     for (int k = 0; k < act.getKeyFrameCount(); ++k) {
         const AbstractKeyFrame* frame = act.getKeyFrame(k);
         if (frame == nullptr) continue;
-        for (size_t h = 0; frame->hitRects != nullptr && h < static_cast<size_t>(frame->hitRects->count()); ++h) {
-            const FrameHitRectSet* set = setAt<FrameHitRectSet>(frame->hitRects, h);
-            const kfs::FrameHitRectSetD* data = set != nullptr ? set->getData() : nullptr;
-            if (data == nullptr) continue;
-            for (const auto& r : data->rects()) {
-                reach.hits = true;
-                reach.extent = std::max(reach.extent, cornerExtent(r));
-            }
-        }
-        for (size_t d = 0; frame->m_defendRects != nullptr && d < static_cast<size_t>(frame->m_defendRects->count()); ++d) {
-            const FrameDefendRectSet* set = setAt<FrameDefendRectSet>(frame->m_defendRects, d);
-            const kfs::FrameDefendRectSetD* data = set != nullptr ? set->getData() : nullptr;
-            if (data == nullptr) continue;
-            for (const auto& r : data->rects()) {
-                reach.defends = true;
-                reach.extent = std::max(reach.extent, cornerExtent(r));
-            }
-        }
+        reach.hits = widenBySets<FrameHitRectSet>(frame->hitRects, reach.extent) || reach.hits;
+        reach.defends = widenBySets<FrameDefendRectSet>(frame->m_defendRects, reach.extent) || reach.defends;
     }
     reach.known = true;
     return reach;

@@ -88,12 +88,8 @@ extern ObjectPool<GFrame>& gFrameItemPool;
 
 // The entity's height node: its Y is the height above the ground, its scale the model size.
 // Children back to front: back, overlay (never mirrored), body (the images) and front.
-class RootInner : public RectChainNode<cocos2d::Node> {
+class RootInner : public RectChainNode<cocos2d::Node>, public ChunkedNew<RootInner> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<RootInner>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<RootInner>::give(p, size); }
-
     RootInner();
     ~RootInner() override;
 
@@ -114,12 +110,8 @@ public:
 };
 
 // The entity's root: X is the pixel X, Y the pixel Z, the z-order the drawing order on the map.
-class EntityHolder : public RectChainNode<cocos2d::Node> {
+class EntityHolder : public RectChainNode<cocos2d::Node>, public ChunkedNew<EntityHolder> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<EntityHolder>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<EntityHolder>::give(p, size); }
-
     EntityHolder();
     ~EntityHolder() override;
     // The entity the chain's changes are told to.

@@ -31,12 +31,8 @@ extern ObjectPool<RemainShadowRunTime>* RemainShaow_ObjectPool;
 // The timed effects of one entity's current act: each entry handed over starts a run-time of
 // its kind, and every logic step runs them in start order until each reports that it is done.
 // An act change (reset) ends them all. At most one screen shake at a time. Main thread only.
-class RunTimeManager {
+class RunTimeManager : public ChunkedNew<RunTimeManager> {
 public:
-    // Kept beside the others of its kind, in the order made (see ChunkedNew).
-    static void* operator new(size_t size) { return ChunkedNew<RunTimeManager>::take(size); }
-    static void operator delete(void* p, size_t size) { ChunkedNew<RunTimeManager>::give(p, size); }
-
     // Acts start and end run-times all through a fight: the list's nodes come from chunks shared
     // by every entity's manager.
     struct NodeTag {};

@@ -100,9 +100,7 @@ TEST(SharedChunkAllocator, ListsOfOneTagTakeTheNodesTheOthersGaveBack) {
 }
 
 // A class with chunked new and a wider subclass: 48 and 104 bytes, slots of 48 and 112.
-struct ChunkedBase {
-    static void* operator new(size_t size) { return fightNS::ChunkedNew<ChunkedBase>::take(size); }
-    static void operator delete(void* p, size_t size) { fightNS::ChunkedNew<ChunkedBase>::give(p, size); }
+struct ChunkedBase : fightNS::ChunkedNew<ChunkedBase> {
     virtual ~ChunkedBase() = default;
     char body[40];
 };
