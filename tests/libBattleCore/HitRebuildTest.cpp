@@ -34,10 +34,11 @@ private:
     std::string name_;
 };
 
-constexpr int kStand = 1, kWalk = 2, kAttack = 3, kLateGuard = 8;
+constexpr int kStand = 1, kWalk = 2, kAttack = 3, kLateGuard = 8, kFarGuard = 9;
 
 // Fighters of the test role: stand (defend 0..40 x 0..80), walk (no boxes), attack (defend and
-// hit 0..60 x 0..80) and lateGuard (defended from its fourth frame on).
+// hit 0..60 x 0..80), lateGuard (defended from its fourth frame on) and farGuard (defended
+// 160..200 x 0..80 ahead of its body, nothing nearer).
 class HitRebuild : public BattleLoopTest {
 protected:
     void SetUp() override {
@@ -47,6 +48,9 @@ protected:
         tw::addImage(lateGuard, 1, "", 1, 3, {});
         tw::addImage(lateGuard, 2, "", 4, 9, {});
         tw::addDefendRect(lateGuard, 4, 9, {0, 80, 40, 80});
+        auto& farGuard = tw::addAct(role, kFarGuard, "farGuard");
+        tw::addImage(farGuard, 1, "", 1, 9, {});
+        tw::addDefendRect(farGuard, 1, 9, {160, 80, 40, 80});
         writeRole("rebuilt", role);
         group_ = manager_->getDataCache()->GetRoleAnimation(rolePath("rebuilt"), false, true);
         ASSERT_NE(group_, nullptr);
@@ -234,6 +238,18 @@ TEST_F(HitChangesOfSetUp, AFighterBuiltBeforeAHitIsBuiltAgainAfterIt) {
     t.onHurt = [&] { x.setPixPosXY(10, 0); };
     step();
     EXPECT_EQ(log, kBoth);
+}
+
+// A reach spans the farthest rectangle of the act: X's and Y's boxes lie 160..200 ahead of
+// their bodies, which stand far outside the hit boxes of A (0..60) and B (2000..2060) while
+// the boxes reach into them, facing either way.
+TEST_F(HitChangesOfSetUp, ABoxAtTheFarEndOfItsActIsFound) {
+    listed("A", 1, kAttack, 0);
+    listed("X", 2, kFarGuard, -150, true);  // its box 10..50
+    listed("B", 1, kAttack, 2000);
+    listed("Y", 2, kFarGuard, 2250, false);  // its box 2050..2090
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A>X", "B>Y"}));
 }
 
 // What a fighter's reach is kept from step to step must follow every change made between the
