@@ -164,7 +164,10 @@ endfunction()
 # game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n]): a libFuzzer program,
 # registered with CTest under the label "fuzz" for a bounded run.
 function(game_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;DEPS" ${ARGN})
+  # AFTER_SEEDS <seconds>: a target that ends its own run (GAME_FUZZ_AFTER_SEEDS) once new inputs
+  # have run for as long as the replay of its corpus, and at least that long; SECONDS is then
+  # only the bound of the whole run.
+  cmake_parse_arguments(A "" "SECONDS;AFTER_SEEDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
     set(A_SECONDS 30)
   endif()
@@ -188,6 +191,10 @@ function(game_fuzzer name)
   if(TARGET fuzz_seeds)
     list(APPEND refused "[^0-9]0 files found in [^\n]*fuzz_seeds")
   endif()
+  set(env "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  if(A_AFTER_SEEDS)
+    list(APPEND env "GAME_FUZZ_AFTER_SEEDS=${A_AFTER_SEEDS}")
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${refused}"
-    ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    ENVIRONMENT "${env}")
 endfunction()
