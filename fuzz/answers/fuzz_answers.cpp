@@ -105,6 +105,7 @@ struct Budget {
     bool limited = false;
     bool mutating = false;
     unsigned long newInputs = 0;
+    unsigned long battlesEntered = 0;
 };
 
 Budget& budget() {
@@ -165,6 +166,7 @@ void findBossStage() {
 // then the server's notice makes the boss.
 void enterBattle() {
     World& w = world();
+    ++budget().battlesEntered;
     fightNS::BattleManager* battle = fightNS::BattleManager::getInstance();
     battle->exitBattle();
     fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
@@ -234,6 +236,15 @@ void openAllScreens(const Factories& factories) {
         if (s.factory->isMediatorShow(s.number)) kept.push_back(s);
     }
     w.screens = kept;
+    // A factory that keeps no screen open means its world did not open: its answers would go unfed.
+    for (const auto& [factory, target] : factories) {
+        size_t open = 0;
+        for (const Screen& s : w.screens) open += s.factory == factory;
+        if (open == 0) {
+            std::fprintf(stderr, "fuzz_answers: no screen of a factory stays open\n");
+            std::abort();
+        }
+    }
 }
 
 // The ids with a live listener on the endpoint now.
@@ -328,6 +339,10 @@ void setUp() {
                     {fightNS::CommonMediatorManager::getInstance(), w.layer}});
     const std::set<int> townIds = listenedNow();
     enterBattle();
+    if (!battleStands()) {
+        std::fprintf(stderr, "fuzz_answers: the world boss stage %d loaded without its map or HUD\n", w.bossStage);
+        std::abort();
+    }
     openAllScreens({{fightNS::BattleMediatorManager::getInstance(), w.battleLayer},
                     {fightNS::LoginMediatorManager::getInstance(), w.loginLayer}});
     takeListenedIds(townIds);
@@ -395,8 +410,8 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max
         std::fprintf(stderr, "fuzz_answers: the set-up and the replay of the corpus took %.1f s\n", replay);
     }
     if (b.limited && secondsSince(b.replayEnd) >= b.newSeconds) {
-        std::fprintf(stderr, "fuzz_answers: %lu inputs beyond the seeds in %.1f s after the replay\n", b.newInputs,
-                     secondsSince(b.replayEnd));
+        std::fprintf(stderr, "fuzz_answers: %lu inputs beyond the seeds in %.1f s after the replay; the stage entered %lu times\n",
+                     b.newInputs, secondsSince(b.replayEnd), b.battlesEntered);
         std::exit(0);
     }
     return LLVMFuzzerMutate(data, size, maxSize);
