@@ -161,7 +161,7 @@ function(game_bench name)
     VERBATIM)
 endfunction()
 
-# game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n]): a libFuzzer program,
+# game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n] [AFTER_SEEDS n]): a libFuzzer program,
 # registered with CTest under the label "fuzz" for a bounded run.
 function(game_fuzzer name)
   # AFTER_SEEDS <seconds>: a target that ends its own run (GAME_FUZZ_AFTER_SEEDS) once new inputs
@@ -184,7 +184,12 @@ function(game_fuzzer name)
     add_dependencies(fuzzers fuzz_seeds)
   endif()
   # A fixed seed: a run that finds a fault finds it again when run again on the same corpus.
-  add_test(NAME ${name} COMMAND ${name} -seed=1 -max_total_time=${A_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
+  set(options -seed=1 -max_total_time=${A_SECONDS} -rss_limit_mb=2048)
+  if(A_AFTER_SEEDS)
+    # Its mutation hook would switch libFuzzer's growth of input lengths off; kept at the default.
+    list(APPEND options -len_control=100)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seeds})
   # A target that keeps what its inputs leave makes libFuzzer stop looking for leaks, and one
   # without seeds spends its bounded run finding the shape of its input: either fails the run.
   set(refused "disabled leak detection")
@@ -194,6 +199,8 @@ function(game_fuzzer name)
   set(env "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
   if(A_AFTER_SEEDS)
     list(APPEND env "GAME_FUZZ_AFTER_SEEDS=${A_AFTER_SEEDS}")
+    # A run that tried nothing beyond its seeds has fuzzed nothing.
+    list(APPEND refused "[^0-9]0 inputs beyond the seeds")
   endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${refused}"
     ENVIRONMENT "${env}")
