@@ -34,6 +34,7 @@
 #include "ListBagRequest.pb.h"
 #include "MaChaiComposeRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
+#include "SampleGemDust.h"
 #include "SampleHenchmanEquips.h"
 #include "PetDealerListAnswer.pb.h"
 #include "PetListAnswer.pb.h"
@@ -681,6 +682,9 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
         default: return 0;
     }
 }
+
+// The default price is the sample item table's.
+static_assert(HoldingsWorld::Purchase{}.diamondsPerUnit == sample_data::kGemDustDiamonds, "the gem dust's price");
 
 uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint32_t diamonds) {
     if (holdings_pet_bosses::handles(requestId)) {
