@@ -722,9 +722,11 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};
     bags[4].equips = {{0, 10002, 900002, 5, 2}, {1, 10003, 900003, 1, 0}};
     bags[5].capacity = 24;
-    bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8002, 2, 0, 1}};
+    // Stones of the sample's stone table, each with its sheet: the junk, a purple stone at level 3
+    // and an orange one worn.
+    bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8310, 3, 0, 1}};
     bags[6].capacity = 8;
-    bags[6].stones = {{0, 8003, 1, 0, 0}};
+    bags[6].stones = {{0, 8410, 1, 0, 0}};
     bags[7].capacity = 12;
     bags[8].titles = {{6001, 1, 4294967295u}};
     bags[10].jewels = {{70001, 0, {1, 0}, {30, 9}, {}, {}}};
