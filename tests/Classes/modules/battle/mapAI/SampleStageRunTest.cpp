@@ -14,6 +14,7 @@
 #include "EntityTalkNode.h"
 #include "RootInner.h"
 #include "comm/GLProgramCreator.h"
+#include "engine/FileUtils.h"
 #include "engine/FrameCapture.h"
 #include "engine/GLContext.h"
 #include "engine/GLView.h"
@@ -21,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "inc/BehaviorTreeCheck.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "modules/newbie/GuideScreens.h"
 #include "support/FreshFrameItems.h"
 #include "support/TestPaths.h"
 
@@ -207,6 +209,11 @@ TEST_F(SampleStageRun, TheTutorialRaidTalksFightsTheWaveAndEndsOnItsEndScreen) {
     run("tutorial");
     ASSERT_TRUE(running());
     ASSERT_TRUE(screens->isMediatorShow(5)) << "the portrait talk";
+    auto* portrait = dynamic_cast<fightNS::Guide5Mediator*>(screens->getMediator(5, false));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist("ui/BanShen/" + portrait->getIcon()))
+        << "the portrait " << portrait->getIcon() << " is a sample picture";
+    EXPECT_NE(portrait->getText(), "");
     EXPECT_EQ(manager_->getEntityById(7101), nullptr) << "no wave while the talk lasts";
     frames(3);
     EXPECT_TRUE(running());
@@ -215,6 +222,7 @@ TEST_F(SampleStageRun, TheTutorialRaidTalksFightsTheWaveAndEndsOnItsEndScreen) {
     const uint64_t wave[] = {7101, 7102};
     for (uint64_t id : wave) ASSERT_NE(manager_->getEntityById(id), nullptr) << id;
     EXPECT_FALSE(screens->isMediatorShow(4));
+    frames(3);
     picture("tutorial_raid_wave");
 
     for (uint64_t id : wave) kill(manager_->getEntityById(id));
