@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -317,15 +316,10 @@ std::string contentOf(const NSDictionary* content) { return content ? ZVJson::wr
 
 std::string markerPath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + ZVServer::kMarkerFile; }
 
+// Without the marker the activation is reported again at the next start, which the service takes.
 void writeMarker() {
-    const std::string path = markerPath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << "activated.";
-        if (!out) return;
-    }
-    std::rename(temp.c_str(), path.c_str());
+    if (!cocos2d::FileUtils::getInstance()->writeStringToFile("activated.", markerPath()))
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate: cannot write %s", ZVServer::kMarkerFile);
 }
 
 }  // namespace
