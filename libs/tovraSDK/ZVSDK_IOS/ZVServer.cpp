@@ -97,6 +97,8 @@ const Endpoint kSendLv{"open_platform/datacenter/sendlv.php",
                         "platform"},
                        Sign::None, {}, nullptr, kUnknownFailure, nullptr, nullptr, false, false};
 
+constexpr const char* kNotSet = "账号服务未设置";
+
 NSDictionary failure(const char* reason) {
     NSDictionary reply;
     reply.setString("code", "-1").setString("reason", reason);
@@ -295,6 +297,12 @@ void send(const Endpoint& e, const std::string& content, std::vector<std::pair<s
         if (done) done(failure("SDK未初始化"));
         return;
     }
+    if (!ZVServer::serviceSet()) {
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver %s: the account service is not set (no API root), nothing asked",
+                              e.path);
+        if (done) done(failure(kNotSet));
+        return;
+    }
     Prepared p = prepare(e, content, std::move(extra));
     p.secondTry = secondTry;
     if (e.urlLog) logLine(e.urlLog, p.loggedUrl);
@@ -350,10 +358,16 @@ void ZVServer::init(const std::string& root, const std::string& platform, const 
 
 bool ZVServer::inited() { return state().inited; }
 
+bool ZVServer::serviceSet() { return !state().root.empty(); }
+
 void ZVServer::sendActivate() {
     GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate begin");
     if (cocos2d::FileUtils::getInstance()->isFileExist(markerPath())) {
         GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate skipped: already reported");
+        return;
+    }
+    if (!serviceSet()) {
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate skipped: the account service is not set");
         return;
     }
     const State& s = state();
