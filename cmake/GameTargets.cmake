@@ -161,10 +161,13 @@ function(game_bench name)
     VERBATIM)
 endfunction()
 
-# game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n]): a libFuzzer program,
+# game_fuzzer(<name> SOURCES <file>... DEPS <target>... [SECONDS n] [AFTER_SEEDS n]): a libFuzzer program,
 # registered with CTest under the label "fuzz" for a bounded run.
 function(game_fuzzer name)
-  cmake_parse_arguments(A "" "SECONDS" "SOURCES;DEPS" ${ARGN})
+  # AFTER_SEEDS <seconds>: a target that ends its own run (GAME_FUZZ_AFTER_SEEDS) once new inputs
+  # have run for as long as the replay of its corpus, and at least that long; SECONDS is then
+  # only the bound of the whole run.
+  cmake_parse_arguments(A "" "SECONDS;AFTER_SEEDS" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SECONDS)
     set(A_SECONDS 30)
   endif()
@@ -181,13 +184,33 @@ function(game_fuzzer name)
     add_dependencies(fuzzers fuzz_seeds)
   endif()
   # A fixed seed: a run that finds a fault finds it again when run again on the same corpus.
-  add_test(NAME ${name} COMMAND ${name} -seed=1 -max_total_time=${A_SECONDS} -rss_limit_mb=2048 ${corpus} ${seeds})
+  set(options -seed=1 -max_total_time=${A_SECONDS} -rss_limit_mb=2048)
+  if(A_AFTER_SEEDS)
+    # Its mutation hook would switch libFuzzer's growth of input lengths off; kept at the default.
+    list(APPEND options -len_control=100)
+  endif()
+  add_test(NAME ${name} COMMAND ${name} ${options} ${corpus} ${seeds})
   # A target that keeps what its inputs leave makes libFuzzer stop looking for leaks, and one
   # without seeds spends its bounded run finding the shape of its input: either fails the run.
   set(refused "disabled leak detection")
   if(TARGET fuzz_seeds)
     list(APPEND refused "[^0-9]0 files found in [^\n]*fuzz_seeds")
   endif()
+  set(env "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+  if(A_AFTER_SEEDS)
+    list(APPEND env "GAME_FUZZ_AFTER_SEEDS=${A_AFTER_SEEDS}")
+    # A run that tried nothing beyond its seeds has fuzzed nothing.
+    list(APPEND refused "[^0-9]0 inputs beyond the seeds")
+  endif()
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${refused}"
-    ENVIRONMENT "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+    ENVIRONMENT "${env}")
+  if(A_AFTER_SEEDS)
+    # Its run lasts twice its replay: the finds of earlier runs would lengthen every later one, so
+    # each run starts again from the writers' seeds (the last run's finds stay until then).
+    set(fresh ${CMAKE_CURRENT_BINARY_DIR}/${name}_fresh_corpus.cmake)
+    file(WRITE ${fresh} "file(REMOVE_RECURSE \"${corpus}\")\nfile(MAKE_DIRECTORY \"${corpus}\")\n")
+    add_test(NAME ${name}_fresh_corpus COMMAND ${CMAKE_COMMAND} -P ${fresh})
+    set_tests_properties(${name}_fresh_corpus PROPERTIES LABELS fuzz FIXTURES_SETUP ${name}_corpus)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_corpus)
+  endif()
 endfunction()

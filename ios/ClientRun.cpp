@@ -1,5 +1,6 @@
 #include "ClientRun.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -115,6 +116,12 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     // Lines reach a pipe as they are printed, in step with the log lines on stderr.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    struct stat folder;
+    if (dataDir.empty() || ::stat(dataDir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+        // Without it every file would be refused one by one, and the run would blame the data.
+        std::fprintf(stderr, "game_client: the data folder \"%s\" is missing\n", dataDir.c_str());
+        return 2;
+    }
     if (dataDir.back() != '/') dataDir += '/';
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->setSearchPaths({dataDir});

@@ -39,7 +39,7 @@ struct ClientRunHooks {
     bool needsWallTime = false;
 };
 
-// 0 when the first scene was shown, its picture written, the start-up tables and the game's
+// 2 at once when the data folder is missing. 0 when the first scene was shown, its picture written, the start-up tables and the game's
 // GL programs loaded, and the caller's work succeeded.
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks);
 

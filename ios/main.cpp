@@ -1,8 +1,7 @@
 // The client's main program: the shell's launch, the game's start-up and its first scene on
 // the stand-in phone services (see ClientRun.h), and on request the login played through its
 // screens, the main city, a battle, and a new login whenever the link drops.
-// Usage: game_client [--seconds N] [--realtime] [--server HOST:PORT] [--data DIR] [--screenshot FILE]
-//                    [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]
+// Usage: game_client [options] (--help lists them, one line each)
 //   --seconds N        how long to run at least, in game seconds (default 3)
 //   --realtime         sleep out each frame's interval instead of stepping as fast as possible
 //   --speed N          with --server: game seconds per wall second at most (default 4; 0: as fast
@@ -19,7 +18,8 @@
 //                      (connect, login, enter game, 308); the run fails when a step fails or a
 //                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
-//   --screenshot FILE  where the picture of the first scene goes (default: the writable path)
+//   --screenshot FILE  where the picture of the first scene goes (default: the writable path);
+//                      the run's other pictures go beside it
 //   --battle FILE      with --server: from the main city, ask for the sample solo stage (51),
 //                      enter its battle on 77, load it and play the hero with a fixed script
 //                      of touches on the battle interface's joystick and attack button against
@@ -69,8 +69,8 @@
 //                      the hero back to (city_after_boss.png); the run fails when one of them
 //                      does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 130 s of wall time beyond --seconds. Exits 2 on a bad option or a
-// malformed GAME_FRAME_KEY.
+// never runs longer than 130 s of wall time beyond --seconds. Exits 2 on a bad option, a missing
+// data folder or a malformed GAME_FRAME_KEY; --help lists the options and exits 0.
 #include <malloc.h>
 
 #include <chrono>
@@ -158,6 +158,33 @@ private:
     TEventHandle<LinkWatch> reentered_{this, &LinkWatch::onReentered};
 };
 
+// Every option, one line each, for --help and a bad option.
+const struct {
+    const char* name;
+    const char* what;
+} kOptions[] = {
+    {"--seconds N", "how long to run at least, in game seconds (default 3)"},
+    {"--realtime", "sleep out each frame's interval instead of stepping as fast as possible"},
+    {"--speed N", "with --server: game seconds per wall second at most (default 4; 0: as fast as the frames go)"},
+    {"--draw-every N", "draw only every Nth frame (default 4 with --server, else 1)"},
+    {"--server HOST:PORT", "play the login through its screens into the main city against the game server at HOST:PORT"},
+    {"--data DIR", "the data set (default GAME_DATA_DIR, else <build>/sample_data)"},
+    {"--screenshot FILE", "where the first scene's picture goes; the run's other pictures go beside it (default: the writable root)"},
+    {"--battle FILE", "with --server: play the sample solo stage from the main city, its picture to FILE"},
+    {"--town", "with --server: tour the main city's screens before the battle, log out after it"},
+    {"--walk", "with --server: picture the town's other players, then walk to the raid map"},
+    {"--server-pid N", "with --server: the game server's process id, asked for pushes and a dropped link in the city"},
+    {"--server-pid-file F", "as --server-pid, the process id read from F at each ask"},
+    {"--city-tour", "with --server: the quest walk, the VIP screen, the world map, a second town and the world boss"},
+    {"--city-guide", "with --server: first in the main city, follow the city guide's mask"},
+    {"--help", "this list"},
+};
+
+void printOptions(std::FILE* to) {
+    std::fprintf(to, "usage: game_client [options]\n");
+    for (const auto& o : kOptions) std::fprintf(to, "  %-20s %s\n", o.name, o.what);
+}
+
 // "host:port" with the port after the last colon; false when malformed.
 bool splitAddress(const char* text, std::string& host, int& port) {
     const std::string s(text);
@@ -195,7 +222,10 @@ int main(int argc, char** argv) {
     bool cityTour = false;
     bool cityGuide = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            printOptions(stdout);
+            return 0;
+        } else if (std::strcmp(argv[i], "--server") == 0 && i + 1 < argc) {
             server = argv[++i];
         } else if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
             options.dataDir = argv[++i];
@@ -253,9 +283,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr,
-                         "usage: game_client [--seconds N] [--realtime] [--speed N] [--draw-every N] [--server HOST:PORT] [--data DIR] "
-                         "[--screenshot FILE] [--battle FILE] [--town] [--walk] [--server-pid N] [--city-tour] [--city-guide]\n");
+            std::fprintf(stderr, "game_client: unknown option or missing value: %s\n", argv[i]);
+            printOptions(stderr);
             return 2;
         }
     }
@@ -303,8 +332,12 @@ int main(int argc, char** argv) {
         // pictures: the scripted play runs ahead of the wall clock and draws a frame in four.
         if (!speedGiven && !options.realtime) options.speed = kScriptedPlaySpeed;
         if (!drawEveryGiven) options.drawEvery = kScriptedPlayDrawEvery;
+        // Beside the screenshot, or without one under the writable root, never the current folder.
         const size_t cut = options.screenshot.find_last_of('/');
-        const std::string pictureDir = cut == std::string::npos ? "." : options.screenshot.substr(0, cut);
+        std::string pictureDir = options.screenshot.empty() ? cocos2d::FileUtils::getInstance()->getWritablePath()
+                                 : cut == std::string::npos ? "."
+                                                            : options.screenshot.substr(0, cut);
+        if (pictureDir.size() > 1 && pictureDir.back() == '/') pictureDir.pop_back();
         // The account SDK's splash, alone on the screen, once its logo has run 0.7 s.
         hooks.beforeEngine = [pictureDir, splashStart = -1.0, splashPictured = false]() mutable {
             if (splashPictured) return;

@@ -1,22 +1,37 @@
-// Every answer the client listens to, on arbitrary bodies, with the sample data loaded, a
-// running scene and every town and debt-collection screen and the lasting screens open. The
-// first two bytes (little-endian) name the id; an id nothing listens to is refused. The rest
-// is parsed into that id's message as the endpoint parses it (an incomplete parse keeps what
-// was read) and dispatched to the listeners. Whatever arrives, every reader must stay within
-// its bounds.
+// Every answer the client listens to, on arbitrary bodies, with the sample data loaded and two
+// worlds open at once: the town's (every town and debt-collection screen and the lasting
+// screens) and the battle's and login's (the world boss stage of the sample data loaded as the
+// game loads it, its boss made by the server's notice, the HUD and every battle screen, the
+// result screens among them, and every login screen). The first two bytes (little-endian) name
+// the id; an id nothing listens to is refused. The rest is parsed into that id's message as the
+// endpoint parses it (an incomplete parse keeps what was read) and dispatched to the listeners.
+// Whatever arrives, every reader must stay within its bounds.
+//
+// With GAME_FUZZ_AFTER_SEEDS=<seconds> the run ends by itself once new inputs have run for as
+// long as the replay of the corpus took, and for at least that many seconds: a time limit
+// counted from the start would spend itself on the replay alone.
 #include <google/protobuf/message_lite.h>
 #include <google/protobuf/stubs/logging.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "BossRaidRefreshMonsterNotify.pb.h"
+#include "IMapInterFace.h"
+#include "MapHolder.h"
+#include "MapManager.h"
 #include "comm/ProtoPackTool.h"
 #include "comm/TEventDispathcher.h"
+#include "core/GameGlobal.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -30,13 +45,18 @@
 #include "game/GameServerData.h"
 #include "game/MercenaryManager.h"
 #include "game/MercenaryManagerEx.h"
+#include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/CMediator.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameScreenAutoAdaptation.h"
+#include "modules/battle/BattleManager.h"
+#include "modules/battle/BattleMediatorManager.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
+#include "modules/login/HttpServiceSettings.h"
+#include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -48,15 +68,26 @@ namespace {
 
 // Above the highest screen number of every factory.
 constexpr unsigned kScreenNumbers = 256;
+// The world boss's answers: the battle data (the loading starts) and the boss made.
+constexpr int kBossRaidDataBack = fightNS::BattleManager::kBossRaidDataBack;
+constexpr int kCreateBoss = fightNS::BattleManager::kCreateBoss;
+constexpr int kBossRaidMapType = 5;
+// A loading that has not ended within this much wall time is a fault of the set-up.
+constexpr auto kLoadingDeadline = std::chrono::seconds(60);
 
 struct Screen {
     MediatorManager* factory;
     unsigned number;
+    cocos2d::Node* target;
 };
 
 struct World {
-    cocos2d::Scene* scene = nullptr;  // held: an answer may switch scenes
-    cocos2d::Layer* layer = nullptr;  // held, on `scene`
+    cocos2d::Scene* scene = nullptr;        // held: an answer may switch scenes
+    cocos2d::Layer* layer = nullptr;        // held, on `scene`: the town's screens
+    cocos2d::Layer* battleLayer = nullptr;  // held, on `scene`: the battle's root
+    cocos2d::Layer* loginLayer = nullptr;   // held, on `scene`: the login screens
+    int bossStage = 0;
+    int bossRow = 0;
     std::vector<int> ids;  // listened ids with a message class, ascending
     std::vector<Screen> screens;
 };
@@ -64,6 +95,28 @@ struct World {
 World& world() {
     static World w;
     return w;
+}
+
+// The run's clock: the replay of the corpus ends at the first mutation.
+struct Budget {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point replayEnd;
+    double newSeconds = 0;
+    bool limited = false;
+    bool mutating = false;
+    unsigned long newInputs = 0;
+    unsigned long battlesEntered = 0;
+};
+
+Budget& budget() {
+    static Budget b;
+    return b;
+}
+// Made before libFuzzer reads the corpus: the replay is timed from the process's start.
+const bool kBudgetStarted = (budget(), true);
+
+double secondsSince(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
 void registerBlankFrame() {
@@ -76,6 +129,86 @@ void registerBlankFrame() {
         cocos2d::SpriteFrame::createWithTexture(blank, cocos2d::Rect(0, 0, 2, 2)), "/cc_2x2_Opacity_image");
 }
 
+// The body parsed into the id's message as the endpoint parses it, then dispatched.
+void answer(int id, const void* body, size_t size) {
+    // A message of the prototype's class made for this input alone: the prototype would keep
+    // what the largest body made it hold, which the leak check cannot tell from a leak.
+    google::protobuf::MessageLite* message = ProtoPackTool::getPrototype(id)->New();
+    message->ParsePartialFromArray(body, static_cast<int>(size));
+    ServerTool::getInstance()->sendMsg(id, message);
+    delete message;
+}
+
+void answer(int id, const google::protobuf::MessageLite& message) {
+    const std::string body = message.SerializePartialAsString();
+    answer(id, body.data(), body.size());
+}
+
+fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+
+// The sample data's world boss stage and its boss row.
+void findBossStage() {
+    World& w = world();
+    const auto& maps = fightNS::GameConfigData::getInstance()->m_MapSet;
+    for (const auto& [id, row] : maps.getMap()) {
+        if (row->type == kBossRaidMapType && row->bossId != 0) {
+            w.bossStage = id;
+            w.bossRow = row->bossId;
+            return;
+        }
+    }
+    std::fprintf(stderr, "fuzz_answers: the sample data has no world boss stage\n");
+    std::abort();
+}
+
+// The battle as the game enters it: the stage's data asked for on the battle's layer, the
+// server's answer starts the loading, the loaded battle opens its HUD and runs its script;
+// then the server's notice makes the boss.
+void enterBattle() {
+    World& w = world();
+    ++budget().battlesEntered;
+    fightNS::BattleManager* battle = fightNS::BattleManager::getInstance();
+    battle->exitBattle();
+    fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+    hub->inTown = false;  // fighters load every act
+    me()->setSceneId(static_cast<uint32_t>(w.bossStage));
+    if (w.battleLayer->getParent() == nullptr) w.scene->addChild(w.battleLayer);
+    battle->initBattle(w.battleLayer);
+    hub->sceneLoaded = false;
+    const unsigned char ok[] = {0x08, 0x00};  // result 0
+    answer(kBossRaidDataBack, ok, sizeof(ok));
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    const auto deadline = std::chrono::steady_clock::now() + kLoadingDeadline;
+    while (!hub->sceneLoaded) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            std::fprintf(stderr, "fuzz_answers: the world boss stage %d did not load\n", w.bossStage);
+            std::abort();
+        }
+        director->mainLoop(1.0f / 60.0f);
+    }
+    BossRaidRefreshMonsterNotify boss;
+    boss.set_result(0);
+    boss.set_uuid(900001);
+    boss.set_id(static_cast<uint32_t>(w.bossRow));
+    boss.set_hp(5000);
+    boss.set_maxhp(5000);
+    boss.set_pointx(600);
+    boss.set_pointy(300);
+    boss.set_timestamp(0);
+    answer(kCreateBoss, boss);
+    director->mainLoop(0);
+}
+
+// The battle is still the one entered: its root, its map built on it and its HUD open.
+bool battleStands() {
+    World& w = world();
+    fightNS::MapManager* map = fightNS::IMapInterFace::mapManager;
+    return fightNS::BattleManager::getInstance()->getRoot() == w.battleLayer && map != nullptr &&
+           map->getMapData() != nullptr && map->getBattleHolder() != nullptr &&
+           map->getBattleHolder()->getParent() == w.battleLayer &&
+           fightNS::BattleMediatorManager::getInstance()->isMediatorShow(0);
+}
+
 // Opens each screen a factory makes that is not open now. Screens that close themselves as
 // soon as they open (nothing to show without their data) are left closed after the first try.
 void openScreens() {
@@ -83,17 +216,18 @@ void openScreens() {
     for (Screen& s : w.screens) {
         if (s.factory->isMediatorShow(s.number)) continue;
         CMediator* screen = s.factory->getMediator(s.number, true);
-        if (screen != nullptr) screen->registerTarget(w.layer);
+        if (screen != nullptr) screen->registerTarget(s.target);
     }
 }
 
-// Every screen number of every factory; then only those still open a frame after opening.
-void openAllScreens() {
+using Factories = std::vector<std::pair<MediatorManager*, cocos2d::Node*>>;
+
+// Every screen number of the factories, each on its target; then only the screens still open
+// a frame after opening are kept.
+void openAllScreens(const Factories& factories) {
     World& w = world();
-    for (MediatorManager* factory : {static_cast<MediatorManager*>(fightNS::TowerMediatorManager::getInstance()),
-                                     static_cast<MediatorManager*>(fightNS::ZhuizhaiMediatorManager::getInstance()),
-                                     static_cast<MediatorManager*>(fightNS::CommonMediatorManager::getInstance())}) {
-        for (unsigned number = 0; number < kScreenNumbers; ++number) w.screens.push_back({factory, number});
+    for (const auto& [factory, target] : factories) {
+        for (unsigned number = 0; number < kScreenNumbers; ++number) w.screens.push_back({factory, number, target});
     }
     openScreens();
     cocos2d::Director::getInstance()->mainLoop(0);
@@ -102,6 +236,60 @@ void openAllScreens() {
         if (s.factory->isMediatorShow(s.number)) kept.push_back(s);
     }
     w.screens = kept;
+    // A factory that keeps no screen open means its world did not open: its answers would go unfed.
+    for (const auto& [factory, target] : factories) {
+        size_t open = 0;
+        for (const Screen& s : w.screens) open += s.factory == factory;
+        if (open == 0) {
+            std::fprintf(stderr, "fuzz_answers: no screen of a factory stays open\n");
+            std::abort();
+        }
+    }
+}
+
+// The ids with a live listener on the endpoint now.
+std::set<int> listenedNow() {
+    std::set<int> ids;
+    TEventDispathcher* endpoint = ServerTool::getInstance()->getDispatcher();
+    for (int id = 0; id <= 0xffff; ++id) {
+        if (endpoint->liveListenerCount(id) > 0) ids.insert(id);
+    }
+    return ids;
+}
+
+// Heartbeat answers (id 0) carry no body; every other listened id must be one the endpoint
+// can parse, or its listener is out of the fuzzer's reach.
+void takeListenedIds(const std::set<int>& townIds) {
+    World& w = world();
+    const std::set<int> all = listenedNow();
+    for (int id : all) {
+        if (id == 0) continue;
+        if (id > ProtoPackTool::kMaxMessageId || ProtoPackTool::getPrototype(id) == nullptr) {
+            std::fprintf(stderr, "fuzz_answers: answer %d has a listener but no message class: it cannot be fed\n", id);
+            std::abort();
+        }
+        w.ids.push_back(id);
+    }
+    if (w.ids.empty()) {
+        std::fprintf(stderr, "fuzz_answers: no answer has a listener\n");
+        std::abort();
+    }
+    // Every id either world listens to is fed, whichever world opened last.
+    for (int id : townIds) {
+        if (id != 0 && all.count(id) == 0) {
+            std::fprintf(stderr, "fuzz_answers: answer %d of the town lost its listener to the battle's world\n", id);
+            std::abort();
+        }
+    }
+    std::string battleOnly;
+    size_t count = 0;
+    for (int id : w.ids) {
+        if (townIds.count(id) != 0) continue;
+        battleOnly += " " + std::to_string(id);
+        ++count;
+    }
+    std::fprintf(stderr, "fuzz_answers: %zu answer ids fed: %zu heard in the town, %zu only in the battle and login:%s\n",
+                 w.ids.size(), w.ids.size() - count, count, battleOnly.c_str());
 }
 
 void setUp() {
@@ -110,6 +298,11 @@ void setUp() {
     cocos2d::setLogQuiet(true);
     cocos2d::FileUtils::getInstance()->addSearchPath(std::string(GAME_SAMPLE_DATA_DIR) + "/", true);
     fightNS::GameConfigData::getInstance()->loadData();
+    // The login screens' side services: a port nothing listens on refuses at once.
+    fightNS::HttpServiceSettings& http = fightNS::HttpServiceSettings::get();
+    http.cgiHost = http.feedbackHost = http.listHost = http.wheelHost = "127.0.0.1";
+    http.cgiPort = http.feedbackPort = http.listPort = http.wheelPort = http.hostRow1Port = http.hostRow2Port =
+        http.noticePort = http.updatePort = 1;
     cocos2d::Director* director = cocos2d::Director::getInstance();
     cocos2d::Scene* scene = cocos2d::Scene::create();
     scene->retain();
@@ -119,6 +312,8 @@ void setUp() {
     GameScreenAutoAdaptation::getInstance()->setLsSize(960, 640);
     registerBlankFrame();
     ServerTool::getInstance()->m_main_thread_id = std::this_thread::get_id();
+    // The battle's services, as the start-up makes them.
+    fightNS::st_GameGlobal::init();
     fightNS::GameServerData::getInstance()->inTown = true;
     // The managers that listen from their making on, as the city has them.
     fightNS::MercenaryManager::getInstance();
@@ -128,21 +323,29 @@ void setUp() {
     fightNS::ZhuizhaiManager::getInstance();
     fightNS::NewBieManager::getInstance();
     fightNS::TowerManager::getInstance();
+    fightNS::BattleManager::getInstance();
     fightNS::CommonTipsManage::getInstance()->initTipManage(scene);
     World& w = world();
     w.scene = scene;
-    w.layer = cocos2d::Layer::create();
-    w.layer->retain();
-    scene->addChild(w.layer);
-    openAllScreens();
-    TEventDispathcher* endpoint = ServerTool::getInstance()->getDispatcher();
-    for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id) {
-        if (ProtoPackTool::getPrototype(id) != nullptr && endpoint->liveListenerCount(id) > 0) w.ids.push_back(id);
+    for (cocos2d::Layer** layer : {&w.layer, &w.battleLayer, &w.loginLayer}) {
+        *layer = cocos2d::Layer::create();
+        (*layer)->retain();
+        scene->addChild(*layer);
     }
-    if (w.ids.empty()) {
-        std::fprintf(stderr, "fuzz_answers: no answer has a listener\n");
+    findBossStage();
+    // The town's world first: what it listens to is told apart from the second world's.
+    openAllScreens({{fightNS::TowerMediatorManager::getInstance(), w.layer},
+                    {fightNS::ZhuizhaiMediatorManager::getInstance(), w.layer},
+                    {fightNS::CommonMediatorManager::getInstance(), w.layer}});
+    const std::set<int> townIds = listenedNow();
+    enterBattle();
+    if (!battleStands()) {
+        std::fprintf(stderr, "fuzz_answers: the world boss stage %d loaded without its map or HUD\n", w.bossStage);
         std::abort();
     }
+    openAllScreens({{fightNS::BattleMediatorManager::getInstance(), w.battleLayer},
+                    {fightNS::LoginMediatorManager::getInstance(), w.loginLayer}});
+    takeListenedIds(townIds);
 }
 
 bool listened(unsigned raw) {
@@ -160,31 +363,56 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)ready;
+    (void)kBudgetStarted;
+    if (budget().mutating) ++budget().newInputs;
     if (size < 2) return 0;
     const unsigned raw = static_cast<unsigned>(data[0]) | (static_cast<unsigned>(data[1]) << 8);
     // An id nothing listens to reaches nothing: not kept in the corpus.
     if (!listened(raw)) return -1;
-    const int id = static_cast<int>(raw);
-    // A message of the prototype's class made for this input alone: the prototype would keep
-    // what the largest body made it hold, which the leak check cannot tell from a leak.
-    google::protobuf::MessageLite* message = ProtoPackTool::getPrototype(id)->New();
-    message->ParsePartialFromArray(data + 2, static_cast<int>(size - 2));
-    ServerTool::getInstance()->sendMsg(id, message);
-    delete message;
+    answer(static_cast<int>(raw), data + 2, size - 2);
     // Queued enter-city work reports its end at once; one frame runs what the answer scheduled
     // and frees what it let go.
     fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(INT_MAX);
     cocos2d::Director* director = cocos2d::Director::getInstance();
     director->mainLoop(0);
     World& w = world();
-    // An answer that left the city (a battle, the login) is followed back into it.
+    // An answer that left the world (a battle of its own, the login) is followed back into it.
     if (director->getRunningScene() != w.scene) {
         director->replaceScene(w.scene);
         director->mainLoop(0);
     }
-    if (w.layer->getParent() == nullptr) w.scene->addChild(w.layer);
+    for (cocos2d::Layer* layer : {w.layer, w.battleLayer, w.loginLayer}) {
+        if (layer->getParent() == nullptr) w.scene->addChild(layer);
+    }
     fightNS::GameServerData::getInstance()->clear();
+    fightNS::GameServerData::getInstance()->inTown = true;
+    me()->setSceneId(static_cast<uint32_t>(w.bossStage));
+    // An answer that ended the battle (or began another) is followed by the stage entered again.
+    if (!battleStands()) enterBattle();
     fightNS::GameServerData::getInstance()->inTown = true;
     openScreens();
     return 0;
+}
+
+// The default mutation; the first call marks the end of the replay, and with a budget set the
+// run ends once it is spent.
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int) {
+    Budget& b = budget();
+    if (!b.mutating) {
+        b.mutating = true;
+        b.replayEnd = std::chrono::steady_clock::now();
+        const double replay = secondsSince(b.start);
+        if (const char* floor = std::getenv("GAME_FUZZ_AFTER_SEEDS")) {
+            b.limited = true;
+            b.newSeconds = std::max(replay, std::atof(floor));
+        }
+        std::fprintf(stderr, "fuzz_answers: the set-up and the replay of the corpus took %.1f s\n", replay);
+    }
+    if (b.limited && secondsSince(b.replayEnd) >= b.newSeconds) {
+        std::fprintf(stderr, "fuzz_answers: %lu inputs beyond the seeds in %.1f s after the replay; the stage entered %lu times\n",
+                     b.newInputs, secondsSince(b.replayEnd), b.battlesEntered);
+        std::exit(0);
+    }
+    return LLVMFuzzerMutate(data, size, maxSize);
 }

@@ -7,6 +7,7 @@
 #include "LoginAnswer.pb.h"
 #include "ZVRootView.h"
 #include "ZVSDK_delegate_oc.h"
+#include "ZVServer.h"
 #include "ZVUIKit/ZVAppKit.h"
 #include "ZVUIKit/ZVEntryScreen.h"
 #include "ZVUIKit/ZVLoginView.h"
@@ -243,6 +244,9 @@ void LoginDriver::sdkRegister() {
             picture("sdk_register.png", "the account SDK's registration");
             UIButton* ok = buttonTitled(reg->screenView(), "注册");
             if (ok == nullptr) return fail("registration has no register button");
+            // Nothing would be asked, so no answer could be called a refusal.
+            if (!ZVServer::serviceSet())
+                return fail("the account service is not set (GAME_ACCOUNT_ROOT is empty): no registration was asked");
             m_alertsBefore = UIAlertView::shown().size();
             touchView(ok);
             m_phase = 3;

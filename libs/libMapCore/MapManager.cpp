@@ -122,6 +122,9 @@ void MapManager::unloadZhuizhaiMap(std::string& name) {
 void MapManager::clear() {
     m_walk.clear();
     m_battleHolder->removeAllChildren();
+    // The map's record belongs to the resource cache, which is emptied right after a clear: a
+    // stage command arriving before the next map is built must find no map, not a freed one.
+    m_behaviorData.m_mapData = nullptr;
 }
 
 void MapManager::onEnterFrame(float dt) {

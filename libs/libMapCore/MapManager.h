@@ -39,7 +39,8 @@ public:
     void initMap();
     void loadZhuizhaiMap(std::string& name, cocos2d::Node* parent, int zOrder, cocos2d::Vec2 pos);
     void unloadZhuizhaiMap(std::string& name);
-    // Frees the walk grid and the battle holder's layers; name, size and lock stay.
+    // Frees the walk grid and the battle holder's layers and lets go of the map's record (the
+    // resource cache owns it); name, size and lock stay.
     void clear();
     void start() {}
     void onEnterFrame(float dt);

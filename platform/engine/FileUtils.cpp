@@ -10,6 +10,7 @@
 #include "engine/DataFiles.h"
 #include "engine/Log.h"
 #include "engine/PlistParser.h"
+#include "engine/WholeFile.h"
 
 namespace cocos2d {
 namespace {
@@ -91,17 +92,12 @@ ValueMap FileUtils::getValueMapFromData(const char* data, int size) const {
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {
-    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    return static_cast<bool>(out);
+    return WholeFile::save(fullPath, text);
 }
 
 bool FileUtils::writeDataToFile(const Data& data, const std::string& fullPath) const {
-    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    if (!data.isNull()) out.write(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
-    return static_cast<bool>(out);
+    if (data.isNull()) return WholeFile::save(fullPath, nullptr, 0);
+    return WholeFile::save(fullPath, data.getBytes(), static_cast<size_t>(data.getSize()));
 }
 
 bool FileUtils::createDirectory(const std::string& fullPath) const {

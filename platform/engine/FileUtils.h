@@ -30,6 +30,7 @@ public:
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueMap getValueMapFromData(const char* data, int size) const;
 
+    // Whole or not at all: false, and the old file kept, when any write or the close fails.
     bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
     bool writeDataToFile(const Data& data, const std::string& fullPath) const;
     bool createDirectory(const std::string& fullPath) const;

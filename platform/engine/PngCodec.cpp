@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/WholeFile.h"
+
 namespace cocos2d {
 
 bool isPngData(const unsigned char* data, size_t size) {
@@ -204,7 +206,13 @@ void failWrite(png_structp png, png_const_charp) {
 
 // Rows without filters at zlib's fastest level: a sheet reads back several times faster than
 // a filtered, tightly packed one, for a few times its size on disk.
-bool writeRows(std::FILE* file, const unsigned char* const* rows, int width, int height, bool rgb) {
+void writeBytes(png_structp png, png_bytep data, png_size_t size) {
+    if (!static_cast<WholeFile*>(png_get_io_ptr(png))->write(data, size)) png_error(png, "write failed");
+}
+
+void flushNothing(png_structp) {}
+
+bool writeRows(WholeFile& file, const unsigned char* const* rows, int width, int height, bool rgb) {
     WriteFailure failure;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, failWrite, ignoreWarning);
     if (!png) return false;
@@ -217,7 +225,7 @@ bool writeRows(std::FILE* file, const unsigned char* const* rows, int width, int
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, &file, writeBytes, flushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -245,15 +253,8 @@ bool encodePngFile(const std::string& path, const unsigned char* rgba, int width
     const size_t stride = w * (dropAlpha ? 3 : 4);
     std::vector<const unsigned char*> rows(static_cast<size_t>(height));
     for (int y = 0; y < height; ++y) rows[y] = source + y * stride;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = writeRows(file, rows.data(), width, height, dropAlpha);
-    const bool closed = std::fclose(file) == 0;
-    if (!(written && closed)) {
-        std::remove(path.c_str());
-        return false;
-    }
-    return true;
+    WholeFile file(path);
+    return file.good() && writeRows(file, rows.data(), width, height, dropAlpha) && file.commit();
 }
 
 }  // namespace cocos2d

@@ -199,12 +199,9 @@ bool UserDefault::flush() {
     if (!dirty_) return true;
     std::string text;
     for (const auto& kv : values_) text += escape(kv.first) + "\t" + escape(kv.second) + "\n";
-    // A whole new file replaces the old one, so a crash mid-write leaves the previous state.
-    const std::string temp = path_ + ".tmp";
-    FileUtils* files = FileUtils::getInstance();
-    if (!files->writeStringToFile(text, temp) || std::rename(temp.c_str(), path_.c_str()) != 0) {
+    // A whole new file replaces the old one, so a full disk or a crash mid-write leaves the previous state.
+    if (!FileUtils::getInstance()->writeStringToFile(text, path_)) {
         log("UserDefault: cannot write %s", path_.c_str());
-        files->removeFile(temp);
         return false;
     }
     dirty_ = false;

@@ -9,7 +9,6 @@
 #include <sstream>
 #include <vector>
 
-#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
@@ -17,6 +16,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/WholeFile.h"
 
 namespace {
 
@@ -45,19 +45,12 @@ bool unhex(const std::string& text, Bytes& out) {
     return true;
 }
 
-// Writes beside the target, 0600, then renames over it.
+// Writes beside the target, 0600, on disk before it renames over it.
 bool writeAtomically(const std::string& path, const std::string& data) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    ::fchmod(fd, 0600);
-    const bool written = ::write(fd, data.data(), data.size()) == static_cast<ssize_t>(data.size()) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    cocos2d::WholeFile::Options options;
+    options.mode = 0600;
+    options.toDisk = true;
+    return cocos2d::WholeFile::save(path, data, options);
 }
 
 std::string readAll(const std::string& path) {

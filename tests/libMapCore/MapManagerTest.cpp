@@ -73,6 +73,25 @@ TEST_F(MapTest, InitMapBuildsTheLayersInFileOrderWithTheEntitiesOnTheMainLayer) 
     EXPECT_EQ(map_->getMapName(), "t1");
 }
 
+// Leaving a town or a battle clears the map and then empties the resource cache that owns the
+// map's record: a stage command heard before the next map is built must find no map at all.
+TEST_F(MapTest, AClearedMapHoldsNoRecordOnceTheCacheIsEmptied) {
+    writeMap("t1", threeLayerMap("t1"));
+    writeSheet("t1", {{"a.png", 0xff0000ff}, {"b.png", 0x00ff00ff}});
+    build("t1");
+    ASSERT_NE(map_->getMapData(), nullptr);
+
+    map_->clear();
+    cache_->clear();
+    EXPECT_EQ(map_->getMapData(), nullptr);
+    EXPECT_EQ(map_->getMapBehaviorData().m_mapData, nullptr);
+
+    // The next build reads the map again from the emptied cache.
+    build("t1");
+    ASSERT_NE(map_->getMapData(), nullptr);
+    EXPECT_EQ(map_->getMapData()->mapwidth(), 1000);
+}
+
 TEST_F(MapTest, LoadMapOnlyWarmsTheImageRecords) {
     writeMap("t1", threeLayerMap("t1"));
     writeSheet("t1", {{"a.png", 0xff0000ff}, {"b.png", 0x00ff00ff}});

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "AccountServiceFixture.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -369,6 +370,32 @@ TEST_F(ZVServerTest, TheInstallReportWritesTheMarkerOnlyOnCodeZero) {
     EXPECT_TRUE(service_.http().requestsFor(path("record_activate.php")).empty());
     std::ifstream kept(markerPath());
     std::getline(kept, text);
+    EXPECT_EQ(text, "activated.");
+}
+
+// A marker the disk could not hold is no marker: the install is reported again at the next start.
+TEST_F(ZVServerTest, TheInstallMarkerIsNotLeftHalfWrittenOnAFullDisk) {
+    std::filesystem::remove(markerPath());
+    service_.http().clearRequests();
+    service_.http().forget(path("record_activate.php"));
+    ZVServer::reset();
+    initClient(false);
+    {
+        FileSizeLimit disk(4);
+        ASSERT_TRUE(disk.ok());
+        EXPECT_TRUE(pumpUntil([&] { return !service_.http().requestsFor(path("record_activate.php")).empty(); }));
+        settle();
+    }
+    EXPECT_FALSE(std::filesystem::exists(markerPath()));
+    EXPECT_FALSE(std::filesystem::exists(markerPath() + ".tmp"));
+    service_.http().clearRequests();
+    ZVServer::reset();
+    initClient(false);
+    EXPECT_TRUE(pumpUntil([&] { return !service_.http().requestsFor(path("record_activate.php")).empty(); }));
+    settle();
+    std::ifstream in(markerPath());
+    std::string text;
+    std::getline(in, text);
     EXPECT_EQ(text, "activated.");
 }
 

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "comm/GameDebugger.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/WholeFile.h"
 #include "modules/active/ResourceCheck.h"
 #include "modules/login/HostNameCache.h"
 #include "modules/login/HttpTransfer.h"
@@ -97,25 +97,10 @@ bool fetchOnce(const Job& job, unsigned long long id, const std::shared_ptr<NDow
     }
     std::lock_guard<std::mutex> guard(shared->lock);
     if (!shared->isNewest(job.localPath, id)) return false;
-    const std::string part = job.localPath + ".part";
-    {
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
-            return false;
-        }
-        out.write(body.data(), static_cast<std::streamsize>(body.size()));
-        if (!out) {
-            GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
-            std::remove(part.c_str());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(part, job.localPath, ec);
-    if (ec) {
+    cocos2d::WholeFile::Options options;
+    options.tempSuffix = ".part";
+    if (!cocos2d::WholeFile::save(job.localPath, body, options)) {
         GameDebugger::sendLog(kTag, 0, "Error: %s is invalid", job.localPath.c_str());
-        std::remove(part.c_str());
         return false;
     }
     return true;

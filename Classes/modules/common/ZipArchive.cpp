@@ -8,6 +8,7 @@
 #include <minizip/unzip.h>
 
 #include "engine/DataFiles.h"
+#include "engine/WholeFile.h"
 
 namespace fightNS {
 
@@ -120,9 +121,10 @@ bool ZipArchive::currentName(std::string& name) {
 ZipArchive::Copy ZipArchive::extractCurrent(const std::string& target, size_t block, int& readError) {
     readError = 0;
     if (m_zip == nullptr || unzOpenCurrentFile(m_zip) != UNZ_OK) return Copy::OpenFailed;
-    const std::string temp = target + ".part";
-    FILE* out = std::fopen(temp.c_str(), "wb");
-    if (out == nullptr) {
+    cocos2d::WholeFile::Options options;
+    options.tempSuffix = ".part";
+    cocos2d::WholeFile out(target, options);
+    if (!out.good()) {
         unzCloseCurrentFile(m_zip);
         return Copy::CreateFailed;
     }
@@ -136,7 +138,7 @@ ZipArchive::Copy ZipArchive::extractCurrent(const std::string& target, size_t bl
             break;
         }
         if (n == 0) break;
-        if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+        if (!out.write(buffer.data(), static_cast<size_t>(n))) {
             result = Copy::CreateFailed;
             break;
         }
@@ -147,9 +149,7 @@ ZipArchive::Copy ZipArchive::extractCurrent(const std::string& target, size_t bl
         readError = closed;
         result = Copy::ReadFailed;
     }
-    if (std::fclose(out) != 0 && result == Copy::Done) result = Copy::CreateFailed;
-    if (result == Copy::Done && std::rename(temp.c_str(), target.c_str()) != 0) result = Copy::CreateFailed;
-    if (result != Copy::Done) std::remove(temp.c_str());
+    if (result == Copy::Done && !out.commit()) result = Copy::CreateFailed;
     return result;
 }
 

@@ -147,6 +147,10 @@ void SideTransfers::cancelAll() {
         for (auto& t : *s.handing) t->done = nullptr;
     for (auto& t : s.transfers) s.release(*t);
     s.transfers.clear();
+    // The exit calls everything off before libcurl's own end, so nothing of it may wait for
+    // the static state's destructor; a later transfer makes a new one.
+    if (s.multi != nullptr) curl_multi_cleanup(s.multi);
+    s.multi = nullptr;
 }
 
 void SideTransfers::poll() {

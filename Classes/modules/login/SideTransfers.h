@@ -36,6 +36,8 @@ public:
                                  const bool* tooLarge = nullptr);
     // Ends a transfer under way without calling its callback; an unknown id does nothing.
     static void cancel(unsigned id);
+    // Ends every transfer without its callback and frees libcurl's multi handle (the exit, before
+    // libcurl's global end).
     static void cancelAll();
     // One step of every transfer, and the callbacks of those that ended (the per-frame update).
     static void poll();

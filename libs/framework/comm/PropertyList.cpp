@@ -136,15 +136,8 @@ bool writeFile(const PlistMap& map, const std::string& fullPath) {
     tinyxml2::XMLPrinter printer;
     doc.Print(&printer);
     const int size = printer.CStrSize() > 0 ? printer.CStrSize() - 1 : 0;  // without the terminator
-    // A whole new file replaces the old one, so a crash mid-write leaves the previous one.
-    const std::string temp = fullPath + ".tmp";
-    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
-    if (!files->writeStringToFile(std::string(printer.CStr(), size), temp) ||
-        std::rename(temp.c_str(), fullPath.c_str()) != 0) {
-        files->removeFile(temp);
-        return false;
-    }
-    return true;
+    // A whole new file replaces the old one, so a full disk or a crash mid-write leaves the previous one.
+    return cocos2d::FileUtils::getInstance()->writeStringToFile(std::string(printer.CStr(), size), fullPath);
 }
 
 }  // namespace PropertyList

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -97,6 +96,8 @@ const Endpoint kSendLv{"open_platform/datacenter/sendlv.php",
                        {"game_id", "channel", "ad_channel", "uid", "open_id", "server_id", "lv", "msi", "extraInfo", "gid",
                         "platform"},
                        Sign::None, {}, nullptr, kUnknownFailure, nullptr, nullptr, false, false};
+
+constexpr const char* kNotSet = "账号服务未设置";
 
 NSDictionary failure(const char* reason) {
     NSDictionary reply;
@@ -296,6 +297,12 @@ void send(const Endpoint& e, const std::string& content, std::vector<std::pair<s
         if (done) done(failure("SDK未初始化"));
         return;
     }
+    if (!ZVServer::serviceSet()) {
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver %s: the account service is not set (no API root), nothing asked",
+                              e.path);
+        if (done) done(failure(kNotSet));
+        return;
+    }
     Prepared p = prepare(e, content, std::move(extra));
     p.secondTry = secondTry;
     if (e.urlLog) logLine(e.urlLog, p.loggedUrl);
@@ -317,15 +324,10 @@ std::string contentOf(const NSDictionary* content) { return content ? ZVJson::wr
 
 std::string markerPath() { return cocos2d::FileUtils::getInstance()->getWritablePath() + ZVServer::kMarkerFile; }
 
+// Without the marker the activation is reported again at the next start, which the service takes.
 void writeMarker() {
-    const std::string path = markerPath();
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << "activated.";
-        if (!out) return;
-    }
-    std::rename(temp.c_str(), path.c_str());
+    if (!cocos2d::FileUtils::getInstance()->writeStringToFile("activated.", markerPath()))
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate: cannot write %s", ZVServer::kMarkerFile);
 }
 
 }  // namespace
@@ -356,10 +358,16 @@ void ZVServer::init(const std::string& root, const std::string& platform, const 
 
 bool ZVServer::inited() { return state().inited; }
 
+bool ZVServer::serviceSet() { return !state().root.empty(); }
+
 void ZVServer::sendActivate() {
     GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate begin");
     if (cocos2d::FileUtils::getInstance()->isFileExist(markerPath())) {
         GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate skipped: already reported");
+        return;
+    }
+    if (!serviceSet()) {
+        GameDebugger::sendLog("ZVSDK", 0, "zvserver sendActivate skipped: the account service is not set");
         return;
     }
     const State& s = state();

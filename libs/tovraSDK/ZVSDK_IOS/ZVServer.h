@@ -38,6 +38,9 @@ public:
     // marker says it was sent.
     static void init(const std::string& root, const std::string& platform, const std::string& appKey);
     static bool inited();
+    // Whether an API root was given. Without one no request is made: each completes at once
+    // with the client's "-1", and a line says the service is not set.
+    static bool serviceSet();
     static void sendActivate();
 
     static void sendLogin(const NSDictionary* content, Completion done);

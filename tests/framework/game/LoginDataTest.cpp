@@ -14,6 +14,7 @@
 #include "engine/UserDefault.h"
 #include "game/GameSetting.h"
 #include "game/ServerTool.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -159,6 +160,27 @@ TEST_F(LoginDataFixture, ASaveReplacesTheFileWholeAndNeverWritesIntoIt) {
     EXPECT_FALSE(data->save());
     EXPECT_EQ(fileText(), saved);
     rmdir((dir_ + "loginData.plist.tmp").c_str());
+}
+
+// On a full disk a save says it failed and the login data saved before stays whole, so the
+// next start still finds the last server and account.
+TEST_F(LoginDataFixture, ASaveOnAFullDiskFailsAndKeepsTheSavedFile) {
+    LoginData* data = LoginData::getInstance();
+    data->setServerId(12);
+    ASSERT_TRUE(data->save());
+    const std::string saved = fileText();
+    bool written = true;
+    {
+        FileSizeLimit disk(24);
+        ASSERT_TRUE(disk.ok());
+        data->setServerId(34);
+        written = data->save();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(fileText(), saved);
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(dir_ + "loginData.plist.tmp"));
+    restart();
+    EXPECT_EQ(LoginData::getInstance()->getMap().at("serverId").asInteger(), 12);
 }
 
 struct ServerListCase {

@@ -17,6 +17,7 @@
 
 #include "engine/FileUtils.h"
 #include "shell/Keychain.h"
+#include "support/FileSizeLimit.h"
 #include "support/ProcessTempDir.h"
 
 namespace {
@@ -207,5 +208,28 @@ TEST_P(KeychainOldLayout, DataSealedUnderTheKeyBesideItStillOpensAndTheKeyMoves)
 INSTANTIATE_TEST_SUITE_P(Migration, KeychainOldLayout,
                          ::testing::Values(OldLayoutCase{"noKeyYet", false}, OldLayoutCase{"keyAlreadyMade", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A change the disk cannot hold is refused and the sealed items stay as they were.
+TEST_F(KeychainKey, AChangeOnAFullDiskIsRefusedAndTheOldItemsStay) {
+    setting("GAME_KEYCHAIN_KEY_FILE", base_ + "key/keychain.key");
+    ASSERT_TRUE(Keychain::set("account", "pw", "first"));
+    const std::string before = read(Keychain::filePath());
+    bool changed = true;
+    {
+        FileSizeLimit disk(16);
+        ASSERT_TRUE(disk.ok());
+        changed = Keychain::set("account", "pw", std::string(200, 's'));
+    }
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(read(Keychain::filePath()), before);
+    std::string value;
+    EXPECT_TRUE(Keychain::get("account", "pw", value));
+    EXPECT_EQ(value, "first");
+    EXPECT_EQ(dataFiles(), std::set<std::string>{fs::path(Keychain::filePath()).filename().string()});
+}
 
 }  // namespace

@@ -15,6 +15,12 @@ Entity* ownFighter();
 // Empty without a fighter.
 std::vector<std::pair<uint32_t, float>> fighterFigures();
 
+// The player's HP as a share of the maximum in percent, as the result screens rate it: current
+// HP (below 0 counts as 0) x 100 over the maximum taken as an unsigned whole number, worked out
+// in 64 bits so any health keeps its share. A maximum below 1 has no share (0); one that is no
+// unsigned whole number (not finite, negative, 2^32 or more) is refused with a line and gives 0.
+int healthShare(int hp, float maxHp);
+
 // The whole seconds the battle's limit timer ran (fixed once 622 stopped it); 0 without one.
 unsigned int battleFightSeconds();
 

@@ -181,10 +181,7 @@ void SHVSettlementController::inited() {
 }
 
 void SHVSettlementController::getCurrentHp(TEvent* event) {
-    const int hp = intOf(event);
-    const unsigned int maxHp = static_cast<unsigned int>(me()->getMaxHp());
-    // A player without a maximum has no share of it to keep.
-    m_hpPercent = maxHp == 0 ? 0 : static_cast<int>(static_cast<unsigned int>(hp < 0 ? 0 : hp) * 100u / maxHp);
+    m_hpPercent = healthShare(intOf(event), me()->getMaxHp());
     if (m_hpPercent == 100) {
         m_unharmed = true;
         lightBadge(screenOf(m_mediator)->Pic2);

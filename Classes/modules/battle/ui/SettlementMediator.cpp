@@ -35,6 +35,7 @@
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/ui/FighterFigures.h"
 #include "modules/common/AnimLabel.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
@@ -242,10 +243,7 @@ void SettlementController::inited() {
 void SettlementController::getMaxComboHit(TEvent* event) { m_maxCombo = intOf<int32_t>(event); }
 
 void SettlementController::getCurrentHp(TEvent* event) {
-    const int hp = intOf<int32_t>(event);
-    const unsigned int maxHp = static_cast<unsigned int>(me()->getMaxHp());
-    // A player record without its maximum would divide by zero: the share is then 0.
-    m_hpPercent = maxHp == 0 ? 0 : static_cast<int>(static_cast<unsigned int>(hp * 100) / maxHp);
+    m_hpPercent = healthShare(intOf<int32_t>(event), me()->getMaxHp());
 }
 
 void SettlementController::getTotalTime(TEvent* event) {

@@ -20,6 +20,7 @@
 #include "engine/PoolManager.h"
 #include "modules/active/NDownloader.h"
 #include "platform/engine/TempDir.h"
+#include "support/FileSizeLimit.h"
 
 using fightNS::NDownloader;
 
@@ -129,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReplyCase{"wrongBytes", 200, LocalHttpServer::Mode::Whole, "abd"},
                       BadReplyCase{"truncated", 200, LocalHttpServer::Mode::Truncated, "abc"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A whole reply that the disk cannot hold is a failed try: the good file stays and nothing is
+// reported done until there is room again.
+TEST_F(Downloading, AReplyTheDiskCannotHoldNeverReplacesTheGoodFile) {
+    seedGoodFile();
+    const std::string body(100, 'x');
+    server_.answer("/doc.json", LocalHttpServer::Reply{200, body});
+    {
+        FileSizeLimit disk(10);
+        ASSERT_TRUE(disk.ok());
+        downloader_->downloadAsync(path_, url("/doc.json"));
+        ASSERT_TRUE(loopUntil([&] { return tries("/doc.json") >= 2; }));
+        EXPECT_TRUE(finished_.empty());
+        EXPECT_EQ(readAll(path_), "good");
+    }
+    ASSERT_TRUE(loopUntil([&] { return !finished_.empty(); }));
+    EXPECT_EQ(readAll(path_), body);
+    std::ifstream part(path_ + ".part");
+    EXPECT_FALSE(part.good());
+}
 
 TEST_F(Downloading, TheDigestMayComeInUpperCase) {
     server_.answer("/f.bin", LocalHttpServer::Reply{200, "abd"});

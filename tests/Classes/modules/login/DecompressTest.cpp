@@ -35,6 +35,7 @@
 #include "modules/login/DecompressMediator.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "platform/engine/TempDir.h"
+#include "support/FileSizeLimit.h"
 #include "shell/UIAlertView.h"
 
 using fightNS::DecompressManager;
@@ -193,6 +194,21 @@ TEST_F(Unpacking, ADamagedEntryKeepsTheGoodFileItWouldHaveReplaced) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(unpack(), (std::vector<int>{-2}));
     EXPECT_NE(testing::internal::GetCapturedStderr().find("can not read zip file a.txt"), std::string::npos);
+    EXPECT_EQ(readAll(target() + "a.txt"), "good");
+    EXPECT_FALSE(exists(target() + "a.txt.part"));
+}
+
+TEST_F(Unpacking, AnEntryTheDiskCannotHoldFailsAndKeepsTheGoodFile) {
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->createDirectory(target().substr(0, target().size() - 1)));
+    std::ofstream(target() + "a.txt") << "good";
+    writePack({{"a.txt", std::string(4000, 'x')}});
+    std::vector<int> seen;
+    {
+        FileSizeLimit disk(100);
+        ASSERT_TRUE(disk.ok());
+        seen = unpack();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{-2}));
     EXPECT_EQ(readAll(target() + "a.txt"), "good");
     EXPECT_FALSE(exists(target() + "a.txt.part"));
 }

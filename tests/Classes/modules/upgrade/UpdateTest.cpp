@@ -18,6 +18,7 @@
 #include "modules/upgrade/TovraUpdateManager.h"
 #include "modules/upgrade/UpdateHelper.h"
 #include "shell/UIApplication.h"
+#include "support/FileSizeLimit.h"
 
 using fightNS::GDownloader;
 using fightNS::TovraUpdateManager;
@@ -302,6 +303,28 @@ TEST_F(VersionCheck, AResumedDownloadAsksForTheRestOnly) {
     EXPECT_EQ(asked[0].headers.at("range"), "bytes=100-");
     EXPECT_EQ(readAll(storage() + "b.txt"), "B");
     EXPECT_EQ(bus_.order, (std::vector<int>{200, 10}));
+}
+
+// A package the disk cannot hold is a failed download: nothing is unpacked or stored and the
+// version stays the one installed.
+TEST_F(VersionCheck, APackageTheDiskCannotHoldPostsTheFailureAndKeepsTheVersion) {
+    std::string noise(6000, ' ');
+    unsigned seed = 7;
+    for (char& c : noise) c = static_cast<char>('a' + (seed = seed * 1103515245u + 12345u) % 26);
+    servePackage({{"a.txt", noise}});
+    UpdateHelper helper;
+    ASSERT_EQ(check(helper), 2);
+    TovraUpdateManager* m = helper.getManager();
+    const std::string installed = readAll(storage() + "version.manifest");
+    {
+        FileSizeLimit disk(1000);
+        ASSERT_TRUE(disk.ok());
+        download(m);
+    }
+    EXPECT_EQ(bus_.order, (std::vector<int>{201}));
+    EXPECT_FALSE(exists(storage() + "a.txt"));
+    EXPECT_FALSE(exists(storage() + "pack.zip"));
+    EXPECT_EQ(readAll(storage() + "version.manifest"), installed);
 }
 
 TEST_F(VersionCheck, AFailedDownloadPostsTheFailure) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include <curl/curl.h>
@@ -25,6 +24,7 @@
 #include "modules/login/CGIUtils.h"
 #include "modules/login/HttpTransfer.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "shell/DispatchQueue.h"
 
 namespace fightNS {
 namespace {
@@ -209,7 +209,8 @@ void ActivateGiftController::onActivateClick(TEvent*) {
     m_ready = false;
     m_exchange = std::make_shared<GiftExchange>();
     poll(true);
-    std::thread(connectURL, m_exchange, std::move(url)).detach();
+    // On the shared queue, so the exit waits for it (or calls it off) before libcurl ends.
+    DispatchQueue::global([exchange = m_exchange, url = std::move(url)] { connectURL(exchange, url); });
 }
 
 void ActivateGiftController::checkHttpState(TEvent*) {

@@ -280,6 +280,35 @@ INSTANTIATE_TEST_SUITE_P(
                       StarCase{"comboOneLights", {990, 30, 4321, 1}, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The unharmed badge of a strong hero: his HP share is worked out over his whole health.
+TEST_F(TowerResult, AStrongHeroKeepsHisWholeShareOfHealth) {
+    const struct {
+        const char* name;
+        double maxHp;
+        int hp;
+        bool unharmed;
+        int share;
+    } cases[] = {
+        {"fiftyMillionUnhurt", 50e6, 50000000, true, 100},
+        {"aBillionUnhurt", 1e9, 1000000000, true, 100},
+        {"fiftyMillionOneHurt", 50e6, 49999999, false, 99},
+        {"maximumBeyondTheUnsignedRange", 5e9, 2147483647, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        player()->setAttr(fightNS::ATTR_MAX_HP, c.maxHp);
+        figures_ = {c.hp, 30, 4321, 0};
+        const size_t before = sent(82);
+        SHVSettlementMediator* screen = open();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(controller(screen)->getHpPercent(), c.share);
+        EXPECT_EQ(lit(screen->Pic2), c.unharmed);
+        ASSERT_TRUE(waitSent(82, before + 1));
+        EXPECT_EQ(lastSent<RaidGetRewardRequest>(82).has_unharmed(), c.unharmed);
+        screens()->releaseMediator(SHVSettlementMediator::kScreenId);
+    }
+}
+
 TEST_F(TowerResult, TheScoreIsTheBaseWithItsBonusesAndTheTimePart) {
     figures_ = {1000, 10, 4321, 1};  // every star: 100 + 30 + 20 + 10, and 0.5 x 100 for ten seconds
     SHVSettlementMediator* screen = open(209);

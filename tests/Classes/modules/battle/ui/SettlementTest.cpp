@@ -12,6 +12,7 @@
 #include "modules/battle/ui/FailureMediator.h"
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "Classes/modules/common/KitLog.h"
 
 namespace {
 
@@ -119,6 +120,42 @@ TEST_F(Settlement, WritesTimeAsMinutesAndSecondsAndHpAsAnIntegerShare) {
     ASSERT_NE(win(), nullptr);
     EXPECT_EQ(text(node("totalTime")), "2'5\"");
     EXPECT_EQ(text(node("blood")), "33%");
+}
+
+// Strong heroes are rated by the share of health they kept, whatever their health. Stars by
+// hand: h 100 at 120 s scores 100 + 65 - 78 = 87 (3); h 20 at 60 s 100 + 6.16 - 39 = 67.2 (2);
+// h 0 at 40 s 100 - 26 = 74 (2).
+TEST_F(Settlement, AStrongHeroIsRatedByTheShareOfHealthHeKept) {
+    const struct {
+        const char* name;
+        double maxHp;
+        int hp;
+        int seconds;
+        const char* blood;
+        uint32_t stars;
+        bool refused;  // the maximum is named as out of range
+    } cases[] = {
+        {"fiftyMillionUnhurtAfter120s", 50e6, 50000000, 120, "100%", 3, false},
+        {"aBillionUnhurtAfter120s", 1e9, 1000000000, 120, "100%", 3, false},
+        {"fiftyMillionAFifthLeftAfter60s", 50e6, 10000000, 60, "20%", 2, false},
+        {"maximumBeyondTheUnsignedRange", 5e9, 2147483647, 40, "0%", 2, true},
+        {"maximumBelowOne", 0.5, 1000, 40, "0%", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        KitLog log;
+        me()->setAttr(fightNS::ATTR_MAX_HP, c.maxHp);
+        displays_.currentHp = c.hp;
+        displays_.startSecond = fightNS::ServerTimeManager::getInstance()->getNowTimeSec() - c.seconds;
+        const size_t before = server_.receivedWithId(82).size();
+        ASSERT_NE(win(), nullptr);
+        EXPECT_EQ(text(node("blood")), c.blood);
+        EXPECT_EQ(KitLog::has("maximum HP 5e+09 is out of range"), c.refused);
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(82).size() > before; }));
+        EXPECT_EQ(lastReceived<RaidGetRewardRequest>(82).score(), c.stars);
+        EXPECT_EQ(screen_->shownScore(), static_cast<int>(c.stars));
+        screens()->releaseMediator(1);
+    }
 }
 
 TEST_F(Settlement, TheRewardCountsUpAfterTheTimelineAndFillsTheItemSlotsWithFrames) {

@@ -13,6 +13,7 @@
 #include "modules/login/HttpServiceSettings.h"
 #include "modules/login/HttpTransfer.h"
 #include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
+#include "shell/DispatchQueue.h"
 
 namespace {
 
@@ -189,6 +190,23 @@ TEST_F(ActivateGift, AServiceThatDoesNotAnswerTimesOutAndANewTryWorks) {
     ASSERT_TRUE(settled());
     EXPECT_EQ(noticeText(), text(410));
     EXPECT_EQ(window(), nullptr);
+}
+
+// The exit waits for every piece of work inside libcurl before libcurl ends: an exchange with a
+// service that never answers is counted by the shared queue and gives up when the queue stops.
+TEST_F(ActivateGift, AnExchangeUnderWayIsCountedAndCalledOffByTheExit) {
+    LocalHttpServer::Reply hang;
+    hang.mode = LocalHttpServer::Mode::Hang;
+    http_.answer(kPath, hang);
+    DispatchQueue::waitIdle();
+    open();
+    exchange("GIFT-1");
+    ASSERT_TRUE(pump([&] { return !http_.requestsFor(kPath).empty(); }));
+    EXPECT_EQ(DispatchQueue::pending(), 1);
+    const bool ended = DispatchQueue::shutDown(8000);
+    DispatchQueue::resume();
+    EXPECT_TRUE(ended) << "the exchange gave up when the queue stopped";
+    EXPECT_EQ(DispatchQueue::pending(), 0);
 }
 
 TEST_F(ActivateGift, AWindowClosedDuringAnExchangeLeavesTheNextOneReady) {
