@@ -3,6 +3,7 @@
 // line-up or list. Expected values are worked out by hand from the rows below.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -182,6 +183,10 @@ TEST_F(HenchmenEx, AsksForTheChipBagAndThenTheWholeList) {
     refresh();
     std::vector<LocalGameServer::Received> frames = server_.received();
     frames.erase(frames.begin(), frames.begin() + static_cast<long>(before));
+    // A heartbeat (0) goes out whenever the link has been quiet long enough, which a slow
+    // machine meets in the middle of the round trip.
+    frames.erase(std::remove_if(frames.begin(), frames.end(), [](const LocalGameServer::Received& f) { return f.id == 0; }),
+                 frames.end());
     std::vector<uint16_t> ids;
     for (const auto& f : frames) ids.push_back(f.id);
     // then the older manager's request on the bag answer, and the round trip's
