@@ -50,15 +50,15 @@ void PhasedRun::eachFrame() {
     Phase& phase = m_phases[m_current];
     if (!m_acted) {
         m_acted = true;
-        m_frames = 0;
+        m_deadline.start(phase.waitFrames);
         m_settled = -1;
         if (phase.action && !phase.action()) return fail(phase.what + ": could not be asked for");
         return;
     }
-    ++m_frames;
+    m_deadline.tick();
     if (m_settled < 0) {
         if (phase.reached && !phase.reached()) {
-            if (m_frames > phase.waitFrames) fail(phase.what + ": not seen in time");
+            if (m_deadline.passed()) fail(phase.what + ": not seen in time");
             return;
         }
         m_settled = 0;

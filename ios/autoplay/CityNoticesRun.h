@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
@@ -30,7 +31,8 @@ private:
 };
 
 // A run step made of phases, one after the other: each phase does its action once, then
-// waits until its condition holds (failing after its wait), lets the screen settle and
+// waits until its condition holds (failing once its wait has run out on both the game and the
+// wall clock, see StepDeadline), lets the screen settle and
 // pictures it when it names a picture. Main thread only; call eachFrame() after every frame
 // once start() was called.
 class PhasedRun {
@@ -39,7 +41,7 @@ public:
         std::string what;              // what the picture shows; also said when it fails
         std::function<bool()> action;  // false: the step fails at once
         std::function<bool()> reached;
-        int waitFrames = 600;
+        int waitFrames = 600;          // frames of game time, run out on the wall clock too
         int settleFrames = 10;
         std::string picture;           // file in the picture folder; empty: none
     };
@@ -76,7 +78,7 @@ private:
     bool m_started = false;
     bool m_acted = false;
     bool m_failed = false;
-    int m_frames = 0;
+    StepDeadline m_deadline;
     int m_settled = -1;
     cocos2d::TouchInjector m_touches;
 };

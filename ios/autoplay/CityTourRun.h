@@ -2,6 +2,7 @@
 #include <ctime>
 #include <string>
 
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 struct tagWorldBossSet;
@@ -66,7 +67,7 @@ private:
     std::string m_pictureDir;
     bool m_started = false, m_done = false, m_failed = false;
     int m_phase = 0;
-    int m_frames = 0;
+    StepDeadline m_deadline;  // the part's; the wait for midnight is not counted
     int m_phaseFrames = 0;
     int m_bossStep = 0;
     float m_lastX = -1;

@@ -86,6 +86,7 @@ UIView* labelTitled(UIView* top, const std::string& text) {
 LoginDriver::LoginDriver(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
     TMessage::getInstance()->listenMsg(kMsgLoggedIn, m_loggedInHandle);
     ServerTool::getInstance()->listenMsg(kLoginAnswer, m_answerHandle);
+    m_screenWait.start(kScreenWaitFrames);
 }
 
 LoginDriver::~LoginDriver() {
@@ -96,6 +97,7 @@ LoginDriver::~LoginDriver() {
 void LoginDriver::eachFrame() {
     ++m_framesInStep;
     ++m_phaseFrame;
+    m_screenWait.tick();
     switch (m_step) {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
@@ -115,6 +117,7 @@ void LoginDriver::eachFrame() {
 void LoginDriver::moveTo(Step next) {
     m_step = next;
     m_framesInStep = 0;
+    m_screenWait.start(kScreenWaitFrames);
     m_phase = 0;
     m_phaseFrame = 0;
 }
@@ -141,6 +144,7 @@ void LoginDriver::announcements() {
     // The company images play over the game's start: nothing of the window is seen under them.
     if (ZVSDK_delegate_oc::splashCovers()) {
         m_framesInStep = 0;
+        m_screenWait.start(kScreenWaitFrames);
         return;
     }
     if (m_phase == 0) {
@@ -156,7 +160,7 @@ void LoginDriver::announcements() {
                 return;
             }
             m_phase = 2;
-        } else if (m_framesInStep > kScreenWaitFrames) {
+        } else if (m_screenWait.passed()) {
             return fail("the announcement window did not show");
         }
         return;
@@ -175,7 +179,7 @@ void LoginDriver::announcements() {
 void LoginDriver::accountLogin() {
     cocos2d::Node* button = find(scene(), "loginBtn");
     if (!shown(button) || find(scene(), "area_name") != nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account login did not show");
+        if (m_screenWait.passed()) fail("the account login did not show");
         return;
     }
     if (m_phase == 0) {
@@ -195,7 +199,7 @@ void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
     UIButton* reg = login != nullptr ? buttonTitled(login->screenView(), "注册账号") : nullptr;
     if (reg == nullptr || login->screenView()->superview() == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's login screen did not show");
+        if (m_screenWait.passed()) fail("the account SDK's login screen did not show");
         return;
     }
     if (m_phase == 0) {
@@ -217,7 +221,7 @@ void LoginDriver::sdkRegister() {
     const auto& kept = ZVAppKit::getInst()->keptScreens();
     auto* reg = kept.empty() ? nullptr : dynamic_cast<ZVRegister*>(kept.back().get());
     if (reg == nullptr || reg->acInput() == nullptr || reg->pwInput() == nullptr || reg->pwInput2() == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's registration did not show");
+        if (m_screenWait.passed()) fail("the account SDK's registration did not show");
         return;
     }
     switch (m_phase) {
@@ -251,7 +255,7 @@ void LoginDriver::sdkRegister() {
         default: {
             const auto& alerts = UIAlertView::shown();
             if (alerts.size() <= m_alertsBefore) {
-                if (m_framesInStep > kScreenWaitFrames) fail("registration was not answered");
+                if (m_screenWait.passed()) fail("registration was not answered");
                 return;
             }
             if (alerts[m_alertsBefore].title != "注册成功") return fail("the account service refused the registration");
@@ -269,7 +273,7 @@ void LoginDriver::sdkWelcome() {
     const auto& kept = ZVAppKit::getInst()->keptScreens();
     auto* welcome = kept.empty() ? nullptr : dynamic_cast<ZVAccountCenterBinded*>(kept.back().get());
     if (welcome == nullptr || welcome->screenView()->superview() == nullptr || welcome->visitorSecond() == 0) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's welcome screen did not show");
+        if (m_screenWait.passed()) fail("the account SDK's welcome screen did not show");
         return;
     }
     if (m_phase == 0) {
@@ -290,7 +294,7 @@ void LoginDriver::startScreen() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     m_serverName = labelText(find(scene(), "area_name"));
     if (!shown(button) || m_serverName.empty() || accountScreensShown()) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
+        if (m_screenWait.passed()) fail("the start screen did not show a server and its login button");
         return;
     }
     if (m_phase == 0) {
@@ -314,7 +318,7 @@ void LoginDriver::serverList() {
                n->getParent()->getName() != "left";
     });
     if (name == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the server list did not show the server");
+        if (m_screenWait.passed()) fail("the server list did not show the server");
         return;
     }
     if (m_phase == 0) {
@@ -331,7 +335,7 @@ void LoginDriver::serverList() {
 void LoginDriver::startLogin() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     if (!shown(button) || find(scene(), "scroll1") != nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not come back from the server list");
+        if (m_screenWait.passed()) fail("the start screen did not come back from the server list");
         return;
     }
     if (m_phaseFrame < 5) return;
@@ -346,7 +350,7 @@ void LoginDriver::connecting() {
         picture("login_connecting.png", "connecting");
         m_phase = 1;
     }
-    if (m_framesInStep > kScreenWaitFrames) fail("the login was not answered");
+    if (m_screenWait.passed()) fail("the login was not answered");
 }
 
 void LoginDriver::onLoginAnswer(TEvent* event) {
@@ -373,7 +377,7 @@ void LoginDriver::roles() {
     if (shownNamed("middleNode") != nullptr) return roleCreation();
     cocos2d::Node* enter = shownNamed("enterBtn");
     if (shownNamed("roleList") == nullptr || enter == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("neither the role list nor role creation showed");
+        if (m_screenWait.passed()) fail("neither the role list nor role creation showed");
         return;
     }
     if (m_phase == 0) {
@@ -462,5 +466,5 @@ void LoginDriver::entering() {
         moveTo(Step::Done);
         return;
     }
-    if (m_framesInStep > kScreenWaitFrames) fail("the game was not entered");
+    if (m_screenWait.passed()) fail("the game was not entered");
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
@@ -66,6 +67,7 @@ private:
     std::string m_pictureDir;
     Step m_step = Step::Announcements;
     int m_framesInStep = 0;
+    StepDeadline m_screenWait;  // for the current step's screen or answer
     int m_phase = 0;
     int m_phaseFrame = 0;
     double m_phaseStart = 0;

@@ -323,7 +323,7 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8, 23, 44));
+INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8, 23, 41, 44));
 
 // The silence must last the real 20 s before the client gives the link up.
 TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
