@@ -500,8 +500,13 @@ void CityTourRun::waitingCity() {
                                   shown->getHolder()->isVisible();
             if (!standing) {
                 m_phaseFrames = 0;
+                // A boss made but unseen counts down its first minute from the server's stamp on
+                // the game's clock, which falls behind the server's on a loaded machine: that
+                // count-down is the game's to show and is waited out, as the midnight is.
+                m_holding = inBattle && hub->sceneLoaded && shown != nullptr;
                 return;
             }
+            m_holding = false;
             if (m_phaseFrames < kSettleFrames) return;
             std::printf("game_client: %s: the boss stands in the raid (map %u)\n", kWho, me->getSceneId());
             runscene::picture(m_pictureDir, "city_boss_battle.png", "the boss raid's battle with its boss", kWho);

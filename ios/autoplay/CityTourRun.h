@@ -73,7 +73,7 @@ private:
     float m_lastX = -1;
     bool m_fingerDown = false;
     std::string m_countdown;
-    bool m_holding = false;  // waiting for the game's midnight to pass
+    bool m_holding = false;  // waiting out the game's midnight or a boss's count-down
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };

@@ -83,7 +83,8 @@ UIView* labelTitled(UIView* top, const std::string& text) {
 
 }  // namespace
 
-LoginDriver::LoginDriver(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
+LoginDriver::LoginDriver(std::string pictureDir, bool again)
+    : m_pictureDir(std::move(pictureDir)), m_again(again), m_step(again ? Step::AccountLogin : Step::Announcements) {
     TMessage::getInstance()->listenMsg(kMsgLoggedIn, m_loggedInHandle);
     ServerTool::getInstance()->listenMsg(kLoginAnswer, m_answerHandle);
     m_screenWait.start(kScreenWaitFrames);
@@ -127,7 +128,10 @@ void LoginDriver::fail(const char* what) {
     m_step = Step::Failed;
 }
 
-void LoginDriver::picture(const char* name, const char* what) { runscene::picture(m_pictureDir, name, what, "login play"); }
+void LoginDriver::picture(const char* name, const char* what) {
+    const std::string file = m_again ? std::string("again_") + name : std::string(name);
+    runscene::picture(m_pictureDir, file.c_str(), what, "login play");
+}
 
 bool LoginDriver::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, "login play"); }
 
@@ -197,6 +201,7 @@ void LoginDriver::accountLogin() {
 // ended it is pictured and its register button touched.
 void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
+    if (m_again) return sdkLoginAgain(login);
     UIButton* reg = login != nullptr ? buttonTitled(login->screenView(), "注册账号") : nullptr;
     if (reg == nullptr || login->screenView()->superview() == nullptr) {
         if (m_screenWait.passed()) fail("the account SDK's login screen did not show");
@@ -212,6 +217,36 @@ void LoginDriver::sdkLogin() {
     picture("sdk_login.png", "the account SDK's login screen over the game");
     touchView(reg);
     moveTo(Step::SdkRegister);
+}
+
+// The account registered on the first road logs in again by the login screen's button.
+void LoginDriver::sdkLoginAgain(ZVLoginView* login) {
+    // The kept login may greet the player at once.
+    const auto& kept = ZVAppKit::getInst()->keptScreens();
+    if (!kept.empty() && dynamic_cast<ZVAccountCenterBinded*>(kept.back().get()) != nullptr) return moveTo(Step::SdkWelcome);
+    UIButton* button = login != nullptr ? buttonTitled(login->screenView(), "登录") : nullptr;
+    if (button == nullptr || login->screenView()->superview() == nullptr || login->acInput() == nullptr ||
+        login->pwInput() == nullptr) {
+        if (m_screenWait.passed()) fail("the account SDK's login screen did not show again");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseStart = UIClock::now();
+        return;
+    }
+    if (UIClock::now() - m_phaseStart < 0.6) return;
+    if (login->acInput()->text().empty()) {
+        touchView(login->acInput());
+        login->acInput()->type(kAccount);
+        touchView(login->pwInput());
+        login->pwInput()->type(kPassword);
+    }
+    std::printf("game_client: login play: the account SDK's login screen shows again; \"%s\" logs in\n",
+                login->acInput()->text().c_str());
+    picture("sdk_login.png", "the account SDK's login screen over the game");
+    touchView(button);
+    moveTo(Step::SdkWelcome);
 }
 
 // Registration on the fresh account service: the fields are touched and typed into, a touch on
@@ -306,6 +341,12 @@ void LoginDriver::startScreen() {
     std::printf("game_client: login play: the start screen shows server \"%s\" (%s:%d)\n", m_serverName.c_str(),
                 ServerTool::getInstance()->m_host.c_str(), ServerTool::getInstance()->m_port);
     picture("login_start.png", "start screen");
+    if (m_again) {
+        // The server is the one chosen on the first road.
+        moveTo(Step::StartLogin);
+        m_phaseFrame = 5;
+        return;
+    }
     if (!touch(find(scene(), "switchPic"), "switchPic")) return fail("the start screen has no server area");
     moveTo(Step::ServerList);
 }
