@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,8 @@ struct StateCase {
     std::vector<Ask> changes;
     std::vector<Ask> shows;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<StateCase> stateCases() {
     GuildCreateRequest create;
@@ -193,6 +196,8 @@ struct DamageCase {
     std::function<void(std::string&)> damage;
     const char* why;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<DamageCase> damageCases() {
     return {
