@@ -26,7 +26,7 @@ void StepDeadline::tick() {
 
 bool StepDeadline::passed() const {
     if (!m_started) return false;
-    const Clocks at = now();
-    const double wall = std::chrono::duration<double>(at.wall - m_start.wall).count();
-    return at.game - m_start.game >= m_seconds && wall >= m_seconds;
+    // Up to the last frame ticked: frames since then (held ones) are not the wait's.
+    const double wall = std::chrono::duration<double>(m_last.wall - m_start.wall).count();
+    return m_last.game - m_start.game >= m_seconds && wall >= m_seconds;
 }

@@ -13,7 +13,7 @@ public:
     void start(int frames);
     // On each frame that counts toward the wait, before passed().
     void tick();
-    // Both clocks have run the span out. False before the first start().
+    // Both clocks have run the span out by the last frame ticked. False before the first start().
     bool passed() const;
     // The span in seconds.
     double seconds() const { return m_seconds; }
