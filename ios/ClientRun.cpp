@@ -97,7 +97,10 @@ private:
 };
 
 // The device clock of a run ahead of the wall clock: where the wall clock stood at the start,
-// plus the game time run since. Read on any thread; the frame loop moves it.
+// plus the game time run since, but never behind the wall clock. A loaded machine runs the game
+// slower than real time, and the server stamps what it makes (a boss's birth, a competition's
+// end) by its own clock: a device clock left behind would count those out for minutes. Read
+// on any thread; the frame loop moves it.
 std::atomic<double> g_gameSecondsRun{0};
 timeval g_clockStart{};
 
@@ -107,6 +110,9 @@ void gameTimeClock(timeval& now) {
     long usec = g_clockStart.tv_usec + static_cast<long>((run - static_cast<double>(whole)) * 1e6);
     now.tv_sec = g_clockStart.tv_sec + whole + usec / 1000000;
     now.tv_usec = usec % 1000000;
+    timeval wall{};
+    gettimeofday(&wall, nullptr);
+    if (timercmp(&wall, &now, >)) now = wall;
 }
 
 }  // namespace
