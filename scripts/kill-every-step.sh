@@ -84,7 +84,11 @@ journey() {
         --server-pid-file "$dir/server.pid" >"$dir/client.txt" 2>&1 &
     local client=$!
     local result
-    if ! wait_for "$dir/client.txt" "game_client: city step $step of " 400; then
+    # The step comes when it comes: the client ends the journey itself if it never does.
+    until grep -qF -- "game_client: city step $step of " "$dir/client.txt" 2>/dev/null || ! kill -0 "$client" 2>/dev/null; do
+        sleep 0.05
+    done
+    if ! grep -qF -- "game_client: city step $step of " "$dir/client.txt"; then
         result="FAILED (the journey never reached step $step)"
     else
         kill -KILL "$server" 2>/dev/null
