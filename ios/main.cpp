@@ -339,7 +339,8 @@ int main(int argc, char** argv) {
         hooks.eachFrame = [&, pictureDir] {
             // A drop while the city still loads sends the game back to the login screens, by
             // design: the login is played there again, and the city step under way starts anew.
-            if (inCity && player && player->step() == LoginDriver::Step::Done &&
+            // The log out's own way to the login screens is the journey's end, not a drop.
+            if (inCity && watch->reloginPending() && player && player->step() == LoginDriver::Step::Done &&
                 GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN) {
                 std::printf("game_client: back at the login screens; the login is played again\n");
                 inCity = false;
