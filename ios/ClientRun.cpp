@@ -98,16 +98,32 @@ private:
 };
 
 // The device clock of a run ahead of the wall clock: where the wall clock stood at the start,
-// plus the game time run since. Read on any thread; the frame loop moves it.
+// plus the game time run since, plus what it was moved on to catch up with the wall clock. A
+// loaded machine runs the game slower than real time, and the server stamps what it makes (a
+// boss's birth, a competition's end) by its own clock: a device clock left behind would count
+// those out for minutes, so each frame it is moved on to the wall clock when it fell behind,
+// and runs at the game's pace from there. Read on any thread; the frame loop moves it.
 std::atomic<double> g_gameSecondsRun{0};
+std::atomic<double> g_caughtUpSeconds{0};
 timeval g_clockStart{};
 
 void gameTimeClock(timeval& now) {
-    const double run = g_gameSecondsRun.load(std::memory_order_relaxed);
+    const double run = g_gameSecondsRun.load(std::memory_order_relaxed) + g_caughtUpSeconds.load(std::memory_order_relaxed);
     const auto whole = static_cast<long>(run);
     long usec = g_clockStart.tv_usec + static_cast<long>((run - static_cast<double>(whole)) * 1e6);
     now.tv_sec = g_clockStart.tv_sec + whole + usec / 1000000;
     now.tv_usec = usec % 1000000;
+}
+
+// After a frame: the device clock moved on to the wall clock when it fell behind.
+void catchUpWithTheWallClock() {
+    timeval wall{};
+    gettimeofday(&wall, nullptr);
+    const double wallRun = static_cast<double>(wall.tv_sec - g_clockStart.tv_sec) +
+                           static_cast<double>(wall.tv_usec - g_clockStart.tv_usec) / 1e6;
+    const double behind = wallRun - g_gameSecondsRun.load(std::memory_order_relaxed) -
+                          g_caughtUpSeconds.load(std::memory_order_relaxed);
+    if (behind > 0) g_caughtUpSeconds = g_caughtUpSeconds.load(std::memory_order_relaxed) + behind;
 }
 
 }  // namespace
@@ -152,6 +168,7 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         UIClock::setManual(true);
         gettimeofday(&g_clockStart, nullptr);
         g_gameSecondsRun = 0;
+        g_caughtUpSeconds = 0;
         fightNS::setClockSource(gameTimeClock);
     }
 
@@ -163,6 +180,7 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
         // The shell's views (the splash, the account screens) run on their own clock.
         if (shellOnGameTime) {
             g_gameSecondsRun = g_gameSecondsRun + director->getAnimationInterval();
+            catchUpWithTheWallClock();
             UIClock::advance(director->getAnimationInterval());
         } else {
             UIClock::tick();

@@ -133,6 +133,13 @@ public:
         return pending_ && std::chrono::steady_clock::now() - lostAt_ > std::chrono::seconds(kReloginWaitSeconds);
     }
     int relogins() const { return relogins_; }
+    // The drop sent the game back to the login screens, and the login played there again
+    // entered the game: no re-login is to come.
+    void enteredThroughTheLoginScreens() {
+        if (!pending_) return;
+        pending_ = false;
+        std::printf("game_client: logged in again through the login screens\n");
+    }
 
 private:
     void onLink(TEvent* event) {
@@ -362,10 +369,21 @@ int main(int argc, char** argv) {
             std::printf("game_client: playing the login through its screens; the server list should name %s:%d\n",
                         host.c_str(), port);
         };
-        hooks.eachFrame = [&] {
+        hooks.eachFrame = [&, pictureDir] {
+            // A drop while the city still loads sends the game back to the login screens, by
+            // design: the login is played there again, and the city step under way starts anew.
+            // The log out's own way to the login screens is the journey's end, not a drop.
+            if (inCity && watch->reloginPending() && player && player->step() == LoginDriver::Step::Done &&
+                GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_LOGIN) {
+                std::printf("game_client: back at the login screens; the login is played again\n");
+                inCity = false;
+                player = std::make_unique<LoginDriver>(pictureDir, true);
+                if (city) city->restartCurrent();
+            }
             if (player) player->eachFrame();
             if (pictured && !inCity && player && player->step() == LoginDriver::Step::Done) {
                 inCity = true;
+                watch->enteredThroughTheLoginScreens();
                 std::printf("game_client: entering the main city (scene %d)\n", SCENE_TOWER);
                 // Before the city reads the openings for its boss notices.
                 auto& bosses = fightNS::GameConfigData::getInstance()->m_WorldBossSet;

@@ -99,6 +99,7 @@ BattleRun::~BattleRun() {
 
 void BattleRun::start() {
     m_started = true;
+    m_stepWait.start(m_limitFrames);
     ServerTool::getInstance()->listenMsg(77, m_startHandle);
     ServerTool::getInstance()->listenMsg(kRewardBack, m_rewardHandle);
     TMessage::getInstance()->listenMsg(kMonsterDead, m_deadHandle);
@@ -106,7 +107,12 @@ void BattleRun::start() {
     TMessage::getInstance()->listenMsg(fightNS::SweepManager::kPlaybackEnded, m_sweepHandle);
     std::printf("game_client: %s: the hero walks to the city's right portal\n", kWho);
     m_phase = Phase::Portal;
+    newPhase();
+}
+
+void BattleRun::newPhase() {
     m_phaseFrames = 0;
+    m_phaseWait.start(kWaitFrames);
 }
 
 void BattleRun::lift() {
@@ -120,10 +126,10 @@ void BattleRun::portal() {
         lift();
         std::printf("game_client: %s: the portal opened the stage map\n", kWho);
         m_phase = Phase::Map;
-        m_phaseFrames = 0;
+        newPhase();
         return;
     }
-    if (m_phaseFrames > kWaitFrames) return fail("the city's right portal did not open the stage map");
+    if (m_phaseWait.passed()) return fail("the city's right portal did not open the stage map");
     if (!m_fingerDown) m_fingerDown = runscene::holdStick(m_touches, kStickFinger, kStickReach);
     if (!m_fingerDown && m_phaseFrames > kSettleFrames) fail("no joystick on the city's screen");
 }
@@ -134,7 +140,7 @@ void BattleRun::map() {
     if (raid == nullptr || !runscene::touch(m_touches, raid->node("eliteBtn"), "the map's elite tab", kWho))
         return fail("the stage map has no elite tab");
     m_phase = Phase::EliteTab;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::eliteTab() {
@@ -143,7 +149,7 @@ void BattleRun::eliteTab() {
     GUILayer* page = tabs != nullptr && tabs->getMode() == fightNS::RaidController::kElite ? tabs->pageLayer(kStagePage) : nullptr;
     cocos2d::Node* icon = page != nullptr ? page->getRegisterNodeByName("pic" + std::to_string(kStageSlot)) : nullptr;
     if (icon == nullptr || icon->getTag() != static_cast<int>(kStage)) {
-        if (m_phaseFrames > kWaitFrames) fail("the elite tab shows no open sample elite stage");
+        if (m_phaseWait.passed()) fail("the elite tab shows no open sample elite stage");
         return;
     }
     if (m_phaseFrames < kSettleFrames) return;
@@ -151,13 +157,13 @@ void BattleRun::eliteTab() {
     if (!runscene::touch(m_touches, icon, "the sample elite stage on the map", kWho))
         return fail("the elite tab's sample stage is not shown");
     m_phase = Phase::Detail;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::detail() {
     auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownTownScreen(kDetailScreen));
     if (screen == nullptr || screen->getRaidDetailController()->getStage() != static_cast<int>(kStage)) {
-        if (m_phaseFrames > kWaitFrames) fail("the stage's tap opened no detail");
+        if (m_phaseWait.passed()) fail("the stage's tap opened no detail");
         return;
     }
     if (m_phaseFrames < kSettleFrames) return;
@@ -167,7 +173,7 @@ void BattleRun::detail() {
     if (!runscene::touch(m_touches, screen->node("eliminate1"), "the detail's sweep", kWho))
         return fail("the detail has no sweep button");
     m_phase = Phase::Sweep;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::onSweepPlayed(TEvent*) { m_sweepPlayed = true; }
@@ -175,7 +181,7 @@ void BattleRun::onSweepPlayed(TEvent*) { m_sweepPlayed = true; }
 void BattleRun::sweep() {
     auto* result = dynamic_cast<fightNS::RaidResultMediator*>(shownTownScreen(kSweepScreen));
     if (result == nullptr || !m_sweepPlayed || !result->getRaidResultController()->isEnabled()) {
-        if (m_phaseFrames > kWaitFrames) fail("the sweep's result was not played back");
+        if (m_phaseWait.passed()) fail("the sweep's result was not played back");
         return;
     }
     std::printf("game_client: %s: the sweep's result played back (80 answered by 81), %zu reward icons\n", kWho,
@@ -190,12 +196,12 @@ void BattleRun::sweep() {
     m_touches.began(kStickFinger, outside.x, outside.y);
     m_touches.ended(kStickFinger, outside.x, outside.y);
     m_phase = Phase::SweepClosed;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::sweepClosed() {
     if (fightNS::TowerMediatorManager::getInstance()->getMediator(kSweepScreen, false) != nullptr) {
-        if (m_phaseFrames > kWaitFrames) fail("a touch outside the sweep's result did not close it");
+        if (m_phaseWait.passed()) fail("a touch outside the sweep's result did not close it");
         return;
     }
     if (m_phaseFrames < kSettleFrames) return;
@@ -204,7 +210,7 @@ void BattleRun::sweepClosed() {
     if (screen == nullptr || !runscene::touch(m_touches, screen->node("startBattle"), "the detail's start", kWho))
         return fail("the detail has no start button");
     m_phase = Phase::Asked;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::onRaidStart(TEvent* event) {
@@ -260,8 +266,10 @@ void BattleRun::fail(const char* why) {
 
 void BattleRun::eachFrame() {
     if (!m_started || finished()) return;
-    if (++m_frames > m_limitFrames) {
-        std::fprintf(stderr, "game_client: the battle step did not end within %d frames\n", m_limitFrames);
+    m_stepWait.tick();
+    m_phaseWait.tick();
+    if (m_stepWait.passed()) {
+        std::fprintf(stderr, "game_client: the battle step did not end within %.0f s\n", m_stepWait.seconds());
         fail(m_resultPictured ? "the city did not come back after the result"
              : m_won          ? "the result screen did not show the reward"
                               : "the raiders were not beaten");
@@ -334,13 +342,13 @@ void BattleRun::watchResult() {
     if (!runscene::touch(m_touches, screen->node("nextRaid_btn"), "the result's next-stage button", kWho))
         return fail("the result screen offers no next stage");
     m_phase = Phase::NextDetail;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::nextDetail() {
     auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownBattleScreen(fightNS::RaidDetailMediator::kBattleScreen));
     if (screen == nullptr || screen->getRaidDetailController()->getStage() != static_cast<int>(kNextStage)) {
-        if (m_phaseFrames > kWaitFrames) fail("the next-stage button opened no detail of the next stage");
+        if (m_phaseWait.passed()) fail("the next-stage button opened no detail of the next stage");
         return;
     }
     if (m_phaseFrames < kSettleFrames) return;
@@ -351,12 +359,12 @@ void BattleRun::nextDetail() {
     if (!runscene::touch(m_touches, screen->node("rotary"), "the detail's close", kWho))
         return fail("the next stage's detail has no close");
     m_phase = Phase::NextClosed;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::nextClosed() {
     if (fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::RaidDetailMediator::kBattleScreen, false) != nullptr) {
-        if (m_phaseFrames > kWaitFrames) fail("the detail's close did not close it");
+        if (m_phaseWait.passed()) fail("the detail's close did not close it");
         return;
     }
     if (m_phaseFrames < kSettleFrames) return;
@@ -364,12 +372,12 @@ void BattleRun::nextClosed() {
     if (raid == nullptr || !runscene::touch(m_touches, raid->node("close"), "the stage map's close", kWho))
         return fail("no stage map under the closed detail");
     m_phase = Phase::Leaving;
-    m_phaseFrames = 0;
+    newPhase();
 }
 
 void BattleRun::leaving() {
     if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_TOWER) {
-        if (++m_leavingFrames > kWaitFrames) fail("the stage map's close did not leave the stage (78) for the city");
+        if (m_phaseWait.passed()) fail("the stage map's close did not leave the stage (78) for the city");
         m_phaseFrames = 0;
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "HeroInputScript.h"
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
@@ -23,7 +24,7 @@ class TEvent;
 // reach while damage numbers rise over them (map, hero, raider and the numbers on screen),
 // else in the fight's last frame; the result screen's, once its amounts are counted up, to
 // `resultPicture`. Fails when the stage is not won, its reward shown and the city back within
-// `limitFrames` frames of the request.
+// `limitFrames` frames of the request, run out on the game and the wall clock (StepDeadline).
 class BattleRun {
 public:
     static constexpr unsigned kStage = 3202;
@@ -58,6 +59,8 @@ private:
     void nextClosed();
     void leaving();
     void lift();
+    // The phase set beforehand starts: its frames and its wait from now.
+    void newPhase();
     void onSweepPlayed(TEvent* event);
     // Frames the result screen is given after its timeline for the amounts to count up.
     static constexpr int kCountUpFrames = 180;
@@ -88,11 +91,11 @@ private:
     bool m_resultPictured = false;
     bool m_done = false;
     bool m_failed = false;
-    int m_frames = 0;
+    StepDeadline m_stepWait;
+    StepDeadline m_phaseWait;  // for what the current phase waits on
     int m_fightFrames = 0;
     int m_dead = 0;
     int m_countUp = 0;
-    int m_leavingFrames = 0;
     cocos2d::TouchInjector m_touches;
     HeroTouchScript m_script{m_touches};
     TEventHandle<BattleRun> m_startHandle{this, &BattleRun::onRaidStart};

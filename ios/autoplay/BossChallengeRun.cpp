@@ -95,7 +95,7 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
                  auto boss = left.find(kBossActivity);
                  return boss != left.end() && boss->second > 0;
              },
-             300, 5, ""},
+             300, 5, "", true},
             {"the city's button menu open where the activities button stands",
              [&run] {
                  bool inMenu = false;

@@ -176,7 +176,7 @@ std::vector<PhasedRun::Phase> recommendationPhases(const ServerNudge& server, Ph
                              popup->getcurItemId(), popup->getcurPos());
                  return true;
              },
-             300, 20, "city_equip_recommend.png"},
+             300, 20, "city_equip_recommend.png", true},
             {"the city again after the recommendation's close",
              [&run] { return run.touch(recommendation()->node("close"), "the recommendation's close"); },
              [] { return recommendation() == nullptr && city() != nullptr && city()->isVisiable(); },

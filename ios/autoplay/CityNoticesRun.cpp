@@ -50,15 +50,18 @@ void PhasedRun::eachFrame() {
     Phase& phase = m_phases[m_current];
     if (!m_acted) {
         m_acted = true;
-        m_frames = 0;
+        m_deadline.start(phase.waitFrames);
         m_settled = -1;
-        if (phase.action && !phase.action()) return fail(phase.what + ": could not be asked for");
+        m_reloginsAtAsk = m_relogins.count();
+        m_asked = !phase.action || phase.action();
+        if (!m_asked && !phase.askAgainAfterRelogin) return fail(phase.what + ": could not be asked for");
         return;
     }
-    ++m_frames;
+    if (!phase.countingDown || !phase.countingDown()) m_deadline.tick();
     if (m_settled < 0) {
         if (phase.reached && !phase.reached()) {
-            if (m_frames > phase.waitFrames) fail(phase.what + ": not seen in time");
+            if (phase.askAgainAfterRelogin) askAgain(phase);
+            if (m_deadline.passed()) fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
             return;
         }
         m_settled = 0;
@@ -68,6 +71,15 @@ void PhasedRun::eachFrame() {
         return fail("no picture");
     ++m_current;
     m_acted = false;
+}
+
+void PhasedRun::askAgain(const Phase& phase) {
+    if (m_relogins.count() == m_reloginsAtAsk) return;
+    m_reloginsAtAsk = m_relogins.count();
+    std::printf("game_client: %s: %s not seen before the re-login; asking the server again\n", m_who.c_str(),
+                phase.what.c_str());
+    m_asked = phase.action();
+    m_deadline.start(phase.waitFrames);
 }
 
 PhasedRun::Phase PhasedRun::cityAtRest() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
@@ -29,8 +30,24 @@ private:
     int m_pid;
 };
 
+// Counts the re-logins that ended (308) while it stands.
+class ReloginCount {
+public:
+    ReloginCount();
+    ~ReloginCount();
+    ReloginCount(const ReloginCount&) = delete;
+    ReloginCount& operator=(const ReloginCount&) = delete;
+    int count() const { return m_count; }
+
+private:
+    void onReentered(TEvent*) { ++m_count; }
+    int m_count = 0;
+    TEventHandle<ReloginCount> m_handle{this, &ReloginCount::onReentered};
+};
+
 // A run step made of phases, one after the other: each phase does its action once, then
-// waits until its condition holds (failing after its wait), lets the screen settle and
+// waits until its condition holds (failing once its wait has run out on both the game and the
+// wall clock, see StepDeadline), lets the screen settle and
 // pictures it when it names a picture. Main thread only; call eachFrame() after every frame
 // once start() was called.
 class PhasedRun {
@@ -39,9 +56,17 @@ public:
         std::string what;              // what the picture shows; also said when it fails
         std::function<bool()> action;  // false: the step fails at once
         std::function<bool()> reached;
-        int waitFrames = 600;
+        int waitFrames = 600;          // frames of game time, run out on the wall clock too
         int settleFrames = 10;
         std::string picture;           // file in the picture folder; empty: none
+        // The action asks the server to push something. A push is the server's to make again:
+        // a re-login that comes before it was seen asks again (the server asked may have died
+        // before it pushed), and an ask the gone server could not take waits for the re-login.
+        bool askAgainAfterRelogin = false;
+        // True while the game shows a count-down of its own toward what the phase waits for,
+        // timed by the server's clock: the wait is held meanwhile (the game's clock falls behind
+        // the server's on a loaded machine). Null: never.
+        std::function<bool()> countingDown = nullptr;
     };
 
     PhasedRun(std::string who, std::string pictureDir);
@@ -68,6 +93,8 @@ public:
 
 private:
     void fail(const std::string& what);
+    // For a phase that asks again after a re-login: asks again when one came since the ask.
+    void askAgain(const Phase& phase);
 
     std::string m_who;
     std::string m_pictureDir;
@@ -76,22 +103,10 @@ private:
     bool m_started = false;
     bool m_acted = false;
     bool m_failed = false;
-    int m_frames = 0;
+    StepDeadline m_deadline;
     int m_settled = -1;
+    bool m_asked = false;  // the current phase's action was taken
+    ReloginCount m_relogins;
+    int m_reloginsAtAsk = 0;
     cocos2d::TouchInjector m_touches;
-};
-
-// Counts the re-logins that ended (308) while it stands.
-class ReloginCount {
-public:
-    ReloginCount();
-    ~ReloginCount();
-    ReloginCount(const ReloginCount&) = delete;
-    ReloginCount& operator=(const ReloginCount&) = delete;
-    int count() const { return m_count; }
-
-private:
-    void onReentered(TEvent*) { ++m_count; }
-    int m_count = 0;
-    TEventHandle<ReloginCount> m_handle{this, &ReloginCount::onReentered};
 };

@@ -319,7 +319,7 @@ std::vector<PhasedRun::Phase> redPointPhases(const ServerNudge& server, PhasedRu
                      if (red->redNodeOf(function, 1) != nullptr && !lit(red->redNodeOf(function, 1))) return false;
                  return lit(red->nodeIn(1, "Email_red"));
              },
-             300, 10, "city_red_points.png"}};
+             300, 10, "city_red_points.png", true}};
 }
 
 std::optional<Step> cityRedPoints(Shared& shared) {
@@ -346,7 +346,7 @@ std::vector<PhasedRun::Phase> noticePhases(const ServerNudge& server, PhasedRun&
                  return band != nullptr && runscene::shown(band) &&
                         stripText(city->node("ad")).find("Ragnar") != std::string::npos;
              },
-             300, 90, "city_scroll_notice_run.png"}};
+             300, 90, "city_scroll_notice_run.png", true}};
 }
 
 std::optional<Step> cityScrollingNotice(Shared& shared) {
@@ -368,7 +368,7 @@ std::vector<PhasedRun::Phase> levelUpPhases(const ServerNudge& server, PhasedRun
                  GUILayer* view = window ? window->getView() : nullptr;
                  return view != nullptr && runscene::shown(view->getRegisterNodeByName("xingxing"));
              },
-             900, 20, "city_level_up.png"},
+             900, 20, "city_level_up.png", true},
             {"the city after the level-up window closed",
              [&run] {
                  fightNS::LevelupUIMediator* window = levelUpWindow();
@@ -400,7 +400,7 @@ std::vector<PhasedRun::Phase> redPacketPhases(const ServerNudge& server, PhasedR
                  fightNS::HongBaoMediator* bar = redPacketBar();
                  return bar != nullptr && bar->isVisiable() && runscene::shown(bar->node("hongbaoBtn"));
              },
-             300, 10, ""},
+             300, 10, "", true},
             {"the points won by the grab",
              [&run] {
                  fightNS::HongBaoMediator* bar = redPacketBar();
@@ -793,7 +793,10 @@ constexpr MakeStep kCitySteps[] = {
 CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()) {
     m_shared->settings = std::move(settings);
     for (MakeStep make : kCitySteps)
-        if (std::optional<Step> step = make(*m_shared)) m_steps.push_back(std::move(*step));
+        if (std::optional<Step> step = make(*m_shared)) {
+            m_steps.push_back(std::move(*step));
+            m_makers.push_back(make);
+        }
 }
 
 CityRun::CityRun(std::vector<Step> steps) : m_steps(std::move(steps)) {}
@@ -821,6 +824,13 @@ void CityRun::eachFrame(bool mayStart, bool reloginOverdue) {
         return;
     }
     ++m_current;
+}
+
+void CityRun::restartCurrent() {
+    if (finished()) return;
+    m_running = false;
+    if (m_current >= m_makers.size()) return;
+    if (std::optional<Step> step = m_makers[m_current](*m_shared)) m_steps[m_current] = std::move(*step);
 }
 
 bool CityRun::finished() const { return m_failed || m_current >= m_steps.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,17 @@ public:
     bool succeeded() const;
     // The names of the steps, in order.
     std::vector<std::string> names() const;
+    // The step that runs is made anew and starts again once eachFrame() may start one (the game
+    // went back to the login screens under it, and what it did there is gone).
+    void restartCurrent();
     // The step that runs or starts next; the count of steps once all have run.
     size_t current() const { return m_current; }
 
 private:
     std::shared_ptr<Shared> m_shared;
     std::vector<Step> m_steps;
+    // How each step of the list was made, to make it anew; empty for a run of given steps.
+    std::vector<std::optional<Step> (*)(Shared&)> m_makers;
     size_t m_current = 0;
     bool m_running = false;
     bool m_failed = false;

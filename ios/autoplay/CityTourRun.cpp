@@ -66,7 +66,10 @@ void CityTourRun::lift() {
     m_fingerDown = false;
 }
 
-void CityTourRun::start() { m_started = true; }
+void CityTourRun::start() {
+    m_started = true;
+    m_deadline.start(kWaitFrames * (m_part == Part::WorldMap || m_part == Part::WaitingCity ? 2 : 1));
+}
 
 void CityTourRun::fail(const char* what) {
     lift();
@@ -77,9 +80,9 @@ void CityTourRun::fail(const char* what) {
 void CityTourRun::eachFrame() {
     if (!m_started || finished()) return;
     // The wait for the game's new day runs on the clock, not on the step's frames.
-    if (!m_holding) ++m_frames;
     ++m_phaseFrames;
-    if (m_frames > kWaitFrames * (m_part == Part::WorldMap || m_part == Part::WaitingCity ? 2 : 1))
+    if (!m_holding) m_deadline.tick();
+    if (m_deadline.passed())
         return fail(m_part == Part::QuestWalk  ? "the quest tracker's walk did not end beside its character"
                     : m_part == Part::LeftArrow ? "the VIP screen did not open from the panel's arrow"
                     : m_part == Part::WorldMap  ? "the world map's journey did not come to its town in time"
@@ -497,8 +500,13 @@ void CityTourRun::waitingCity() {
                                   shown->getHolder()->isVisible();
             if (!standing) {
                 m_phaseFrames = 0;
+                // A boss made but unseen counts down its first minute from the server's stamp on
+                // the game's clock, which falls behind the server's on a loaded machine: that
+                // count-down is the game's to show and is waited out, as the midnight is.
+                m_holding = inBattle && hub->sceneLoaded && shown != nullptr;
                 return;
             }
+            m_holding = false;
             if (m_phaseFrames < kSettleFrames) return;
             std::printf("game_client: %s: the boss stands in the raid (map %u)\n", kWho, me->getSceneId());
             runscene::picture(m_pictureDir, "city_boss_battle.png", "the boss raid's battle with its boss", kWho);

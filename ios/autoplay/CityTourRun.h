@@ -2,6 +2,7 @@
 #include <ctime>
 #include <string>
 
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 struct tagWorldBossSet;
@@ -66,13 +67,13 @@ private:
     std::string m_pictureDir;
     bool m_started = false, m_done = false, m_failed = false;
     int m_phase = 0;
-    int m_frames = 0;
+    StepDeadline m_deadline;  // the part's; the wait for midnight is not counted
     int m_phaseFrames = 0;
     int m_bossStep = 0;
     float m_lastX = -1;
     bool m_fingerDown = false;
     std::string m_countdown;
-    bool m_holding = false;  // waiting for the game's midnight to pass
+    bool m_holding = false;  // waiting out the game's midnight or a boss's count-down
     float m_targetX = 0, m_targetY = 0;
     cocos2d::TouchInjector m_touches;
 };

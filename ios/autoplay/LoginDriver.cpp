@@ -84,9 +84,11 @@ UIView* labelTitled(UIView* top, const std::string& text) {
 
 }  // namespace
 
-LoginDriver::LoginDriver(std::string pictureDir) : m_pictureDir(std::move(pictureDir)) {
+LoginDriver::LoginDriver(std::string pictureDir, bool again)
+    : m_pictureDir(std::move(pictureDir)), m_again(again), m_step(again ? Step::AccountLogin : Step::Announcements) {
     TMessage::getInstance()->listenMsg(kMsgLoggedIn, m_loggedInHandle);
     ServerTool::getInstance()->listenMsg(kLoginAnswer, m_answerHandle);
+    m_screenWait.start(kScreenWaitFrames);
 }
 
 LoginDriver::~LoginDriver() {
@@ -97,6 +99,7 @@ LoginDriver::~LoginDriver() {
 void LoginDriver::eachFrame() {
     ++m_framesInStep;
     ++m_phaseFrame;
+    m_screenWait.tick();
     switch (m_step) {
         case Step::Announcements: return announcements();
         case Step::AccountLogin: return accountLogin();
@@ -116,6 +119,7 @@ void LoginDriver::eachFrame() {
 void LoginDriver::moveTo(Step next) {
     m_step = next;
     m_framesInStep = 0;
+    m_screenWait.start(kScreenWaitFrames);
     m_phase = 0;
     m_phaseFrame = 0;
 }
@@ -125,7 +129,10 @@ void LoginDriver::fail(const char* what) {
     m_step = Step::Failed;
 }
 
-void LoginDriver::picture(const char* name, const char* what) { runscene::picture(m_pictureDir, name, what, "login play"); }
+void LoginDriver::picture(const char* name, const char* what) {
+    const std::string file = m_again ? std::string("again_") + name : std::string(name);
+    runscene::picture(m_pictureDir, file.c_str(), what, "login play");
+}
 
 bool LoginDriver::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, "login play"); }
 
@@ -142,6 +149,7 @@ void LoginDriver::announcements() {
     // The company images play over the game's start: nothing of the window is seen under them.
     if (ZVSDK_delegate_oc::splashCovers()) {
         m_framesInStep = 0;
+        m_screenWait.start(kScreenWaitFrames);
         return;
     }
     if (m_phase == 0) {
@@ -157,7 +165,7 @@ void LoginDriver::announcements() {
                 return;
             }
             m_phase = 2;
-        } else if (m_framesInStep > kScreenWaitFrames) {
+        } else if (m_screenWait.passed()) {
             return fail("the announcement window did not show");
         }
         return;
@@ -176,7 +184,7 @@ void LoginDriver::announcements() {
 void LoginDriver::accountLogin() {
     cocos2d::Node* button = find(scene(), "loginBtn");
     if (!shown(button) || find(scene(), "area_name") != nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account login did not show");
+        if (m_screenWait.passed()) fail("the account login did not show");
         return;
     }
     if (m_phase == 0) {
@@ -194,9 +202,10 @@ void LoginDriver::accountLogin() {
 // ended it is pictured and its register button touched.
 void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
+    if (m_again) return sdkLoginAgain(login);
     UIButton* reg = login != nullptr ? buttonTitled(login->screenView(), "注册账号") : nullptr;
     if (reg == nullptr || login->screenView()->superview() == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's login screen did not show");
+        if (m_screenWait.passed()) fail("the account SDK's login screen did not show");
         return;
     }
     if (m_phase == 0) {
@@ -211,6 +220,36 @@ void LoginDriver::sdkLogin() {
     moveTo(Step::SdkRegister);
 }
 
+// The account registered on the first road logs in again by the login screen's button.
+void LoginDriver::sdkLoginAgain(ZVLoginView* login) {
+    // The kept login may greet the player at once.
+    const auto& kept = ZVAppKit::getInst()->keptScreens();
+    if (!kept.empty() && dynamic_cast<ZVAccountCenterBinded*>(kept.back().get()) != nullptr) return moveTo(Step::SdkWelcome);
+    UIButton* button = login != nullptr ? buttonTitled(login->screenView(), "登录") : nullptr;
+    if (button == nullptr || login->screenView()->superview() == nullptr || login->acInput() == nullptr ||
+        login->pwInput() == nullptr) {
+        if (m_screenWait.passed()) fail("the account SDK's login screen did not show again");
+        return;
+    }
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseStart = UIClock::now();
+        return;
+    }
+    if (UIClock::now() - m_phaseStart < 0.6) return;
+    if (login->acInput()->text().empty()) {
+        touchView(login->acInput());
+        login->acInput()->type(kAccount);
+        touchView(login->pwInput());
+        login->pwInput()->type(kPassword);
+    }
+    std::printf("game_client: login play: the account SDK's login screen shows again; \"%s\" logs in\n",
+                login->acInput()->text().c_str());
+    picture("sdk_login.png", "the account SDK's login screen over the game");
+    touchView(button);
+    moveTo(Step::SdkWelcome);
+}
+
 // Registration on the fresh account service: the fields are touched and typed into, a touch on
 // the title closes the keyboard, the register button sends it and the success alert's button
 // logs in with the new account.
@@ -218,7 +257,7 @@ void LoginDriver::sdkRegister() {
     const auto& kept = ZVAppKit::getInst()->keptScreens();
     auto* reg = kept.empty() ? nullptr : dynamic_cast<ZVRegister*>(kept.back().get());
     if (reg == nullptr || reg->acInput() == nullptr || reg->pwInput() == nullptr || reg->pwInput2() == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's registration did not show");
+        if (m_screenWait.passed()) fail("the account SDK's registration did not show");
         return;
     }
     switch (m_phase) {
@@ -255,7 +294,7 @@ void LoginDriver::sdkRegister() {
         default: {
             const auto& alerts = UIAlertView::shown();
             if (alerts.size() <= m_alertsBefore) {
-                if (m_framesInStep > kScreenWaitFrames) fail("registration was not answered");
+                if (m_screenWait.passed()) fail("registration was not answered");
                 return;
             }
             if (alerts[m_alertsBefore].title != "注册成功") return fail("the account service refused the registration");
@@ -273,7 +312,7 @@ void LoginDriver::sdkWelcome() {
     const auto& kept = ZVAppKit::getInst()->keptScreens();
     auto* welcome = kept.empty() ? nullptr : dynamic_cast<ZVAccountCenterBinded*>(kept.back().get());
     if (welcome == nullptr || welcome->screenView()->superview() == nullptr || welcome->visitorSecond() == 0) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the account SDK's welcome screen did not show");
+        if (m_screenWait.passed()) fail("the account SDK's welcome screen did not show");
         return;
     }
     if (m_phase == 0) {
@@ -294,7 +333,7 @@ void LoginDriver::startScreen() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     m_serverName = labelText(find(scene(), "area_name"));
     if (!shown(button) || m_serverName.empty() || accountScreensShown()) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not show a server and its login button");
+        if (m_screenWait.passed()) fail("the start screen did not show a server and its login button");
         return;
     }
     if (m_phase == 0) {
@@ -306,6 +345,12 @@ void LoginDriver::startScreen() {
     std::printf("game_client: login play: the start screen shows server \"%s\" (%s:%d)\n", m_serverName.c_str(),
                 ServerTool::getInstance()->m_host.c_str(), ServerTool::getInstance()->m_port);
     picture("login_start.png", "start screen");
+    if (m_again) {
+        // The server is the one chosen on the first road.
+        moveTo(Step::StartLogin);
+        m_phaseFrame = 5;
+        return;
+    }
     if (!touch(find(scene(), "switchPic"), "switchPic")) return fail("the start screen has no server area");
     moveTo(Step::ServerList);
 }
@@ -318,7 +363,7 @@ void LoginDriver::serverList() {
                n->getParent()->getName() != "left";
     });
     if (name == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the server list did not show the server");
+        if (m_screenWait.passed()) fail("the server list did not show the server");
         return;
     }
     if (m_phase == 0) {
@@ -335,7 +380,7 @@ void LoginDriver::serverList() {
 void LoginDriver::startLogin() {
     cocos2d::Node* button = findIn("login_node", "loginBtn");
     if (!shown(button) || find(scene(), "scroll1") != nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("the start screen did not come back from the server list");
+        if (m_screenWait.passed()) fail("the start screen did not come back from the server list");
         return;
     }
     if (m_phaseFrame < 5) return;
@@ -350,7 +395,7 @@ void LoginDriver::connecting() {
         picture("login_connecting.png", "connecting");
         m_phase = 1;
     }
-    if (m_framesInStep > kScreenWaitFrames) fail("the login was not answered");
+    if (m_screenWait.passed()) fail("the login was not answered");
 }
 
 void LoginDriver::onLoginAnswer(TEvent* event) {
@@ -377,7 +422,7 @@ void LoginDriver::roles() {
     if (shownNamed("middleNode") != nullptr) return roleCreation();
     cocos2d::Node* enter = shownNamed("enterBtn");
     if (shownNamed("roleList") == nullptr || enter == nullptr) {
-        if (m_framesInStep > kScreenWaitFrames) fail("neither the role list nor role creation showed");
+        if (m_screenWait.passed()) fail("neither the role list nor role creation showed");
         return;
     }
     if (m_phase == 0) {
@@ -466,5 +511,5 @@ void LoginDriver::entering() {
         moveTo(Step::Done);
         return;
     }
-    if (m_framesInStep > kScreenWaitFrames) fail("the game was not entered");
+    if (m_screenWait.passed()) fail("the game was not entered");
 }

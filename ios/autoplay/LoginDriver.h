@@ -2,10 +2,12 @@
 #include <string>
 
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
 class UIView;
+class ZVLoginView;
 namespace cocos2d {
 class Node;
 }
@@ -32,7 +34,12 @@ public:
     static constexpr const char* kAccount = "Runner01";
     static constexpr const char* kPassword = "pass1234";
 
-    explicit LoginDriver(std::string pictureDir);
+    // `again`: the login played once more after the game went back to the login screens (a
+    // drop while the city was still loading): from the account login, the SDK's login screen
+    // logs in with the account the run registered (its button; the fields typed only when
+    // empty), the welcome screen, the start screen's login button and the role list's enter.
+    // Its pictures are named "again_" and the first road's name.
+    explicit LoginDriver(std::string pictureDir, bool again = false);
     ~LoginDriver();
     LoginDriver(const LoginDriver&) = delete;
     LoginDriver& operator=(const LoginDriver&) = delete;
@@ -46,6 +53,7 @@ private:
     void announcements();
     void accountLogin();
     void sdkLogin();
+    void sdkLoginAgain(ZVLoginView* login);
     void sdkRegister();
     void sdkWelcome();
     void startScreen();
@@ -64,8 +72,10 @@ private:
     void onLoginAnswer(TEvent* event);
 
     std::string m_pictureDir;
+    bool m_again = false;
     Step m_step = Step::Announcements;
     int m_framesInStep = 0;
+    StepDeadline m_screenWait;  // for the current step's screen or answer
     int m_phase = 0;
     int m_phaseFrame = 0;
     double m_phaseStart = 0;

@@ -1,13 +1,19 @@
 #pragma once
+#include <cstdint>
+
 #include "comm/TEventHandle.h"
+
+class EnterFrameCallSystem;
 
 class TEvent;
 
-// What the player does when the town or battle says the link is lost: a second after a lost
-// link (906 with 1) outside the login scene, with the link still down, it confirms the scene's
-// reconnect dialog (town 160, battle 48) when that dialog is up, does nothing when the scene's
-// connecting screen is already up, and otherwise opens the scene's connecting screen (town 67,
-// battle 11) and posts 7, which connects and logs in again. Main thread only.
+// What the player does when the town, a battle or the plunder fight says the link is lost: a
+// second after a lost link (906 with 1) outside the login scene, with the link still down, it
+// confirms the scene's reconnect dialog (town 160, battle and plunder fight 48) when that dialog
+// is up, does nothing when the scene's connecting screen is already up, and otherwise opens the
+// scene's connecting screen (town 67, battle 11) and posts 7, which connects and logs in again.
+// Its second runs on the wall clock in a frame callback that runs while the frames are paused
+// too, as the plunder fight pauses them behind its dialog. Main thread only.
 class ReconnectPrompt {
 public:
     static constexpr int kConfirmMs = 1000;
@@ -19,8 +25,10 @@ public:
 
 private:
     void onLinkResult(TEvent* event);
+    void onFrame();
     void confirm();
 
-    int m_timeOut = -1;
+    EnterFrameCallSystem* m_frame = nullptr;
+    uint64_t m_dueMs = 0;  // 0: no confirm due
     TEventHandle<ReconnectPrompt> m_linkHandle{this, &ReconnectPrompt::onLinkResult};
 };

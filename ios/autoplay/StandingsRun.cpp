@@ -85,12 +85,13 @@ bool resultShown() {
 
 std::vector<PhasedRun::Phase> competitionPhases(const ServerNudge& server, PhasedRun& run) {
     return {{"the competition notice the server pushed (355), its challenger from the server (257, answered by 258)",
-             [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30, "competition_notice.png"},
+             [server] { return server.ask(ServerNudge::Ask::Competition); }, noticeFilled, 600, 30, "competition_notice.png", true},
             {"the competition's detail from the notice's face (358 sent), both sides shown, the notice gone",
              [&run] { return run.touch(notice()->getView()->getRegisterNodeByName("face"), "the notice's face"); },
              detailFilled, 600, 30, "competition_detail.png"},
             {"the competition running (355 again, taken three seconds before its end): the count ran out into the result",
-             [server] { return server.ask(ServerNudge::Ask::Competition); }, resultShown, 900, 30, "competition_result.png"},
+             [server] { return server.ask(ServerNudge::Ask::Competition); }, resultShown, 900, 30, "competition_result.png", true,
+             [] { return detail() != nullptr && detail()->isVisiable(); }},
             {"the result's reward claimed (360, answered by 361): the reward shown, the competition no longer pending",
              [&run] { return run.touch(result()->node("confirm"), "the result's confirm"); },
              [] { return result() == nullptr && rewardPopup() != nullptr && rewardPopup()->isVisiable() && !pending(); },

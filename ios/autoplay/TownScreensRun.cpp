@@ -93,7 +93,8 @@ void TownScreensRun::start() {
 void TownScreensRun::eachFrame() {
     ++m_frames;
     ++m_phaseFrames;
-    if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_frames > kWaitFrames * (m_step == Step::BackToCity ? 3 : 1))
+    m_deadline.tick();
+    if (!finished() && m_step != Step::Idle && m_step != Step::Toured && m_deadline.passed())
         return fail(m_waitingFor != nullptr ? m_waitingFor : "a screen did not come in time");
     switch (m_step) {
         case Step::Quests: return quests();
@@ -115,6 +116,7 @@ void TownScreensRun::moveTo(Step next) {
     m_waitingFor = nullptr;
     m_menuAsked = false;
     m_frames = 0;
+    m_deadline.start(kWaitFrames * (next == Step::BackToCity ? 3 : 1));
     m_phase = 0;
     m_phaseFrames = 0;
 }

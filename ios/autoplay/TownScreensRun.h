@@ -2,6 +2,7 @@
 #include <string>
 
 #include "comm/TEventHandle.h"
+#include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
 class TEvent;
@@ -85,6 +86,7 @@ private:
     std::string m_pictureDir;
     Step m_step = Step::Idle;
     int m_frames = 0;
+    StepDeadline m_deadline;  // for the current step's screen
     int m_phase = 0;
     int m_phaseFrames = 0;
     int m_dailyAnswers = 0;

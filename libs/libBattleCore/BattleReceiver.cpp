@@ -10,7 +10,6 @@
 #include "BrainGroup.h"
 #include "Entity.h"
 #include "EntityController.h"
-#include "EntityIdCounter.h"
 #include "EntityDoAction.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
@@ -148,7 +147,7 @@ Entity* BattleReceiver::createPet(int avatarId, int job, int camp, int x, int y)
     EntityManager* manager = IBattleInterface::entityManager;
     if (manager == nullptr) return nullptr;
     SyncCreateRole record;
-    record.entityid = EntityIdCounter::widen(manager->getAutoEntityId());
+    record.entityid = manager->takeFreeAutoEntityId();
     record.job = job;
     record.camptype = camp;
     record.avatarid = avatarId;

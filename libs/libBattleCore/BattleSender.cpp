@@ -77,10 +77,7 @@ uint64_t BattleSender::sendCreateEntity(int monsterId, int camp, int x, int y, i
                                         float hpDegree, float attackDegree, float defenceDegree, int level) {
     EntityManager* manager = IBattleInterface::entityManager;
     SyncCreateEntity monster;
-    // Automatic ids are a 32-bit counter, sign-extended.
-    monster.entityid = entityId != 0 || manager == nullptr
-                           ? entityId
-                           : static_cast<uint64_t>(static_cast<int64_t>(manager->getAutoEntityId()));
+    monster.entityid = entityId != 0 || manager == nullptr ? entityId : manager->takeFreeAutoEntityId();
     monster.monsterid = monsterId;
     monster.posx = x;
     monster.posy = y;

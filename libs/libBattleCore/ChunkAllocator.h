@@ -13,14 +13,18 @@
 #endif
 #ifdef GAME_CHUNKS_POISON
 #include <sanitizer/asan_interface.h>
+// Under the address checker a chunked class's objects are the heap's: a chunk hands a freed
+// slot to the next object of its class, so a dangling read would meet a live stranger, and a
+// leaked object stays reachable from its chunk.
+#define GAME_CHUNKED_NEW_ON_HEAP 1
 #endif
 
 namespace fightNS {
 
 namespace chunk_detail {
 
-// A free slot is poisoned under the address checker, so a use after free of an object kept in
-// chunks is found as it would be on the heap.
+// A free slot is poisoned under the address checker until it is handed out again: a use after
+// free is found only while the slot lies free, never once the next node has taken it.
 inline void poison(void* p, size_t size) {
 #ifdef GAME_CHUNKS_POISON
     ASAN_POISON_MEMORY_REGION(p, size);
@@ -166,10 +170,14 @@ public:
 // by side in chunks in the order made: a battle step walks every fighter's player, motion and
 // nodes in list order, and reads them as a few runs of neighbouring memory instead of lines
 // spread over the heap. The chunks are kept for the process (objects may go during exit, after
-// statics). Not thread-safe.
+// statics). Not thread-safe. Under the address checker every object is the heap's instead.
 template <class Tag>
 class ChunkedNew {
 public:
+#ifdef GAME_CHUNKED_NEW_ON_HEAP
+    static void* operator new(size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, size_t size) { ::operator delete(p, size); }
+#else
     static void* operator new(size_t size) {
         void* p = chunksFor(size).take(size, alignof(std::max_align_t));
         if (p == nullptr) throw std::bad_alloc();
@@ -192,6 +200,7 @@ private:
         all.push_back({size, new chunk_detail::Chunks()});
         return *all.back().chunks;
     }
+#endif
 };
 
 }  // namespace fightNS

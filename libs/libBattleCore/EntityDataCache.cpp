@@ -3,7 +3,6 @@
 #include "AnimationAct.h"
 #include "AnimationGroup.h"
 #include "EntityEffect.h"
-#include "EntityIdCounter.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
 #include "IBattleInterface.h"
@@ -98,12 +97,7 @@ Entity* EntityDataCache::CreateMonster(const std::string& path, int camp, bool c
     if (id == 0) {
         EntityManager* manager = IBattleInterface::entityManager;
         GAME_ASSERT(manager);
-        // An automatic id a listed fighter holds (one the server named: a player id counted
-        // past 10000, say) is skipped: a monster under it could never be found by its id.
-        // Each id skipped is a listed entity's, so the walk ends within the list's length.
-        do {
-            id = EntityIdCounter::widen(manager->getAutoEntityId());
-        } while (id == 0 || manager->getEntityById(id) != nullptr);
+        id = manager->takeFreeAutoEntityId();
     }
     monster->m_entityId = id;
     return monster;

@@ -32,7 +32,7 @@ void EntityEffect::init() {
     if (m_controllerCreated == 0) initWithController(new MonsterController());
     Entity::init();
     if (EntityManager* manager = IBattleInterface::entityManager)
-        m_entityId = EntityIdCounter::widen(manager->getAutoEntityId());
+        m_entityId = manager->takeFreeAutoEntityId();
     if (TEventDispathcher* dispatcher = getEventDispathcher())
         dispatcher->addEventListener(kEventActEnded, m_playEndHandle);
 }

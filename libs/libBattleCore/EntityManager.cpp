@@ -182,6 +182,15 @@ void EntityManager::clear() {
 
 int EntityManager::getAutoEntityId() { return m_autoEntityId.next(); }
 
+uint64_t EntityManager::takeFreeAutoEntityId() {
+    // Each id skipped is a listed entity's, so the walk ends within the list's length.
+    uint64_t id = 0;
+    do {
+        id = EntityIdCounter::widen(getAutoEntityId());
+    } while (id == 0 || getEntityById(id) != nullptr);
+    return id;
+}
+
 void EntityManager::attachPlayer(Entity* entity) {
     m_player = entity;
     if (entity == nullptr) return;

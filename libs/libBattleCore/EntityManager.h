@@ -59,6 +59,9 @@ public:
     // Ends an entity set: every entity freed, the list and the cache emptied, ids from 10000.
     void clear();
     int getAutoEntityId();
+    // The next automatic id no active listed entity holds (a player id the server counted past
+    // 10000, say): an entity made under a held id would be refused. Never 0.
+    uint64_t takeFreeAutoEntityId();
 
     void attachPlayer(Entity* entity);
     void deathPlayer() { m_player = nullptr; }

@@ -17,7 +17,8 @@ void RemainShadowRunTime::onInit(EntityAction* entry, float) {
     m_total = d.totalcount();
     m_made = 0;
     m_count = 0;
-    m_interval = static_cast<float>(d.framecount()) / static_cast<float>(m_total);
+    // No shadows to make: the run ends on its first step and the interval is never read.
+    m_interval = m_total > 0 ? static_cast<float>(d.framecount()) / static_cast<float>(m_total) : 0.0f;
 }
 
 int RemainShadowRunTime::onRun() {

@@ -123,11 +123,14 @@ protected:
     static fs::path build() { return fs::path(gameTestBinaryDir()); }
 
     // Starts the server (port 0: any free one) and returns the port it listens on, 0 on failure.
+    // With a pid file set, its process id is written there at once: the run's steps signal the
+    // server by it, the new one from its first moment.
     uint16_t startServer(uint16_t port, const std::string& name, const std::vector<std::string>& extra = {}) {
         std::vector<std::string> args{"--port", std::to_string(port), "--guide-done", "1"};
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main", args,
                                             root_ / name);
+        if (!pidFile_.empty()) std::ofstream(pidFile_) << server_->pid() << "\n";
         if (!server_->waitFor("listening on port", 20)) return 0;
         const std::string out = server_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
@@ -182,6 +185,7 @@ protected:
     }
 
     fs::path root_;
+    fs::path pidFile_;
     std::unique_ptr<Program> server_;
     std::unique_ptr<Program> client_;
     std::unique_ptr<Program> http_;
@@ -276,20 +280,24 @@ TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
 }
 
 // The whole scripted journey of ./run, the game server killed when the city step `killAt`
-// starts and started again on its port (its process id rewritten for the steps that signal it):
-// what the step asked while the link was down reaches the new server after the re-login. At
-// step 8 the first server takes in the daily-quest ask and goes without answering it.
+// starts and started again 3 s later on its port with the state file the first one kept (its
+// process id rewritten for the steps that signal it): the new server knows the player as the
+// first left it, and what the step asked while the link was down reaches it after the
+// re-login. At step 8 the first server takes in the daily-quest ask and goes without answering
+// it; at 21 the guild boss needs the guild the player joined at 20; at 41 the level rewards
+// are touched in the first frames after the re-login.
+// scripts/kill-every-step.sh plays the kill at every city step.
 class KilledAtACityStep : public ClientRun, public ::testing::WithParamInterface<int> {};
 
 TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
-    const std::vector<std::string> world{"--town-players", "3", "--main-quest", "1002:0"};
+    const std::vector<std::string> world{"--town-players", "3", "--main-quest", "1002:0", "--state",
+                                         (root_ / "world.state").string()};
     std::vector<std::string> first = world;
     if (GetParam() == 8) first.insert(first.end(), {"--silent-at", "239"});
+    pidFile_ = root_ / "server.pid";
+    const fs::path pidFile = pidFile_;
     const uint16_t port = startServer(0, "server1.txt", first);
     ASSERT_NE(port, 0);
-    const fs::path pidFile = root_ / "server.pid";
-    auto writePid = [&] { std::ofstream(pidFile) << server_->pid() << "\n"; };
-    writePid();
     // The drop is a closed link, not a silence: the journey may run at ./run's pace.
     startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
                           "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
@@ -301,11 +309,9 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     const size_t lostAt = Program::count(client_->output(), "the link is lost (906)");
-    // The new server knows what the first one kept: the city guide (2) saved in step 1.
-    std::vector<std::string> again = world;
-    again.insert(again.end(), {"--guide-done", "2"});
-    ASSERT_EQ(startServer(port, "server2.txt", again), port);
-    writePid();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_EQ(startServer(port, "server2.txt", world), port);
+    ASSERT_TRUE(server_->waitFor("local_game_server: state from", 1)) << server_->output();
     ASSERT_TRUE(client_->waitFor("logged in again (308)", 30, lostAt)) << client_->output();
     EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
     const std::string out = client_->output();
@@ -323,7 +329,7 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8, 23, 44));
+INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8, 21, 23, 41, 44));
 
 // The silence must last the real 20 s before the client gives the link up.
 TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {

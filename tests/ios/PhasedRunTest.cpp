@@ -2,12 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "StepDeadline.h"
+#include "comm/TMessage.h"
 
 namespace {
 
 using Names = std::vector<std::string>;
+using Nanos = std::chrono::nanoseconds;
+
+// The clocks a phase's wait reads, moved by the test: one frame a step, and the wall clock by
+// `wallPerFrame` (a sixtieth of a second, rounded up, unless a case says otherwise).
+struct TestClocks {
+    unsigned frame = 1;
+    std::chrono::steady_clock::time_point wall{};
+    Nanos wallPerFrame{16666667};
+    void step() {
+        ++frame;
+        wall += wallPerFrame;
+    }
+};
+TestClocks g_clocks;
+
+class PhasedRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_clocks = TestClocks();
+        StepDeadline::setClocks([] { return StepDeadline::Reading{g_clocks.frame, g_clocks.wall}; });
+    }
+    void TearDown() override { StepDeadline::setClocks(nullptr); }
+};
 
 // Two phases without pictures: the first's condition holds from its third frame on, the
 // second's as `secondComes` says; each settles two frames.
@@ -38,11 +65,12 @@ std::vector<PhasedRun::Phase> phasesOf(Script& s) {
 void runFor(PhasedRun& run, Script& s, int frames) {
     for (int i = 0; i < frames && !run.finished(); ++i) {
         ++s.frame;
+        g_clocks.step();
         run.eachFrame();
     }
 }
 
-TEST(PhasedRun, EachPhaseActsOnceWaitsForItsConditionSettlesAndHandsOn) {
+TEST_F(PhasedRunTest, EachPhaseActsOnceWaitsForItsConditionSettlesAndHandsOn) {
     struct Case {
         const char* name;
         bool secondActs, secondComes;
@@ -74,13 +102,111 @@ TEST(PhasedRun, EachPhaseActsOnceWaitsForItsConditionSettlesAndHandsOn) {
 }
 
 // The second phase waits four frames after acting at 6: still waiting at 10, failed at 11.
-TEST(PhasedRun, APhaseWhoseConditionDoesNotComeFailsAfterItsWait) {
+TEST_F(PhasedRunTest, APhaseWhoseConditionDoesNotComeFailsAfterItsWait) {
     Script s;
     s.secondComes = false;
     PhasedRun run("test", "/nowhere");
     run.setPhases(phasesOf(s));
     run.start();
     runFor(run, s, 10);
+    EXPECT_FALSE(run.finished());
+    runFor(run, s, 1);
+    EXPECT_TRUE(run.finished());
+    EXPECT_FALSE(run.succeeded());
+}
+
+// The wait of four frames after acting at 6 ends only once the wall clock has run its 4/60 s
+// too: a game running ahead of the wall (the server's answer keeps wall time) waits longer, and
+// frames the run was held through (a re-login) do not count.
+TEST_F(PhasedRunTest, AWaitRunsOutOnTheWallClockTooAndNotInFramesHeldBack) {
+    struct Case {
+        const char* name;
+        Nanos wallPerFrame;
+        int heldFrames;  // after frame 8, frames the run is not stepped
+        int failsAt;     // the script's frame at which the second phase has failed
+    };
+    const Case cases[] = {
+        {"wallKeepsPace", Nanos(16666667), 0, 11},
+        {"gameFourTimesAhead", Nanos(4166667), 0, 22},  // 16 frames make 4/60 s of wall
+        {"gameSixteenTimesAhead", Nanos(1041667), 0, 70},
+        {"wallBehindFrames", Nanos(33333334), 0, 11},  // the frames are the longer wait
+        {"heldThroughARelogin", Nanos(16666667), 300, 11},
+        // The wall time from the last frame counted to the next is not the wait's: one frame more.
+        {"aheadAndHeld", Nanos(4166667), 300, 23},
+    };
+    for (const Case& c : cases) {
+        g_clocks = TestClocks();
+        g_clocks.wallPerFrame = c.wallPerFrame;
+        Script s;
+        s.secondComes = false;
+        PhasedRun run("test", "/nowhere");
+        run.setPhases(phasesOf(s));
+        run.start();
+        runFor(run, s, 8);
+        for (int i = 0; i < c.heldFrames; ++i) g_clocks.step();
+        runFor(run, s, c.failsAt - 9);
+        EXPECT_FALSE(run.finished()) << c.name << " at " << s.frame;
+        runFor(run, s, 1);
+        EXPECT_TRUE(run.finished()) << c.name << " at " << s.frame;
+        EXPECT_FALSE(run.succeeded()) << c.name;
+    }
+}
+
+// A phase that asks the server to push something: a re-login before the push was seen asks
+// again, and an ask the gone server could not take waits for the re-login instead of failing.
+TEST_F(PhasedRunTest, APushAskedOfTheServerIsAskedAgainAfterAReloginThatCameBeforeIt) {
+    struct Case {
+        const char* name;
+        bool firstAskTaken;
+        int reloginAt;  // the script's frame of the re-login (308); 0: none
+        int pushedAt;   // the script's frame from which the push is seen; 0: never
+        bool succeeded;
+        Names log;
+    };
+    const Case cases[] = {
+        {"pushedWithoutRelogin", true, 0, 4, true, {"ask @1"}},
+        {"askedAgainAfterTheRelogin", true, 3, 6, true, {"ask @1", "ask @3"}},
+        {"serverGoneThenBack", false, 3, 6, true, {"ask @1", "ask @3"}},
+        {"serverGoneNoRelogin", false, 0, 0, false, {"ask @1"}},
+        {"neverPushed", true, 3, 0, false, {"ask @1", "ask @3"}},
+    };
+    for (const Case& c : cases) {
+        g_clocks = TestClocks();
+        Script s;
+        PhasedRun run("test", "/nowhere");
+        PhasedRun::Phase push{"the push",
+                              [&] {
+                                  s.log.push_back("ask @" + std::to_string(s.frame));
+                                  return s.log.size() > 1 || c.firstAskTaken;
+                              },
+                              [&] { return c.pushedAt != 0 && s.frame >= c.pushedAt; }, 8, 0, "", true};
+        run.setPhases({push});
+        run.start();
+        for (int i = 0; i < 40 && !run.finished(); ++i) {
+            ++s.frame;
+            g_clocks.step();
+            if (s.frame == c.reloginAt) TMessage::getInstance()->sendMsg(308);
+            run.eachFrame();
+        }
+        EXPECT_TRUE(run.finished()) << c.name;
+        EXPECT_EQ(run.succeeded(), c.succeeded) << c.name;
+        EXPECT_EQ(s.log, c.log) << c.name;
+    }
+}
+
+// While the game counts down of its own toward the condition, the wait is held.
+TEST_F(PhasedRunTest, AWaitIsHeldWhileTheGamesOwnCountDownRuns) {
+    Script s;
+    bool counting = true;
+    PhasedRun run("test", "/nowhere");
+    PhasedRun::Phase phase{"the result", [] { return true; }, [&] { return !counting && s.frame >= 200; }, 4, 0, "",
+                           false, [&] { return counting; }};
+    run.setPhases({phase});
+    run.start();
+    runFor(run, s, 100);
+    EXPECT_FALSE(run.finished()) << "the wait ran out during the count-down";
+    counting = false;
+    runFor(run, s, 4);
     EXPECT_FALSE(run.finished());
     runFor(run, s, 1);
     EXPECT_TRUE(run.finished());

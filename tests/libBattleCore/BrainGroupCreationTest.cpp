@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 
 #include <cstring>
+#include <functional>
 #include <ctime>
 #include <typeinfo>
 
@@ -349,6 +350,38 @@ TEST_F(Creation, AnAnnouncementUnderALivingIdMakesNothingAndLeavesNothingBehind)
     EXPECT_EQ(manager_->getEntityList().size(), listed);
     EXPECT_TRUE(bosses.empty()) << "no boss bar for a monster that was not made";
     EXPECT_EQ(brains_.getSender().sendCreateEntity(3, 2, 0, 0, 0, 700, 1.0f, 1.0f, 1.0f, -1), 0u);
+}
+
+// The fighters the server named 10000 and 10001 (the sample's hero after a re-login) stand
+// before a stage script's monster or a pet takes an automatic id: each skips the held ids and
+// is made and found under its own, as the pet boss fight for a player without a pet needs.
+TEST_F(Creation, AnAutomaticIdSkipsTheIdsOfListedFighters) {
+    struct Case {
+        const char* name;
+        std::function<uint64_t(fightNS::BrainGroup&)> make;
+    };
+    const Case cases[] = {
+        {"scriptMonster", [](fightNS::BrainGroup& b) { return b.getSender().sendCreateEntity(1, 2, 0, 0, 0, 0, 1.0f, 1.0f, 1.0f, -1); }},
+        {"pet", [](fightNS::BrainGroup& b) {
+             fightNS::Entity* pet = b.getReceiver().createPetByAvatarId(kAvatar);
+             return pet != nullptr ? pet->getEntityId() : 0u;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager_->clear();
+        for (uint64_t held : {10000u, 10001u}) {
+            SyncCreateEntityNotify n = notice(held, 1);
+            ServerTool::getInstance()->sendMsg(18, &n, false);
+            ASSERT_NE(manager_->getEntityById(held), nullptr);
+        }
+        ::testing::internal::CaptureStderr();
+        const uint64_t id = c.make(brains_);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(id, 10002u);
+        EXPECT_NE(manager_->getEntityById(10002), nullptr);
+        EXPECT_EQ(err.find("id taken"), std::string::npos) << err;
+    }
 }
 
 // The own hero and the other players of the scene: map 10 (an ordinary stage, birth points

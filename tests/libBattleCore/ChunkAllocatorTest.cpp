@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <list>
 #include <vector>
 
@@ -112,6 +113,9 @@ struct ChunkedWider : ChunkedBase {
 // own; one deleted through the base goes back to its own size's chunks, so the next of its
 // kind takes the slot and the next of the base does not.
 TEST(ChunkedNew, EachSizeOfTheClassLiesSideBySideAndTakesBackItsOwnSlots) {
+#ifdef GAME_CHUNKED_NEW_ON_HEAP
+    GTEST_SKIP() << "under the address checker the objects are the heap's";
+#endif
     static_assert(sizeof(ChunkedBase) == 48 && sizeof(ChunkedWider) == 104, "the slots below assume these");
     ChunkedBase* a = new ChunkedBase;
     ChunkedWider* w = new ChunkedWider;
@@ -127,6 +131,30 @@ TEST(ChunkedNew, EachSizeOfTheClassLiesSideBySideAndTakesBackItsOwnSlots) {
     EXPECT_EQ(y, x);
     // Given back last made first, so a repeat of this test finds them in the same order.
     for (ChunkedBase* p : {static_cast<ChunkedBase*>(y), c, b, static_cast<ChunkedBase*>(w), a}) delete p;
+}
+
+// Under the address checker a read through a pointer to a deleted chunked object is reported,
+// even once the next object of its class has been made: in a chunk that one would take the
+// freed slot and the read would meet it, unreported.
+TEST(ChunkedNewDeathTest, ADanglingReadAfterTheNextObjectIsMadeIsReported) {
+#ifdef GAME_CHUNKS_POISON
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_DEATH(
+        {
+            ChunkedBase* gone = new ChunkedBase;
+            gone->body[0] = 1;
+            delete gone;
+            ChunkedBase* next = new ChunkedBase;
+            next->body[0] = 2;
+            const volatile char* dangling = &gone->body[0];
+            const char read = *dangling;
+            delete next;
+            std::exit(read);
+        },
+        "heap-use-after-free");
+#else
+    GTEST_SKIP() << "only under the address checker";
+#endif
 }
 
 }  // namespace

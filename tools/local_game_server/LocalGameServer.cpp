@@ -319,6 +319,7 @@ void LocalGameServer::readClient() {
 
 void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& body) {
     uint32_t loginResult, enterResult;
+    bool kept;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back({m_connections, id, seq, body});
@@ -327,7 +328,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         if (m_silent) return;
         loginResult = m_loginResult;
         enterResult = m_enterGameResult;
+        kept = id != 0 && !m_replaying;
     }
+    // Kept before it is answered: what the client saw answered, a restarted server knows.
+    if (kept) keepTaken(id, body);
     switch (id) {
         case 0: {
             std::vector<std::string> beat;
@@ -498,6 +502,69 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             break;
         }
     }
+}
+
+bool LocalGameServer::useState(const std::string& path) {
+    std::string bytes, why;
+    bool missing = false;
+    std::vector<ServerState::Request> requests;
+    bool refused = false;
+    if (!ServerState::read(path, bytes, missing)) {
+        refused = !missing;
+        why = "cannot be read";
+    } else if (!ServerState::decode(bytes, requests, why)) {
+        refused = true;
+    }
+    if (refused) {
+        std::fprintf(stderr, "local_game_server: state file %s refused (%s); starting fresh\n", path.c_str(), why.c_str());
+        requests.clear();
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_replaying = true;
+    }
+    for (const ServerState::Request& r : requests) handleFrame(r.id, 0, r.body);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_replaying = false;
+        // What a test asserts the client sent starts with the client.
+        m_received.clear();
+        m_createRequests.clear();
+        m_loginRawOpenId.clear();
+        m_enteredRole = 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        m_statePath = path;
+        m_taken = std::move(requests);
+    }
+    if (!refused && !missing)
+        std::printf("local_game_server: state from %s, %zu requests taken again\n", path.c_str(), stateRequests());
+    std::fflush(stdout);
+    return !refused;
+}
+
+size_t LocalGameServer::stateRequests() const {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_taken.size();
+}
+
+bool LocalGameServer::saveState() {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (m_statePath.empty()) return true;
+    std::string why;
+    if (ServerState::writeAtomically(m_statePath, ServerState::encode(m_taken), why)) return true;
+    std::fprintf(stderr, "local_game_server: state not kept: %s\n", why.c_str());
+    return false;
+}
+
+void LocalGameServer::keepTaken(uint16_t id, const std::string& body) {
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_statePath.empty()) return;
+        m_taken.push_back({id, body});
+    }
+    saveState();
 }
 
 // The carnival's prizes wait in the holdings' temporary bag, which the client asks for after

@@ -18,6 +18,7 @@
 #include "SocialWorld.h"
 #include "PlayerWorld.h"
 #include "RankWorld.h"
+#include "ServerState.h"
 #include "SettlementWorld.h"
 #include "ArenaWorld.h"
 #include "ResultWorld.h"
@@ -153,6 +154,17 @@ public:
     // false for another id or without a link.
     bool pushNotice(uint16_t id);
 
+    // Keeps the world in the file at `path` across a restart (see ServerState.h): the requests
+    // it holds are taken again now, with no link and nothing answered, and every request taken
+    // from now on is added and the file written anew before the request is answered. A file
+    // that is not a state is refused with one line and the server starts fresh; a missing one
+    // starts fresh too. False when the file was refused. Before start().
+    bool useState(const std::string& path);
+    // Writes the state file now (at exit); false with a line when it cannot be written.
+    bool saveState();
+    // The requests the state holds so far.
+    size_t stateRequests() const;
+
     // The server's own framing: a sealed, enciphered frame, and the inverse for tests.
     static std::string makeFrame(uint16_t id, uint16_t seq, const std::string& body, bool damageCrc = false);
     // Deciphers a whole frame; false when the length or the CRC is wrong.
@@ -163,6 +175,8 @@ private:
     void acceptOne(int listener);
     void readClient();
     void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
+    // Adds a taken request to the state and writes its file.
+    void keepTaken(uint16_t id, const std::string& body);
     // The player's one purse: takes `amount` of gold and tells the role its new gold (48).
     PlayerWorldAnswers::Frame spendGold(uint32_t amount, uint64_t role);
     // The same for any attribute of the purse (gold 37, diamonds 38).
@@ -218,4 +232,8 @@ private:
     uint64_t m_enteredRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;
+    mutable std::mutex m_stateMutex;  // the state's requests and its file
+    std::string m_statePath;          // empty: no state kept
+    std::vector<ServerState::Request> m_taken;
+    bool m_replaying = false;         // the state's requests are being taken again
 };

@@ -1,6 +1,6 @@
 // The local game server as a program, for ./run and manual tries.
 // Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
-//                               [--silent-at ID]
+//                               [--silent-at ID] [--state FILE]
 //   --port N          the loopback port to listen on (0, the default: any free one)
 //   --v6              listen on ::1 as well as 127.0.0.1
 //   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
@@ -10,6 +10,10 @@
 //                     1 under way, 2 to hand in) instead of the default world's
 //   --silent-at ID    falls silent on reading the first request ID, as SIGUSR1 (for a
 //                     request the server took in and never answered before it went)
+//   --state FILE      keeps the world in FILE across a restart: what it holds is taken again
+//                     before the server listens (start it on the same options), and it is
+//                     written anew with each request taken and at exit; a damaged one is
+//                     refused with a line and the server starts fresh
 // Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +8
@@ -71,6 +75,7 @@ int main(int argc, char** argv) {
     long townPlayers = 0;
     long mainQuest = 0, mainQuestState = 0;
     long silentAt = 0;
+    std::string stateFile;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc) {
             char* end = nullptr;
@@ -109,10 +114,16 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "local_game_server: --silent-at wants a request id from 1 to 65535\n");
                 return 2;
             }
+        } else if (std::strcmp(argv[i], "--state") == 0 && i + 1 < argc) {
+            stateFile = argv[++i];
+            if (stateFile.empty()) {
+                std::fprintf(stderr, "local_game_server: --state wants a file\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--v6") == 0) {
             family = LocalGameServer::Family::Both;
         } else {
-            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S] [--silent-at ID]\n");
+            std::fprintf(stderr, "usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S] [--silent-at ID] [--state FILE]\n");
             return 2;
         }
     }
@@ -470,6 +481,7 @@ int main(int argc, char** argv) {
         town.playersAfterMailList = true;
         server.town().setWorld(town);
     }
+    if (!stateFile.empty()) server.useState(stateFile);
     if (silentAt != 0) server.setSilentFrom(static_cast<uint16_t>(silentAt));
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
@@ -498,5 +510,6 @@ int main(int argc, char** argv) {
             }
     }
     server.stop();
+    if (!stateFile.empty() && !server.saveState()) return 1;
     return 0;
 }

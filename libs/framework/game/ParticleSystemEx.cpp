@@ -28,6 +28,10 @@ float channelOf(uint32_t packed, int shift) { return static_cast<float>((packed 
 
 bool finiteAtLeastZero(float v) { return std::isfinite(v) && v >= 0; }
 
+// A change spread over a particle's life, per second; a particle with no life dies on its first
+// update and never changes.
+float perSecondOfLife(float change, float life) { return life > 0 ? change / life : 0.0f; }
+
 // The unit vector of `v`; a zero vector stays zero.
 cocos2d::Vec2 normalised(const cocos2d::Vec2& v) {
     const float n = std::sqrt(v.x * v.x + v.y * v.y);
@@ -129,7 +133,8 @@ bool ParticleSystemEx::initParticleSystem(const toolData::particleData::particle
         if (frames.ismovie()) initMovieFrames();
     }
 
-    m_emissionInterval = 1.0f / m_emissionRate;
+    // A rate of 0 never emits (see onEnterFrame), so its interval is never read.
+    m_emissionInterval = m_emissionRate > 0 ? 1.0f / m_emissionRate : 0.0f;
     m_totalParticles = set->totalparticles();
     if (m_group != nullptr) {
         if (!m_group->takeCapacity(m_totalParticles)) {
@@ -267,7 +272,7 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
     const auto& alpha = set.alphadata();
     if (m_alphaRandom) {
         p.alpha = std::max(0.0f, (alpha.startalpha() + alpha.startalphavar() * r()) * 255);
-        p.deltaAlpha = ((alpha.endalpha() + alpha.endalphavar() * r()) * 255 - p.alpha) / p.totalLife;
+        p.deltaAlpha = perSecondOfLife((alpha.endalpha() + alpha.endalphavar() * r()) * 255 - p.alpha, p.totalLife);
     } else {
         p.alpha = m_alphaData->m_startValue * 255;
         p.deltaAlpha = 0;
@@ -281,8 +286,8 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
         for (int i = 0; i < 3; ++i) {
             const int shift = 16 - 8 * i;
             *channels[i] = clampColour(channelOf(colour.startcolor(), shift) + channelOf(colour.startcolorvar(), shift) * r());
-            *rates[i] = (channelOf(colour.endcolor(), shift) + channelOf(colour.endcolorvar(), shift) * r() - *channels[i]) /
-                        p.totalLife;
+            *rates[i] = perSecondOfLife(
+                channelOf(colour.endcolor(), shift) + channelOf(colour.endcolorvar(), shift) * r() - *channels[i], p.totalLife);
         }
     } else {
         const uint32_t start = static_cast<uint32_t>(m_colorData->m_startColor);
@@ -296,9 +301,9 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
     const auto& scale = set.scaledata();
     if (m_scaleRandom) {
         p.scaleX = std::max(0.0f, scale.startscalex() + scale.startscalexvar() * r());
-        p.deltaScaleX = (scale.endscalex() + scale.endscalexvar() * r() - p.scaleX) / p.totalLife;
+        p.deltaScaleX = perSecondOfLife(scale.endscalex() + scale.endscalexvar() * r() - p.scaleX, p.totalLife);
         p.scaleY = std::max(0.0f, scale.startscaley() + scale.startscaleyvar() * r());
-        p.deltaScaleY = (scale.endscaley() + scale.endscaleyvar() * r() - p.scaleY) / p.totalLife;
+        p.deltaScaleY = perSecondOfLife(scale.endscaley() + scale.endscaleyvar() * r() - p.scaleY, p.totalLife);
     } else {
         p.scaleX = p.scaleY = m_scaleData->m_startValue;
         p.deltaScaleX = p.deltaScaleY = 0;
@@ -309,7 +314,7 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
     if (m_angleRandom) {
         const float a = angle.startangle() + angle.startanglevar() * r();
         p.rotation = a * kDegToRad;
-        p.deltaRotation = (angle.endangle() + angle.endanglevar() * r() - a) / p.totalLife * kDegToRad;
+        p.deltaRotation = perSecondOfLife(angle.endangle() + angle.endanglevar() * r() - a, p.totalLife) * kDegToRad;
     } else {
         p.rotation = m_angleData->m_startValue * kDegToRad;
         p.deltaRotation = 0;
@@ -334,7 +339,8 @@ void ParticleSystemEx::initParticle(st_particleEx& p) {
     } else if (set.modetype() == 1) {
         const auto& m = set.moder();
         p.radius = m.startradius() + m.startradiusvar() * r();
-        p.deltaRadius = m.endradius() == -1 ? 0 : (m.endradius() + m.endradiusvar() * r() - p.radius) / p.totalLife;
+        p.deltaRadius =
+            m.endradius() == -1 ? 0 : perSecondOfLife(m.endradius() + m.endradiusvar() * r() - p.radius, p.totalLife);
         p.angle = (m.startrangle() + m.startranglevar() * r()) * kDegToRad;
         p.degreesPerSecond = (m.degreespersecond() + m.degreespersecondvar() * r()) * kDegToRad;
     }
@@ -377,7 +383,7 @@ void ParticleSystemEx::updateParticles(float dt) {
     while (m_particleIdx < m_particleCount) {
         st_particleEx& p = m_particles[m_particleIdx];
         p.timeToLive -= dt;
-        p.lifeFraction = 1 - p.timeToLive / p.totalLife;
+        p.lifeFraction = p.totalLife > 0 ? 1 - p.timeToLive / p.totalLife : 1.0f;
         if (p.timeToLive > 0) {
             if (mode == 0) {
                 const cocos2d::Vec2 radial = normalised(p.pos - p.startPos);

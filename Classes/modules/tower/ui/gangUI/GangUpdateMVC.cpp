@@ -52,8 +52,9 @@ void GangUpdateMediator::setExp(int current, int required) {
     setLabelText(labelNamed(m_view, "exp"), text);
     cocos2d::Node* green = m_view != nullptr ? node("green") : nullptr;
     cocos2d::Node* light = m_view != nullptr ? node("light") : nullptr;
-    const float ratio = static_cast<float>(current) / static_cast<float>(required);
-    // A required sum of 0 gives an infinite or undefined ratio: full, or empty for 0/0.
+    // A required sum of 0 shows full for any experience, empty for none.
+    const float ratio = required != 0 ? static_cast<float>(current) / static_cast<float>(required)
+                                      : (current > 0 ? 1.0f : 0.0f);
     if (!(ratio > 0.0f)) {
         if (light != nullptr) light->setVisible(false);
         if (green != nullptr) green->setScaleX(0.0f);

@@ -210,7 +210,13 @@ void RandomAwardController::convertDiamondCoolDownTime(int seconds) {
 void RandomAwardController::draw(int count, int type) {
     screen()->setPending(true);
     m_buyType = type;
+    m_drawOut.started();
     model()->onRandomAwardCall(count, type);
+}
+
+void RandomAwardController::drawEnded() {
+    m_requestAllowed = true;
+    screen()->setPending(false);
 }
 
 void RandomAwardController::onGoldBuy1Click(TEvent*) {
@@ -261,6 +267,7 @@ void RandomAwardController::onRandomAwardBack(const TenContinuousActiveBuyAnswer
     m_tokens = static_cast<int32_t>(answer.propnum());
     const uint32_t result = answer.result();
     RandomAwardMediator* s = screen();
+    m_drawOut.finished();
     if (result == 0 || result == 9 || result == 13) {
         if (!s->isPending()) return;
         m_requestAllowed = true;

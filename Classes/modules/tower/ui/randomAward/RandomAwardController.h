@@ -3,6 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/common/NoAnswerWatch.h"
 
 class EnterFrameCallSystem;
 class TEvent;
@@ -61,6 +62,8 @@ public:
     int getBuyType() const { return m_buyType; }
 
 private:
+    static constexpr int kDrawRequest = 245;
+    void drawEnded();
     RandomAwardMediator* screen() const;
     RandomAwardModel* model() const;
     void initData(const TenContinuousActiveListAnswer& answer);
@@ -81,6 +84,8 @@ private:
     bool m_cooling = false;
     int32_t m_buyType = 0;
     bool m_requestAllowed = true;
+    // A draw the link reports unanswered after a drop frees the buttons again.
+    NoAnswerWatch m_drawOut{kDrawRequest, [this] { drawEnded(); }};
     int32_t m_tokens = 0;
     bool m_bound = false;
 

@@ -37,7 +37,7 @@
 namespace fightNS {
 namespace {
 
-constexpr int kPurchaseRequest = 196, kPurchaseAnswer = 195;
+constexpr int kPurchaseAnswer = 195;
 constexpr int kMsgShow = 913, kMsgInterfaceTouch = 301, kMsgAttrs = 630, kMsgBought = 655;
 constexpr int kTextAmount = 82, kTextMinutes = 317, kTextFull = 382, kTextBought = 447, kTextNoneLeft = 126,
               kTextShortDiamonds = 19;
@@ -265,11 +265,11 @@ StrengthRechargeModel::~StrengthRechargeModel() { ServerTool::getInstance()->rem
 void StrengthRechargeModel::inited() { ServerTool::getInstance()->listenMsg(kPurchaseAnswer, m_back); }
 
 void StrengthRechargeModel::onRechargeCall() {
-    m_pending = kPurchaseRequest;
+    m_purchaseOut.started();
     PropBuyRequest request;
     request.set_id(kStaminaItem);
     request.set_count(kStaminaCount);
-    ServerTool::getInstance()->send(kPurchaseRequest, request);
+    ServerTool::getInstance()->send(StrengthRechargeModel::kPurchaseRequest, request);
 }
 
 void StrengthRechargeModel::onRechargeBack(TEvent* event) {
@@ -277,12 +277,12 @@ void StrengthRechargeModel::onRechargeBack(TEvent* event) {
     if (a == nullptr) return;
     if (a->result() != 0) {
         // A refusal ends the purchase out: a later 195 to some other request must not pass for it.
-        m_pending = 0;
+        m_purchaseOut.finished();
         return UtilTool::logOutError(static_cast<int>(a->result()));
     }
     // 195 also answers other item uses and purchases: only the answer to this prompt's own request counts.
-    if (m_pending != kPurchaseRequest) return;
-    m_pending = 0;
+    if (!m_purchaseOut.out()) return;
+    m_purchaseOut.finished();
     if (StrengthRechargeMediator* prompt = current()) prompt->setVisible(false);
     CommonTipsManage::getInstance()->playAnimTipsText(kTextBought);
     TMessage::getInstance()->sendMsg(kMsgBought);

@@ -6,6 +6,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
+#include "modules/common/NoAnswerWatch.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -99,17 +100,21 @@ private:
     TEventHandle<StrengthRechargeController> m_attrs{this, &StrengthRechargeController::onStrengthChange};
 };
 
-// Sends the purchase (196) and takes its outcome from 195 only while its own request is out.
+// Sends the purchase (196) and takes its outcome from 195 only while its own request is out;
+// one the link reports unanswered after a drop is out no more, and the lost-link line shows.
 class StrengthRechargeModel : public CModle {
 public:
+    static constexpr int kPurchaseRequest = 196;
+
     ~StrengthRechargeModel() override;
     void inited() override;
     void onRechargeCall();
-    int getPending() const { return m_pending; }
+    // The request out (196), or 0.
+    int getPending() const { return m_purchaseOut.out() ? kPurchaseRequest : 0; }
 
 private:
     void onRechargeBack(TEvent* event);
-    int m_pending = 0;
+    NoAnswerWatch m_purchaseOut{kPurchaseRequest, nullptr};
     TEventHandle<StrengthRechargeModel> m_back{this, &StrengthRechargeModel::onRechargeBack};
 };
 

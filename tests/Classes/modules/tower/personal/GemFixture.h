@@ -101,7 +101,8 @@ protected:
         setRows(t.m_TipAttribute, names);
         setRows(t.m_Chinese, {textRow(546, "opens at %d"), textRow(583, "top"), textRow(49, "level low"),
                               textRow(18, "gold low"), textRow(19, "diamonds low"), textRow(578, "buy %s%s%s"),
-                              textRow(579, "for %s"), textRow(443, "BUY"), textRow(124, "bought")});
+                              textRow(579, "for %s"), textRow(443, "BUY"), textRow(124, "bought"),
+                              textRow(65, "Link lost")});
         setAttr(fightNS::ATTR_LEVEL, 30);
         setAttr(fightNS::ATTR_GOLD, 1000);
         setAttr(fightNS::ATTR_DIAMOND, 100);

@@ -234,6 +234,39 @@ TEST_F(GemPanel, MissingDustIsBoughtForDiamondsAndOnlyItsOwnAnswerClosesTheWindo
     EXPECT_TRUE(pump([&] { return !heard_.withId(27).empty(); }));
 }
 
+// The link reports after a drop (933, the request id first) that the dust purchase it carried
+// gets no answer: the lost-link line shows, the window stays and its confirm buys again. A
+// report of another request leaves the purchase out.
+TEST_F(GemPanel, ADustPurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAgain) {
+    GemUiMediator* p = openOnUnopenedSecond(1);
+    ASSERT_NE(p, nullptr);
+    touchHole(p, 1);
+    ASSERT_NE(dialog(), nullptr);
+    press(dialog()->getView(), "onCertainClick");
+    fightNS::CommonTipsWindowMediator* window = p->purchaseWindow();
+    ASSERT_NE(window, nullptr);
+    flushed();
+    server_.setSilentFrom(196);
+    press(window->getView(), "onCertainClick");
+    flushed();
+    ASSERT_EQ(sentCount(196), 1u);
+    ASSERT_TRUE(p->purchasePending());
+    int other = 245;
+    TMessage::getInstance()->sendMsg(933, &other);
+    EXPECT_TRUE(p->purchasePending()) << "another request's report";
+    EXPECT_NE(noticeText(), "Link lost");
+    int purchase = 196;
+    TMessage::getInstance()->sendMsg(933, &purchase);
+    frames(2);
+    EXPECT_FALSE(p->purchasePending());
+    EXPECT_EQ(noticeText(), "Link lost");
+    EXPECT_EQ(p->purchaseWindow(), window);
+    press(window->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 2u);
+    EXPECT_TRUE(p->purchasePending());
+}
+
 TEST_F(GemPanel, TooFewDiamondsOpenTheRechargePromptAndCloseTheDialog) {
     GemUiMediator* p = openOnUnopenedSecond(1);
     ASSERT_NE(p, nullptr);

@@ -48,7 +48,8 @@ protected:
         if (HasFatalFailure()) return;
         auto& t = *fightNS::GameConfigData::getInstance();
         setRows(t.m_Chinese, {textRow(19, "Short of diamonds"), textRow(82, "Buy %d stamina"), textRow(126, "None left"),
-                              textRow(317, " min"), textRow(382, "Stamina is full"), textRow(447, "Stamina bought")});
+                              textRow(317, " min"), textRow(382, "Stamina is full"), textRow(447, "Stamina bought"),
+                              textRow(65, "Link lost")});
         tagVIPSet vip0 = tableRow<tagVIPSet>(0), vip1 = tableRow<tagVIPSet>(1);
         vip0.staminaBuyTimes = 5;
         vip1.staminaBuyTimes = 8;
@@ -301,6 +302,33 @@ TEST_F(StrengthRecharge, OnlyTheAnswerToItsOwnPurchaseClosesIt) {
     EXPECT_EQ(posts.of(655).size(), 1u);
     auto* model = static_cast<fightNS::StrengthRechargeModel*>(prompt->controller()->getModle());
     EXPECT_EQ(model->getPending(), 0);
+}
+
+// The link reports after a drop (933, the request id first) that the purchase it carried gets
+// no answer: the lost-link line shows, the prompt stays and buys again. A report of another
+// request leaves the purchase out.
+TEST_F(StrengthRecharge, APurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAgain) {
+    server_.setSilentFrom(196);
+    StrengthRechargeMediator* prompt = shown();
+    auto* model = static_cast<fightNS::StrengthRechargeModel*>(prompt->controller()->getModle());
+    press(prompt->getView(), "onBuyClick");
+    flushed();
+    ASSERT_EQ(sentCount(196), 1u);
+    ASSERT_EQ(model->getPending(), 196);
+    int other = 245;
+    TMessage::getInstance()->sendMsg(933, &other);
+    EXPECT_EQ(model->getPending(), 196) << "another request's report";
+    EXPECT_NE(noticeText(), "Link lost");
+    int purchase = 196;
+    TMessage::getInstance()->sendMsg(933, &purchase);
+    frames(2, 0);
+    EXPECT_EQ(model->getPending(), 0);
+    EXPECT_EQ(noticeText(), "Link lost");
+    EXPECT_TRUE(prompt->isVisiable());
+    press(prompt->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 2u);
+    EXPECT_EQ(model->getPending(), 196);
 }
 
 TEST_F(StrengthRecharge, ARefusedPurchaseIsNotClosedByALaterItemUse) {

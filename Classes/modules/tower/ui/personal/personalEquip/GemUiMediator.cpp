@@ -488,7 +488,7 @@ void GemUiMediator::onSureBuyMaterial(TEvent*) {
         town()->releaseMediator(kDialog);
         return;
     }
-    m_purchasePending = true;
+    m_purchaseOut.started();
     if (GemUiModle* m = model()) m->requestBuyMaterial(m_purchaseItem, m_purchaseCount);
 }
 
@@ -503,7 +503,7 @@ void GemUiMediator::onCancelClick(TEvent*) {
 void GemUiMediator::closePurchase() {
     delete m_purchase;
     m_purchase = nullptr;
-    m_purchasePending = false;
+    m_purchaseOut.finished();
 }
 
 void GemUiMediator::onMaterialBought(int) {

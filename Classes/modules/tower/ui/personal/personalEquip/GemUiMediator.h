@@ -7,6 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/NoAnswerWatch.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -98,6 +99,7 @@ public:
     static constexpr unsigned kScreen = 173;
     static constexpr int kHoles = 9;
     static constexpr int kPositions = 6;
+    static constexpr int kBuyRequest = 196;  // item purchase
 
     GemUiMediator();
     ~GemUiMediator() override;
@@ -132,8 +134,10 @@ public:
     CommonTipsWindowMediator* purchaseWindow() const { return m_purchase; }
     int purchaseItem() const { return m_purchaseItem; }
     int purchaseCount() const { return m_purchaseCount; }
-    // Whether a purchase of ours is out: only its answer is ours.
-    bool purchasePending() const { return m_purchasePending; }
+    // Whether a purchase of ours is out: only its answer is ours. One the link reports
+    // unanswered after a drop is out no more: the lost-link line shows and the window's
+    // confirm buys again.
+    bool purchasePending() const { return m_purchaseOut.out(); }
 
 private:
     GemUiModle* model() const;
@@ -152,7 +156,7 @@ private:
     int m_selectedPosition = 0;
     int m_purchaseItem = 0;
     int m_purchaseCount = 0;
-    bool m_purchasePending = false;
+    NoAnswerWatch m_purchaseOut{kBuyRequest, nullptr};
     CommonTipsWindowMediator* m_purchase = nullptr;  // ours
     TEventHandle<GemUiMediator> m_sureActive{this, &GemUiMediator::onSureActiveTheGemSlot};
     TEventHandle<GemUiMediator> m_sureBuy{this, &GemUiMediator::onSureBuyMaterial};

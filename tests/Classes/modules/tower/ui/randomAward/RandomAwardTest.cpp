@@ -65,7 +65,7 @@ protected:
         setRows(store->m_FormulaConstant, {interval});
         tagChinese notice = textRow(295, "寻宝令不足");
         tagChinese shortage = textRow(19, "钻石不足，是否充值？");
-        setRows(store->m_Chinese, {notice, shortage});
+        setRows(store->m_Chinese, {notice, shortage, textRow(65, "Link lost")});
         setAttr(fightNS::ATTR_DIAMOND, 0);
         setAttr(fightNS::ATTR_GOLD, 4321);
         fightNS::ActivityHelper::destroyInstance();
@@ -285,6 +285,35 @@ TEST_F(RandomAwardScreen, TwoDiamondPressesBeforeTheAnswerSendOneDrawAndARefusal
     press(s->getView(), "onDiamondBuy1Click");
     flushed();
     EXPECT_EQ(sentCount(245), before + 2);
+}
+
+// The link reports after a drop (933, the request id first) that the five-prize draw it carried
+// gets no answer: the lost-link line shows and the buttons draw again. A report of another
+// request leaves the draw out.
+TEST_F(RandomAwardScreen, AFiveDrawTheLinkReportsUnansweredShowsTheLossAndRearms) {
+    PlayerWorld w = worldWith(0, 100);
+    server_.playerWorld().setWorld(w);
+    server_.playerWorld().setMode(245, AnswerMode::Withhold);
+    RandomAwardMediator* s = open(w);
+    ASSERT_NE(s, nullptr);
+    const size_t before = sentCount(245);
+    press(s->getView(), "onDiamondBuy10Click");
+    flushed();
+    ASSERT_EQ(sentCount(245), before + 1);
+    ASSERT_TRUE(s->isPending());
+    int other = 196;
+    TMessage::getInstance()->sendMsg(933, &other);
+    EXPECT_TRUE(s->isPending()) << "another request's report";
+    EXPECT_NE(noticeText(), "Link lost");
+    int draw = 245;
+    TMessage::getInstance()->sendMsg(933, &draw);
+    frames(2);
+    EXPECT_FALSE(s->isPending());
+    EXPECT_TRUE(controller(s)->isRequestAllowed());
+    EXPECT_EQ(noticeText(), "Link lost");
+    press(s->getView(), "onDiamondBuy10Click");
+    flushed();
+    EXPECT_EQ(sentCount(245), before + 2) << "the buttons draw again";
 }
 
 TEST_F(RandomAwardScreen, AnAcceptedAnswerOfAPendingDrawOpensTheResultAndAsksForTheStateAgain) {
