@@ -127,6 +127,9 @@ std::vector<Network::Unwritten> Network::takeUnwritten() {
     setAsideUnwrittenLocked();
     std::vector<Unwritten> out;
     out.swap(m_unwritten);
+    // Taken and the drop marked reported in one step: a connect on the socket thread either
+    // sets the link's frames aside before, or finds them taken.
+    m_lost.store(false);
     return out;
 }
 
@@ -364,17 +367,7 @@ void Network::onEnterFrameUpdate(float) {
     if (!m_lost.load()) return;
     // Complete frames still buffered are delivered once before the re-login starts.
     if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);
-    std::vector<Unwritten> unwritten;
-    {
-        // Taken and the drop marked reported in one step: a connect on the socket thread either
-        // sets the link's frames aside before, or finds them taken.
-        std::lock_guard<std::mutex> writeLock(m_writeMutex);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        setAsideUnwrittenLocked();
-        unwritten.swap(m_unwritten);
-        m_lost.store(false);
-    }
-    fightNS::HeldRequests::instance().onLinkLost(std::move(unwritten));
+    fightNS::HeldRequests::instance().onLinkLost(takeUnwritten());
     GameDebugger::sendLog(kLogTag, 0, "reconnnect from Network");
     fightNS::AutoLoginManager::getInstance()->reconnectServer();
 }

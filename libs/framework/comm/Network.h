@@ -65,8 +65,8 @@ public:
         int id;
         std::string body;
     };
-    // Main thread, after a drop: the requests of the lost links that were not written whole, in
-    // the order they were queued; forgotten here.
+    // Main thread, reporting a drop: the requests of the lost links that were not written whole,
+    // in the order they were queued; forgotten here, and the drop counts as reported.
     std::vector<Unwritten> takeUnwritten();
     // Main thread: forgets what links given up left unwritten (going back to the login screens).
     void discardUnwritten();
