@@ -1,8 +1,16 @@
 #include "modules/common/RequestLock.h"
 
 #include "game/ServerTool.h"
+#include "modules/common/CommonTipsManage.h"
 
 namespace fightNS {
+
+RequestLock::RequestLock() {
+    // The request may or may not have been done: the player is told, and may tap again.
+    m_out.onNoAnswer([](const HeldRequests::NoAnswer& report, int) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(kNoAnswerText);
+    });
+}
 
 bool RequestLock::send(int id, google::protobuf::MessageLite& request) {
     if (locked()) return false;

@@ -15,11 +15,11 @@ namespace fightNS {
 // may have out (RequestsOut's rule). Locked from a send the endpoint took until release() (the
 // screen heard its answer); a refused send never locks; a request kept over a dropped link to
 // be sent again keeps it locked; its report after a drop (superseded or failed) opens it and
-// calls the handler given to onNoAnswer, which shows the failure. One lock per confirm; main
-// thread only.
+// calls the handler given to onNoAnswer. Without one, a failure shows the lost link's text as
+// a floating notice. One lock per confirm; main thread only.
 class RequestLock {
 public:
-    RequestLock() = default;
+    RequestLock();
     RequestLock(const RequestLock&) = delete;
     RequestLock& operator=(const RequestLock&) = delete;
 
@@ -29,6 +29,8 @@ public:
     // The answer came.
     void release();
     void onNoAnswer(std::function<void(const HeldRequests::NoAnswer&)> f);
+    // The notice a failure shows unless the screen handles it.
+    static constexpr int kNoAnswerText = 65;
 
 private:
     RequestsOut m_out{0};

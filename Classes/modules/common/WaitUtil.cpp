@@ -9,13 +9,11 @@
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/RequestLock.h"
 
 namespace fightNS {
 
 namespace {
-// The reconnect prompt's text: the link dropped before the answer came.
-constexpr int kNoAnswerText = 65;
-
 // The link's reports end the wait they concern.
 struct LinkWatch {
     void onNoAnswer(TEvent* event) {
@@ -24,7 +22,7 @@ struct LinkWatch {
             report->id != WaitUtil::waitingFor())
             return;
         WaitUtil::stopWaiting();
-        if (report->fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(kNoAnswerText);
+        if (report->fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
     }
     void onLink(TEvent* event) {
         const int* lost = event != nullptr ? static_cast<const int*>(event->data) : nullptr;

@@ -464,6 +464,21 @@ protected:
         server_.closeClient();
         ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
     }
+    // The first link logged in; the server reads a request of `id` and answers nothing.
+    void readUnanswered(int id) {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+        bus_.onLinkLost = nullptr;
+        server_.setSilent(true);
+        ASSERT_GT(sendEmpty(id), 0);
+        ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
+    }
+    // Then the server closes the link; nobody reconnects yet.
+    void readUnansweredThenDrop(int id) {
+        ASSERT_NO_FATAL_FAILURE(readUnanswered(id));
+        server_.closeClient();
+        ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    }
     void reloginAgain() {
         tool_->connectServer(0);
         ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
@@ -631,12 +646,7 @@ class ListAsk : public KeptRequests, public ::testing::WithParamInterface<int> {
 // drops: after the re-login it is asked once, not once for each.
 TEST_P(ListAsk, AskedAgainAndStillQueuedAtTheDropIsSentOnce) {
     const int id = GetParam();
-    tool_->connectServer(0);
-    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
-    bus_.onLinkLost = nullptr;
-    server_.setSilent(true);
-    ASSERT_GT(sendEmpty(id), 0);
-    ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(readUnanswered(id));
     HeldWrite::arm();
     sendChat("holds the writer");
     ASSERT_TRUE(pump([] { return HeldWrite::entered().load(); }));
@@ -656,14 +666,7 @@ TEST_P(ListAsk, AskedAgainAndStillQueuedAtTheDropIsSentOnce) {
 // the re-login, once.
 TEST_P(ListAsk, LeftUnansweredByTheDropIsAskedAgain) {
     const int id = GetParam();
-    tool_->connectServer(0);
-    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
-    bus_.onLinkLost = nullptr;
-    server_.setSilent(true);
-    ASSERT_GT(sendEmpty(id), 0);
-    ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
-    server_.closeClient();
-    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
     server_.setSilent(false);
     reloginAgain();
     flushThrough(2, "after the ask");
@@ -715,14 +718,7 @@ TEST_P(Superseded, WhileTheLinkIsDownIsReportedAtOnceAndNeverSent) {
 // Written before the drop with no answer: the battle it acted on is made anew; reported.
 TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
     const int id = GetParam();
-    tool_->connectServer(0);
-    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
-    bus_.onLinkLost = nullptr;
-    server_.setSilent(true);
-    ASSERT_GT(sendEmpty(id), 0);
-    ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
-    server_.closeClient();
-    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
     EXPECT_EQ(reported(id, Fate::Superseded), 1u);
     server_.setSilent(false);
     reloginAgain();
@@ -738,14 +734,7 @@ class WrittenUnanswered : public KeptRequests, public ::testing::WithParamInterf
 // sent again; the screen that sent it hears it failed.
 TEST_P(WrittenUnanswered, IsReportedFailedAndNotSentAgain) {
     const int id = GetParam();
-    tool_->connectServer(0);
-    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
-    bus_.onLinkLost = nullptr;
-    server_.setSilent(true);
-    ASSERT_GT(sendEmpty(id), 0);
-    ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
-    server_.closeClient();
-    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
     EXPECT_EQ(reported(id, Fate::Failed), 1u);
     server_.setSilent(false);
     reloginAgain();

@@ -2,6 +2,7 @@
 // its own request (kept to be sent again, superseded or failed), never the drop alone.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +19,10 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/RequestLock.h"
 #include "modules/common/WaitUtil.h"
+#include "engine/Label.h"
+#include "inc/GameConfigData.h"
 #include "support/ScreenFixture.h"
+#include "support/TableRows.h"
 
 namespace {
 
@@ -32,6 +36,21 @@ void report(int id, Fate fate) {
     HeldRequests::NoAnswer r{id, fate};
     TMessage::getInstance()->sendMsg(HeldRequests::kMsgNotResent, &r);
 }
+bool textShown(cocos2d::Node* node, const std::string& text) {
+    if (node == nullptr || !node->isVisible()) return false;
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node))
+        if (label->getString() == text) return true;
+    for (cocos2d::Node* child : node->getChildren())
+        if (textShown(child, text)) return true;
+    return false;
+}
+
+tagChinese lostText() {
+    tagChinese r = tableRow<tagChinese>(fightNS::RequestLock::kNoAnswerText);
+    std::strncpy(r.text, "The link was lost", sizeof(r.text) - 1);
+    return r;
+}
+
 size_t keptOf(int id) {
     size_t n = 0;
     for (const auto& r : HeldRequests::instance().kept()) n += r.id == id ? 1 : 0;
@@ -77,6 +96,7 @@ protected:
         return taps_ > before;
     }
 
+    TableRows<tagChinese> texts_{fightNS::GameConfigData::getInstance()->m_Chinese, {lostText()}};
     ServerTool* tool_ = nullptr;
     bool wasInGame_ = false;
     bool gate_ = false;
@@ -148,6 +168,20 @@ INSTANTIATE_TEST_SUITE_P(Requests, LockOpensOnItsReport,
                          ::testing::Values(LockReport{"starUp", kStarUp, Fate::Failed},
                                            LockReport{"bossRaidCreate", kBossCreate, Fate::Superseded}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A screen that gives its lock no handler still tells the player: the failure shows as a
+// notice, and the lock takes the next tap.
+TEST_F(AcrossADrop, AFailureShowsItsNoticeAndTheLockTakesTheNextTap) {
+    fightNS::RequestLock lock;
+    tool_->m_loginGate.store(true);
+    MaChaiUpgradeRequest r = starUp();
+    ASSERT_TRUE(lock.send(kStarUp, r));
+    EXPECT_FALSE(textShown(scene_, "The link was lost"));
+    dropReported();
+    frame();
+    EXPECT_TRUE(textShown(scene_, "The link was lost"));
+    EXPECT_TRUE(lock.send(kStarUp, r));  // kept now, while the re-login is under way
+}
 
 struct WaitCase {
     const char* name;
