@@ -589,9 +589,10 @@ TEST_F(KeptRequests, ListAsksLeftUnansweredByTheDropAreAskedAgain) {
 }
 
 // The peer stops reading: the frames queued behind the blocked write, and the one cut short,
-// never reached it whole. After the re-login none has come twice, and each one the kept list
-// held at the drop has come once. (A frame the kernel took before the drop counts as sent; on
-// a loaded machine the closing link may lose it, so the test asks nothing of those.)
+// never reached it whole. After the re-login none has come twice, each one the kept list held
+// at the drop has come once, and every other chat was reported to its sender: a frame the
+// kernel took before the drop counts as sent, and its answer never comes (on a loaded machine
+// the closing link may even lose it, so the test asks no more of those).
 TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
