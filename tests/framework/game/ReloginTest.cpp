@@ -540,7 +540,8 @@ TEST_F(KeptRequests, RequestsSentWhileTheLinkIsDownGoOutAfterTheRelogin) {
     EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 23, 23, 23}));
     EXPECT_EQ(chatsOn(2), (std::vector<std::string>{"while down 1", "while down 2", "during the re-login"}));
     // The scene change is reported at once; the battle's sync is never kept and waited for by none.
-    EXPECT_EQ(notResentIds, (std::vector<int>{13}));
+    EXPECT_EQ(reported(13, fightNS::HeldRequests::Fate::Superseded), 1u);
+    for (int id : {15, 23}) EXPECT_EQ(std::count(notResentIds.begin(), notResentIds.end(), id), 0) << id;
     EXPECT_TRUE(fightNS::HeldRequests::instance().kept().empty());
 }
 
