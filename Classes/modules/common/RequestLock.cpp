@@ -1,26 +1,36 @@
 #include "modules/common/RequestLock.h"
 
-#include "comm/TEvent.h"
-#include "comm/TMessage.h"
-#include "game/AutoLoginManager.h"
 #include "game/ServerTool.h"
+#include "modules/common/CommonTipsManage.h"
 
 namespace fightNS {
 
-RequestLock::RequestLock() { TMessage::getInstance()->listenMsg(AutoLoginManager::kLostOrReconnected, m_link); }
-
-RequestLock::~RequestLock() { TMessage::getInstance()->removeMsg(AutoLoginManager::kLostOrReconnected, m_link); }
-
-bool RequestLock::send(int id, google::protobuf::MessageLite& request) {
-    if (m_locked) return false;
-    m_locked = ServerTool::getInstance()->send(id, request) > 0;
-    return m_locked;
+RequestLock::RequestLock() {
+    // The request may or may not have been done: the player is told, and may tap again.
+    m_out.onNoAnswer([](const HeldRequests::NoAnswer& report, int) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(kNoAnswerText);
+    });
 }
 
-void RequestLock::onLinkChanged(TEvent* event) {
-    const int* lost = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
-    // The answer to a request on a dropped link never comes.
-    if (lost != nullptr && *lost != 0) m_locked = false;
+bool RequestLock::send(int id, google::protobuf::MessageLite& request) {
+    if (locked()) return false;
+    // Set first: a request the endpoint supersedes at once is reported during the send.
+    m_out.setRequestId(id);
+    m_out.sent(ServerTool::getInstance()->send(id, request), 0);
+    return locked();
+}
+
+void RequestLock::release() {
+    int value = 0;
+    m_out.takeAnswered(value);
+}
+
+void RequestLock::onNoAnswer(std::function<void(const HeldRequests::NoAnswer&)> f) {
+    if (!f) {
+        m_out.onNoAnswer(nullptr);
+        return;
+    }
+    m_out.onNoAnswer([f](const HeldRequests::NoAnswer& report, int) { f(report); });
 }
 
 }  // namespace fightNS

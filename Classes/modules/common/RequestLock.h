@@ -1,5 +1,7 @@
 #pragma once
-#include "comm/TEventHandle.h"
+#include <functional>
+
+#include "modules/common/RequestsOut.h"
 
 namespace google {
 namespace protobuf {
@@ -7,30 +9,31 @@ class MessageLite;
 }
 }  // namespace google
 
-class TEvent;
-
 namespace fightNS {
 
-// Keeps a confirm from sending its request again before the answer. Locked from a send the
-// link took until release() (the screen heard its answer), and opened again by a refused send
-// or a dropped link (906), so no screen waits for ever. One lock per confirm; main thread only.
+// Keeps a confirm from sending its request again before the answer: the one request a confirm
+// may have out (RequestsOut's rule). Locked from a send the endpoint took until release() (the
+// screen heard its answer); a refused send never locks; a request kept over a dropped link to
+// be sent again keeps it locked; its report after a drop (superseded or failed) opens it and
+// calls the handler given to onNoAnswer. Without one, a failure shows the lost link's text as
+// a floating notice. One lock per confirm; main thread only.
 class RequestLock {
 public:
     RequestLock();
-    ~RequestLock();
     RequestLock(const RequestLock&) = delete;
     RequestLock& operator=(const RequestLock&) = delete;
 
     // Sends `request` under `id` unless locked; true when it went out (the lock is then held).
     bool send(int id, google::protobuf::MessageLite& request);
-    bool locked() const { return m_locked; }
-    void release() { m_locked = false; }
+    bool locked() const { return m_out.size() != 0; }
+    // The answer came.
+    void release();
+    void onNoAnswer(std::function<void(const HeldRequests::NoAnswer&)> f);
+    // The notice a failure shows unless the screen handles it.
+    static constexpr int kNoAnswerText = 65;
 
 private:
-    void onLinkChanged(TEvent* event);
-
-    bool m_locked = false;
-    TEventHandle<RequestLock> m_link{this, &RequestLock::onLinkChanged};
+    RequestsOut m_out{0};
 };
 
 }  // namespace fightNS

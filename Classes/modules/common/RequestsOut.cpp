@@ -1,19 +1,15 @@
 #include "modules/common/RequestsOut.h"
 
-#include <algorithm>
-
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
-#include "game/AutoLoginManager.h"
-#include "game/HeldRequests.h"
 
 namespace fightNS {
 
 RequestsOut::RequestsOut(int requestId) : m_requestId(requestId) {
-    TMessage::getInstance()->listenMsg(AutoLoginManager::kLostOrReconnected, m_link);
+    TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, m_report);
 }
 
-RequestsOut::~RequestsOut() { TMessage::getInstance()->removeMsg(AutoLoginManager::kLostOrReconnected, m_link); }
+RequestsOut::~RequestsOut() { TMessage::getInstance()->removeMsg(HeldRequests::kMsgNotResent, m_report); }
 
 void RequestsOut::sent(int sendResult, int value) {
     if (sendResult > 0) m_values.push_back(value);
@@ -26,14 +22,17 @@ bool RequestsOut::takeAnswered(int& value) {
     return true;
 }
 
-void RequestsOut::onLinkChanged(TEvent* event) {
-    const int* lost = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
-    if (lost == nullptr || *lost == 0) return;
-    // The link writes in order, so the ones held for the re-login are the newest.
-    const auto& kept = HeldRequests::instance().kept();
-    const auto held = static_cast<std::size_t>(
-        std::count_if(kept.begin(), kept.end(), [this](const HeldRequests::Request& r) { return r.id == m_requestId; }));
-    while (m_values.size() > held) m_values.pop_front();
+void RequestsOut::onReport(TEvent* event) {
+    const auto* report = event != nullptr ? static_cast<const NoAnswer*>(event->data) : nullptr;
+    if (report == nullptr || report->id != m_requestId || m_values.empty()) return;
+    // Reports come in the order the requests went out: the oldest is the one that failed.
+    const int value = m_values.front();
+    m_values.pop_front();
+    if (m_onNoAnswer) {
+        // The handler may let go of the screen that owns this object.
+        const auto handler = m_onNoAnswer;
+        handler(*report, value);
+    }
 }
 
 }  // namespace fightNS

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <functional>
 
 #include "comm/TEventHandle.h"
+#include "game/HeldRequests.h"
 
 class TEvent;
 
@@ -10,11 +12,14 @@ namespace fightNS {
 
 // The requests of one id that went out and have no answer yet, oldest first, each with a
 // value of the caller's (what it costs, the row it buys), so that an answer is applied to the
-// request it answers, and once. A send the endpoint refused is not counted: no answer comes for
-// it. A lost link (906) forgets the requests it carried, whose answers never come, and keeps
-// those held to be sent again after the re-login. Main thread only.
+// request it answers, and once. A request is out from a send the endpoint took until its
+// answer (takeAnswered), or its report after a drop (933 naming its id: superseded or failed),
+// which takes the oldest out. A refused send is never out; one kept over a drop to be sent
+// again stays out until its answer. The same rule holds every RequestLock. Main thread only.
 class RequestsOut {
 public:
+    using NoAnswer = HeldRequests::NoAnswer;
+
     explicit RequestsOut(int requestId);
     ~RequestsOut();
     RequestsOut(const RequestsOut&) = delete;
@@ -25,13 +30,18 @@ public:
     // Takes the value of the oldest request out, the one an answer answers; false when none is.
     bool takeAnswered(int& value);
     std::size_t size() const { return m_values.size(); }
+    int requestId() const { return m_requestId; }
+    void setRequestId(int id) { m_requestId = id; }
+    // Called with the value of a request reported after a drop, once it is no longer out.
+    void onNoAnswer(std::function<void(const NoAnswer&, int value)> f) { m_onNoAnswer = std::move(f); }
 
 private:
-    void onLinkChanged(TEvent* event);
+    void onReport(TEvent* event);
 
     int m_requestId;
     std::deque<int> m_values;
-    TEventHandle<RequestsOut> m_link{this, &RequestsOut::onLinkChanged};
+    std::function<void(const NoAnswer&, int)> m_onNoAnswer;
+    TEventHandle<RequestsOut> m_report{this, &RequestsOut::onReport};
 };
 
 }  // namespace fightNS

@@ -1,29 +1,50 @@
 #include "modules/common/WaitUtil.h"
 
+#include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/Director.h"
+#include "game/AutoLoginManager.h"
 #include "game/HeldRequests.h"
 #include "inc/GUILayer.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/RequestLock.h"
 
 namespace fightNS {
 
 namespace {
-// A request kept over a dropped link that is not sent again gets no answer to end the wait.
-struct NotResentWatch {
-    void onNotResent(TEvent*) { WaitUtil::stopWaiting(); }
-    TEventHandle<NotResentWatch> handle{this, &NotResentWatch::onNotResent};
+// The link's reports end the wait they concern.
+struct LinkWatch {
+    void onNoAnswer(TEvent* event) {
+        const auto* report = event != nullptr ? static_cast<const HeldRequests::NoAnswer*>(event->data) : nullptr;
+        if (report == nullptr || !WaitUtil::waiting() || WaitUtil::waitingFor() == WaitUtil::kNoRequest ||
+            report->id != WaitUtil::waitingFor())
+            return;
+        WaitUtil::stopWaiting();
+        if (report->fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+    }
+    void onLink(TEvent* event) {
+        const int* lost = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+        if (lost == nullptr || *lost == 0 || !WaitUtil::waiting()) return;
+        const int id = WaitUtil::waitingFor();
+        if (id == WaitUtil::kNoRequest || HeldRequests::instance().keeps(id)) return;
+        WaitUtil::stopWaiting();
+    }
+    TEventHandle<LinkWatch> noAnswer{this, &LinkWatch::onNoAnswer};
+    TEventHandle<LinkWatch> link{this, &LinkWatch::onLink};
 };
 }  // namespace
 
 GUILayer* WaitUtil::_layer = nullptr;
+int WaitUtil::_requestId = WaitUtil::kNoRequest;
 
-void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
+void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent, int requestId) {
     // One watch for the process, listening from the first wait on; it is never removed.
-    static NotResentWatch watch;
+    static LinkWatch watch;
     static const bool listening = [] {
-        TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, watch.handle);
+        TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, watch.noAnswer);
+        TMessage::getInstance()->listenMsg(AutoLoginManager::kLostOrReconnected, watch.link);
         return true;
     }();
     (void)listening;
@@ -40,12 +61,16 @@ void WaitUtil::startWaiting(bool swallow, cocos2d::Node* parent) {
         _layer->setTouchEnabled(true);
         _layer->setLocalZOrder(10000);
     }
-    if (_layer) _layer->playAnimation("loopAni");
+    if (_layer) {
+        _requestId = requestId;
+        _layer->playAnimation("loopAni");
+    }
 }
 
 void WaitUtil::stopWaiting() { dropLayer(); }
 
 void WaitUtil::dropLayer() {
+    _requestId = kNoRequest;
     if (!_layer) return;
     GUILayer* layer = _layer;
     _layer = nullptr;

@@ -11,19 +11,28 @@ namespace fightNS {
 // ("ui/CommonRes/Loading1.ccbi", z order 10000, centred, timeline "loopAni"), on the given
 // parent or the current scene. The indicator is held by a reference of its own as well as by
 // its parent, so a parent that goes first (a scene switch mid-wait) leaves it detached, never
-// freed under it. Main thread only.
+// freed under it. A wait for a request ends with its answer (the screen stops it), with the
+// request's report after a drop (933 naming it: the failure is shown), or with the drop
+// itself (906) unless the request is kept to be sent again. A wait for no request (a download)
+// does not hear the link. Main thread only.
 class WaitUtil {
 public:
-    // A second start only restarts the timeline. Touches reach the controls below unless
-    // `swallow` is set.
-    static void startWaiting(bool swallow, cocos2d::Node* parent);
+    static constexpr int kNoRequest = 0;
+
+    // A second start only restarts the timeline and waits for the newer request. Touches reach
+    // the controls below unless `swallow` is set.
+    static void startWaiting(bool swallow, cocos2d::Node* parent, int requestId);
+    static void startWaiting(bool swallow, cocos2d::Node* parent) { startWaiting(swallow, parent, kNoRequest); }
     // Nothing when none is shown.
     static void stopWaiting();
+    static bool waiting() { return _layer != nullptr; }
+    static int waitingFor() { return _requestId; }
 
     static GUILayer* _layer;
 
 private:
     static void dropLayer();
+    static int _requestId;
 };
 
 }  // namespace fightNS

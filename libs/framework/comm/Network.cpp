@@ -39,6 +39,7 @@ long long steadyMs() {
 }
 
 std::atomic<Network::SecondsClock> g_clock{nullptr};
+std::atomic<Network::WriteProbe> g_writeProbe{nullptr};
 
 }  // namespace
 
@@ -51,6 +52,8 @@ Network::QuietStep Network::afterEmptyWait(uint8_t count, int64_t secondsSinceIn
 }
 
 void Network::setClock(SecondsClock clock) { g_clock.store(clock); }
+
+void Network::setWriteProbe(WriteProbe probe) { g_writeProbe.store(probe); }
 
 int64_t Network::nowSeconds() const {
     SecondsClock clock = g_clock.load();
@@ -118,11 +121,23 @@ void Network::setAsideUnwrittenLocked() {
 }
 
 std::vector<Network::Unwritten> Network::takeUnwritten() {
+    // A write the kernel took is counted before this looks at the count.
+    std::lock_guard<std::mutex> writeLock(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
     setAsideUnwrittenLocked();
     std::vector<Unwritten> out;
     out.swap(m_unwritten);
+    // Taken and the drop marked reported in one step: a connect on the socket thread either
+    // sets the link's frames aside before, or finds them taken.
+    m_lost.store(false);
     return out;
+}
+
+void Network::discardUnwritten() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Unwritten& u : m_unwritten)
+        GameDebugger::sendLog(kLogTag, 0, "request %d of a link given up is dropped with it", u.id);
+    m_unwritten.clear();
 }
 
 void Network::wakeSocketThread() {
@@ -132,7 +147,10 @@ void Network::wakeSocketThread() {
 void Network::ConnectDown() {
     bool wasConnected = true;
     if (!m_connected.compare_exchange_strong(wasConnected, false)) return;
-    m_lost.store(true);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_lost.store(true);
+    }
     {
         // The peer sees the close now; the socket thread frees the descriptor at its next pass.
         std::lock_guard<std::mutex> lock(m_socketMutex);
@@ -157,13 +175,20 @@ int Network::sendBuffIfNeeded() {
             m_writing.clear();
             return ready == 1 ? -2 : ready;
         }
-        const int r = m_socket.SendSome(m_writing.data() + done, static_cast<int>(m_writing.size() - done));
+        int r;
+        {
+            std::lock_guard<std::mutex> writeLock(m_writeMutex);
+            r = m_socket.SendSome(m_writing.data() + done, static_cast<int>(m_writing.size() - done));
+            if (r > 0) {
+                if (WriteProbe probe = g_writeProbe.load()) probe(r);
+                m_writtenBytes.fetch_add(static_cast<uint64_t>(r));
+            }
+        }
         if (r < 0) {
             m_writing.clear();
             return r;
         }
         done += static_cast<std::size_t>(r);
-        m_writtenBytes.fetch_add(static_cast<uint64_t>(r));
     }
     m_writing.clear();
     return 0;
@@ -190,8 +215,17 @@ void Network::connectIfRequested() {
         {
             std::lock_guard<std::mutex> sendLock(m_mutex);
             std::lock_guard<std::mutex> bufferLock(g_netbuffer_lock);
-            // What the old link never wrote whole stays for the re-login to send again.
-            setAsideUnwrittenLocked();
+            // What a dropped link never wrote whole stays for the re-login to send again, until
+            // the drop is reported. A link replaced without a drop, or one whose drop was
+            // reported already, was given up with its role: its frames go with it.
+            if (m_lost.load()) {
+                setAsideUnwrittenLocked();
+            } else {
+                for (const Queued& q : m_queued)
+                    if (q.end > m_writtenBytes.load())
+                        GameDebugger::sendLog(kLogTag, 0, "request %d of a replaced link is dropped with it", q.id);
+                m_queued.clear();
+            }
             m_sendBuffer.ResetData();
             m_queuedBytes = 0;
             m_writtenBytes.store(0);
@@ -333,7 +367,6 @@ void Network::onEnterFrameUpdate(float) {
     if (!m_lost.load()) return;
     // Complete frames still buffered are delivered once before the re-login starts.
     if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);
-    m_lost.store(false);
     fightNS::HeldRequests::instance().onLinkLost(takeUnwritten());
     GameDebugger::sendLog(kLogTag, 0, "reconnnect from Network");
     fightNS::AutoLoginManager::getInstance()->reconnectServer();

@@ -65,9 +65,15 @@ public:
         int id;
         std::string body;
     };
-    // Main thread, after a drop: the requests of the lost links that were not written whole, in
-    // the order they were queued; forgotten here.
+    // Main thread, reporting a drop: the requests of the lost links that were not written whole,
+    // in the order they were queued; forgotten here, and the drop counts as reported.
     std::vector<Unwritten> takeUnwritten();
+    // Main thread: forgets what links given up left unwritten (going back to the login screens).
+    void discardUnwritten();
+    // Tests: called on the socket thread right after a write the kernel took (with its byte
+    // count), before it is counted.
+    using WriteProbe = void (*)(int bytes);
+    static void setWriteProbe(WriteProbe probe);
     // Socket thread: writes out what is queued. 0, or the negative result of a failed or
     // timed-out write (the queued bytes are then discarded).
     int sendBuffIfNeeded();
@@ -105,12 +111,15 @@ private:
     CBuffer m_recvBuffer;
     CBuffer m_sendBuffer;
     std::mutex m_mutex;  // the network mutex: guards the send buffer
+    // Taken before the network mutex: a write and its count, so the unwritten set is never
+    // taken between the two.
+    std::mutex m_writeMutex;
     CSocket m_socket;
     std::mutex m_socketMutex;  // the descriptor's shutdown (either thread) against its replacement
     int m_wakeFd = -1;         // event descriptor: a queued send or a drop ends the input wait
     EnterFrameCallSystem* m_enterFrame = nullptr;
     std::atomic<bool> m_connected{false};
-    std::atomic<bool> m_lost{false};
+    std::atomic<bool> m_lost{false};  // changed under the network mutex once the link was up
     std::atomic<bool> m_connectRequested{false};
     std::atomic<bool> m_justConnected{false};
     std::atomic<bool> m_receiving{false};

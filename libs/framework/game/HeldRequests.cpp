@@ -30,7 +30,23 @@ bool HeldRequests::supersededByRelogin(int id) {
         case 9:    // enter game
         case 13:   // transfer scene
         case 51:   // raid create
-        case 15:   // battle synchronisation
+        case 82:   // raid reward
+        case 88:   // paid revive
+        case 224:  // arena complete
+        case 597:  // boss-raid create
+        case 614:  // raid create
+        case 660:  // team raid create
+        case 789:  // guild-boss health sync
+        case 790:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool HeldRequests::battleSync(int id) {
+    switch (id) {
+        case 15:
         case 17:
         case 20:
         case 438:
@@ -61,22 +77,40 @@ bool HeldRequests::askedAgainUnanswered(int id) {
     }
 }
 
+HeldRequests::Fate HeldRequests::fateOf(int id, bool written) {
+    if (supersededByRelogin(id)) return Fate::Superseded;
+    if (!written || askedAgainUnanswered(id)) return Fate::SentAgain;
+    return Fate::Failed;
+}
+
+void HeldRequests::report(int id, Fate fate, const char* why) {
+    GameDebugger::sendLog(kLogTag, 0, "request %d out when the link dropped: %s", id, why);
+    NoAnswer report{id, fate};
+    TMessage::getInstance()->sendMsg(kMsgNotResent, &report);
+}
+
+HeldRequests::Out* HeldRequests::outOf(int id) {
+    for (Out& o : m_out)
+        if (o.id == id) return &o;
+    return nullptr;
+}
+
 void HeldRequests::sent(int id, const std::string& body) {
-    if (!askedAgainUnanswered(id)) return;
-    for (Request& r : m_unanswered) {
-        if (r.id == id) {
-            r.body = body;
-            return;
-        }
+    if (battleSync(id)) return;
+    Out* out = outOf(id);
+    if (out == nullptr) {
+        m_out.push_back(Out{id, 0, std::string()});
+        out = &m_out.back();
     }
-    m_unanswered.push_back(Request{id, body});
+    ++out->count;
+    if (askedAgainUnanswered(id)) out->body = body;
 }
 
 void HeldRequests::arrived(int id) {
-    if (m_unanswered.empty()) return;
-    m_unanswered.erase(std::remove_if(m_unanswered.begin(), m_unanswered.end(),
-                                      [id](const Request& r) { return r.id + 1 == id; }),
-                       m_unanswered.end());
+    if (m_out.empty()) return;
+    Out* out = outOf(id - 1);
+    if (out == nullptr || --out->count > 0) return;
+    m_out.erase(m_out.begin() + (out - m_out.data()));
 }
 
 void HeldRequests::setInGame(bool inGame) { m_inGame = inGame; }
@@ -91,32 +125,65 @@ bool HeldRequests::holds(int id) const {
            AutoLoginManager::getInstance()->isLoggingIn();
 }
 
-void HeldRequests::keep(int id, std::string body) {
+bool HeldRequests::keep(int id, std::string body) {
+    if (battleSync(id)) return false;
+    if (supersededByRelogin(id)) {
+        report(id, Fate::Superseded, "the re-login replaces it");
+        return false;
+    }
     if (m_kept.size() >= kMaxKept) {
-        GameDebugger::sendLog(kLogTag, 0, "request %d kept over the dropped link is dropped: more than %d are waiting",
-                              m_kept.front().id, static_cast<int>(kMaxKept));
+        const int oldest = m_kept.front().id;
         m_kept.pop_front();
+        report(oldest, Fate::Failed, "more than 64 are waiting; the oldest fails");
     }
     m_kept.push_back(Request{id, std::move(body)});
+    return true;
+}
+
+bool HeldRequests::keeps(int id) const {
+    return std::any_of(m_kept.begin(), m_kept.end(), [id](const Request& r) { return r.id == id; });
 }
 
 void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
-    std::vector<Request> unanswered;
-    unanswered.swap(m_unanswered);
+    std::vector<Out> out;
+    out.swap(m_out);
+    // What is left of `out` was written whole and has no answer.
+    for (const Network::Unwritten& u : unwritten) {
+        for (Out& o : out)
+            if (o.id == u.id && o.count > 0) {
+                --o.count;
+                break;
+            }
+    }
     // Out of the game the login screens start again from nothing: no re-login follows.
     if (!m_inGame) {
         for (const Network::Unwritten& u : unwritten)
-            GameDebugger::sendLog(kLogTag, 0, "request %d was not written before the link dropped; dropped", u.id);
+            if (!battleSync(u.id)) report(u.id, Fate::Failed, "not written; no re-login follows");
+        for (const Out& o : out)
+            for (int i = 0; i < o.count; ++i) report(o.id, Fate::Failed, "no answer; no re-login follows");
         return;
     }
     m_reloginUnderway = true;
-    // Those still queued are among the unwritten, kept once.
-    for (Request& r : unanswered) {
-        const bool queued = std::any_of(unwritten.begin(), unwritten.end(),
-                                        [&r](const Network::Unwritten& u) { return u.id == r.id; });
-        if (queued) continue;
-        GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", r.id);
-        keep(r.id, std::move(r.body));
+    for (Out& o : out) {
+        if (o.count <= 0) continue;
+        const int id = o.id;
+        switch (fateOf(id, true)) {
+            case Fate::SentAgain: {
+                // One ask is enough; one still queued goes with the unwritten.
+                const bool queued = std::any_of(unwritten.begin(), unwritten.end(),
+                                                [id](const Network::Unwritten& u) { return u.id == id; });
+                if (queued) break;
+                GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", id);
+                keep(id, std::move(o.body));
+                break;
+            }
+            case Fate::Superseded:
+                for (int i = 0; i < o.count; ++i) report(id, Fate::Superseded, "no answer; the re-login replaces it");
+                break;
+            case Fate::Failed:
+                for (int i = 0; i < o.count; ++i) report(id, Fate::Failed, "no answer; it may or may not have been done");
+                break;
+        }
     }
     for (Network::Unwritten& u : unwritten) keep(u.id, std::move(u.body));
 }
@@ -127,32 +194,25 @@ void HeldRequests::resendAfterRelogin() {
     kept.swap(m_kept);
     ServerTool* endpoint = ServerTool::getInstance();
     for (Request& r : kept) {
-        if (supersededByRelogin(r.id)) {
-            GameDebugger::sendLog(kLogTag, 0, "request %d did not reach the server before the link dropped; the re-login replaces it",
-                                  r.id);
-            int id = r.id;
-            TMessage::getInstance()->sendMsg(kMsgNotResent, &id);
-            continue;
-        }
         google::protobuf::MessageLite* prototype = ProtoPackTool::getPrototype(r.id);
         std::unique_ptr<google::protobuf::MessageLite> message(prototype != nullptr ? prototype->New() : nullptr);
         if (message == nullptr || !message->ParsePartialFromString(r.body)) {
-            GameDebugger::sendLog(kLogTag, 0, "request %d kept over the dropped link cannot be rebuilt; dropped", r.id);
-            int id = r.id;
-            TMessage::getInstance()->sendMsg(kMsgNotResent, &id);
+            report(r.id, Fate::Failed, "kept but cannot be rebuilt");
             continue;
         }
         GameDebugger::sendLog(kLogTag, 0, "request %d sent again after the re-login", r.id);
-        endpoint->send(r.id, *message);
+        if (endpoint->send(r.id, *message) <= 0) report(r.id, Fate::Failed, "refused when sent again");
     }
 }
 
 void HeldRequests::dropAll(const char* why) {
     m_reloginUnderway = false;
-    m_unanswered.clear();
-    for (const Request& r : m_kept)
-        GameDebugger::sendLog(kLogTag, 0, "request %d kept over the dropped link is dropped: %s", r.id, why);
-    m_kept.clear();
+    m_out.clear();
+    std::deque<Request> kept;
+    kept.swap(m_kept);
+    for (const Request& r : kept) report(r.id, Fate::Failed, why);
+    // A link given up with its role: what it never wrote is never sent for another.
+    if (Network* network = ServerTool::getInstance()->getNetwork()) network->discardUnwritten();
 }
 
 }  // namespace fightNS

@@ -8,21 +8,49 @@
 
 namespace fightNS {
 
-// The requests that never reached the game server over a dropped link: those queued but not
-// written whole when it dropped, and those sent while the re-login is under way (only the
-// login and the enter-game request go out then). Once the re-login has entered the game they
-// are sent again, in their order, except the ones the re-login itself replaces (its own login
-// and enter-game, the player info, the raid and scene it re-creates, the battle's
-// synchronisation): those are reported on the global bus (kMsgNotResent with the request id)
-// so that a screen waiting for their answer can give up. Going back to the login screens
-// forgets them. Heartbeats are never kept. An ask for a list that went out on the lost link and
-// had no answer yet when it dropped may never have been read by the server: it is asked again
-// after the re-login too. Main thread only.
+// What becomes of every request that was out when the link dropped: queued and not written
+// whole, written whole with no answer yet, or sent while the link was down or the re-login
+// under way (only the login and the enter-game request go out then). Each ends in exactly one
+// of three ways, by its id:
+//
+//   ids                                   never reached the server     written, no answer yet
+//   ------------------------------------  ---------------------------  ----------------------
+//   1 login, 9 enter game                 the re-login sends its own   superseded
+//   3 player info, 13 transfer scene,     superseded                   superseded
+//   51 raid create, 82 raid reward,
+//   88 paid revive, 224 arena complete,
+//   597 boss-raid create, 614 raid
+//   create, 660 team raid create,
+//   789, 790 guild-boss health sync
+//   15, 17, 20, 438, 440, 684, 686, 688   never kept: the re-created battle syncs anew, and
+//   battle synchronisation                no answer is waited for (a notice pairs with them)
+//   105 mailbox, 239 daily quests,        sent again                   asked again (once)
+//   253 capacity hints, 356 arena
+//   detail, 637 tower ranking, 662 team
+//   rooms, 676 room records, 725 pets,
+//   731 pet bosses
+//   any other                             sent again                   failed
+//
+// Sent again: once the re-login has entered the game, in the order they were sent. Superseded:
+// the re-login re-creates the battle, raid or scene it acted on. Superseded and failed
+// requests are reported on the global bus at once (kMsgNotResent, data: const NoAnswer*) so
+// that the screen that sent one stops waiting, says so and takes touches again. More than
+// kMaxKept kept requests report the oldest as failed; nothing is dropped unreported. Out of
+// the game (the login screens) no re-login follows: everything out fails. Going back to the
+// login screens fails what is kept and forgets the frames of the links behind. Heartbeats are
+// never kept. Main thread only.
 class HeldRequests {
 public:
     static constexpr std::size_t kMaxKept = 64;
-    // Local message: a kept request was not sent again (data: int*, the request id).
+    // Local message: a request out at a drop gets no answer (data: const NoAnswer*). The id is
+    // the first member, so a listener that reads an int reads the id.
     static constexpr int kMsgNotResent = 933;
+
+    enum class Fate { SentAgain, Superseded, Failed };
+    struct NoAnswer {
+        int id;
+        Fate fate;  // Superseded or Failed
+    };
 
     struct Request {
         int id;
@@ -38,20 +66,29 @@ public:
 
     // Whether ServerTool::send keeps a request of `id` instead of queuing it now.
     bool holds(int id) const;
-    // Appends a request; beyond kMaxKept the oldest goes, with a line.
-    void keep(int id, std::string body);
-    // The drop was reported: the unwritten requests are kept and the re-login is under way.
+    // Takes a request ServerTool::send holds: kept to be sent again (true), or, when it is
+    // superseded or a battle's sync, not kept (false; a superseded one is reported at once).
+    // Beyond kMaxKept the oldest kept is reported as failed.
+    bool keep(int id, std::string body);
+    // The drop was reported with the requests not written whole on the lost links: each
+    // request out meets its fate, and the re-login is under way.
     void onLinkLost(std::vector<Network::Unwritten> unwritten);
     // A successful enter-game answer arrived: nothing more is held.
     void enteredGame() { m_reloginUnderway = false; }
-    // The re-login entered the game: sends the kept requests again and reports the replaced.
+    // The re-login entered the game: sends the kept requests again.
     void resendAfterRelogin();
-    // Forgets every kept request, saying so with `why`; the re-login is over.
+    // Forgets every kept request, reporting each as failed, and the frames the links behind
+    // left unwritten, saying so with `why`; the re-login is over.
     void dropAll(const char* why);
 
+    // The fate of a request of `id` that was out at a drop; `written`: it reached the server
+    // whole and had no answer.
+    static Fate fateOf(int id, bool written);
     // The re-login sends or re-creates these itself; sent again they would act on a battle or
     // scene that is made anew.
     static bool supersededByRelogin(int id);
+    // The battle's synchronisation: never kept, never waited for.
+    static bool battleSync(int id);
     // Asks for what a screen lists (answered under id + 1): asking twice changes nothing, so one
     // left unanswered by a drop is asked again.
     static bool askedAgainUnanswered(int id);
@@ -59,11 +96,21 @@ public:
     void sent(int id, const std::string& body);
     void arrived(int id);
 
+    // Whether a request of `id` is kept to be sent again after the re-login.
+    bool keeps(int id) const;
     const std::deque<Request>& kept() const { return m_kept; }
 
 private:
+    struct Out {
+        int id;
+        int count;         // queued or written, and not answered yet
+        std::string body;  // the newest, for an ask that is asked again
+    };
+    Out* outOf(int id);
+    void report(int id, Fate fate, const char* why);
+
     std::deque<Request> m_kept;
-    std::vector<Request> m_unanswered;  // the newest ask of each id whose answer has not come
+    std::vector<Out> m_out;  // the ids on the link whose answer has not come, in first-sent order
     bool m_inGame = false;
     bool m_reloginUnderway = false;
 };

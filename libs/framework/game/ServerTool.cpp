@@ -72,9 +72,9 @@ int ServerTool::send(int id, google::protobuf::MessageLite& message) {
     // Sealing enciphers in place: the plain body is what a later resend seals again.
     std::string body(frame + FrameCodec::kHeaderSize, static_cast<std::size_t>(length) - FrameCodec::kHeaderSize);
     if (hold) {
-        // Kept unsealed: it takes its sequence number when it really goes out.
-        held.keep(id, std::move(body));
-        return length;
+        // Kept unsealed: it takes its sequence number when it really goes out. One the re-login
+        // supersedes is refused (and reported) instead.
+        return held.keep(id, std::move(body)) ? length : 0;
     }
     int sealed = static_cast<int>(FrameCodec::sealFrame(reinterpret_cast<uint8_t*>(frame), m_sequence));
     if (sealed == 0) return -1;

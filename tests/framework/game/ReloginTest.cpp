@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <thread>
 #include <string>
 
 #include "ChatNotify.pb.h"
@@ -18,6 +19,7 @@
 #include "LoginRequest.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "comm/ProtoPackTool.h"
 #include "engine/FileUtils.h"
 #include "game/AutoLoginManager.h"
 #include "game/GameServerData.h"
@@ -369,6 +371,39 @@ TEST_F(Relogin, AGivenUpStreamIsClosedAtOnce) {
     EXPECT_EQ(server_.connections(), 1);
 }
 
+// Holds the socket thread in the first write of at least `least` bytes the kernel takes once
+// armed, until released (or for two seconds, when the main thread is the one that waits).
+struct HeldWrite {
+    static std::atomic<int>& least() {
+        static std::atomic<int> value{0};
+        return value;
+    }
+    static std::atomic<bool>& entered() {
+        static std::atomic<bool> value{false};
+        return value;
+    }
+    static std::atomic<bool>& released() {
+        static std::atomic<bool> value{false};
+        return value;
+    }
+    static void probe(int bytes) {
+        if (bytes < least().load() || entered().exchange(true)) return;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!released().load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    static void arm(int leastBytes = 0) {
+        least().store(leastBytes);
+        released().store(false);
+        entered().store(false);
+        Network::setWriteProbe(&HeldWrite::probe);
+    }
+    static void disarm() {
+        Network::setWriteProbe(nullptr);
+        released().store(true);
+    }
+};
+
 // In the game, a dropped link keeps what never reached the server for the re-login.
 class KeptRequests : public Relogin {
 protected:
@@ -378,12 +413,78 @@ protected:
         TMessage::getInstance()->listenMsg(fightNS::HeldRequests::kMsgNotResent, notResent_);
     }
     void TearDown() override {
+        HeldWrite::disarm();
         TMessage::getInstance()->removeMsg(fightNS::HeldRequests::kMsgNotResent, notResent_);
         fightNS::HeldRequests::instance().dropAll("test over");
         fightNS::HeldRequests::instance().setInGame(false);
         Relogin::TearDown();
     }
-    void onNotResent(TEvent* event) { notResentIds.push_back(*static_cast<int*>(event->data)); }
+    void onNotResent(TEvent* event) {
+        const auto* report = static_cast<const fightNS::HeldRequests::NoAnswer*>(event->data);
+        notResentIds.push_back(report->id);
+        reports.push_back(*report);
+    }
+    size_t reported(int id, fightNS::HeldRequests::Fate fate) const {
+        return static_cast<size_t>(std::count_if(reports.begin(), reports.end(), [&](const auto& r) {
+            return r.id == id && r.fate == fate;
+        }));
+    }
+    // Sends an empty request of `id`'s own class.
+    int sendEmpty(int id) {
+        google::protobuf::MessageLite* prototype = ProtoPackTool::getPrototype(id);
+        EXPECT_NE(prototype, nullptr) << "no class for " << id;
+        if (prototype == nullptr) return -1;
+        std::unique_ptr<google::protobuf::MessageLite> message(prototype->New());
+        return tool_->send(id, *message);
+    }
+    static size_t keptOf(int id) {
+        size_t n = 0;
+        for (const auto& r : fightNS::HeldRequests::instance().kept()) n += r.id == id ? 1 : 0;
+        return n;
+    }
+    size_t countOn(int link, int id) const {
+        size_t n = 0;
+        for (const auto& r : onLink(link)) n += r.id == id ? 1 : 0;
+        return n;
+    }
+    // A chat sent now and waited for on `link`: what went out before it has arrived too.
+    void flushThrough(int link, const std::string& marker) {
+        sendChat(marker);
+        ASSERT_TRUE(pump([&] {
+            const auto chats = chatsOn(link);
+            return std::find(chats.begin(), chats.end(), marker) != chats.end();
+        })) << "marker " << marker << " not on link " << link;
+    }
+    // The first link logged in, then the server closes it; nobody reconnects yet.
+    void loginThenDrop() {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+        bus_.onLinkLost = nullptr;
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(47).size() == 1; }, 5000));
+        server_.closeClient();
+        ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    }
+    // The first link logged in; the server reads a request of `id` and answers nothing.
+    void readUnanswered(int id) {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+        bus_.onLinkLost = nullptr;
+        server_.setSilent(true);
+        ASSERT_GT(sendEmpty(id), 0);
+        ASSERT_TRUE(server_.waitUntil([id](const LocalGameServer& s) { return s.receivedWithId(id).size() == 1; }, 5000));
+    }
+    // Then the server closes the link; nobody reconnects yet.
+    void readUnansweredThenDrop(int id) {
+        ASSERT_NO_FATAL_FAILURE(readUnanswered(id));
+        server_.closeClient();
+        ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    }
+    void reloginAgain() {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    }
+
+    std::vector<fightNS::HeldRequests::NoAnswer> reports;
 
     void sendChat(const std::string& text) {
         ChatRequest chat;
@@ -438,7 +539,9 @@ TEST_F(KeptRequests, RequestsSentWhileTheLinkIsDownGoOutAfterTheRelogin) {
     for (const auto& r : frames) ids.push_back(r.id);
     EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 23, 23, 23}));
     EXPECT_EQ(chatsOn(2), (std::vector<std::string>{"while down 1", "while down 2", "during the re-login"}));
-    EXPECT_EQ(notResentIds, (std::vector<int>{13, 15}));
+    // The scene change is reported at once; the battle's sync is never kept and waited for by none.
+    EXPECT_EQ(reported(13, fightNS::HeldRequests::Fate::Superseded), 1u);
+    for (int id : {15, 23}) EXPECT_EQ(std::count(notResentIds.begin(), notResentIds.end(), id), 0) << id;
     EXPECT_TRUE(fightNS::HeldRequests::instance().kept().empty());
 }
 
@@ -481,13 +584,16 @@ TEST_F(KeptRequests, ListAsksLeftUnansweredByTheDropAreAskedAgain) {
     std::vector<int> ids;
     for (const auto& r : frames) ids.push_back(r.id);
     EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 253, 105}));
-    EXPECT_TRUE(notResentIds.empty());
+    // The chat the server read but never answered may have been said: its sender is told.
+    EXPECT_EQ(reported(23, fightNS::HeldRequests::Fate::Failed), 1u);
+    EXPECT_EQ(std::count(notResentIds.begin(), notResentIds.end(), 253) + std::count(notResentIds.begin(), notResentIds.end(), 105), 0);
 }
 
 // The peer stops reading: the frames queued behind the blocked write, and the one cut short,
-// never reached it whole. After the re-login none has come twice, and each one the kept list
-// held at the drop has come once. (A frame the kernel took before the drop counts as sent; on
-// a loaded machine the closing link may lose it, so the test asks nothing of those.)
+// never reached it whole. After the re-login none has come twice, each one the kept list held
+// at the drop has come once, and every other chat was reported to its sender: a frame the
+// kernel took before the drop counts as sent, and its answer never comes (on a loaded machine
+// the closing link may even lose it, so the test asks no more of those).
 TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
@@ -509,7 +615,6 @@ TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
     ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return !s.hasClient(); }, 3000));
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
-    EXPECT_LE(keptChats.size(), fightNS::HeldRequests::kMaxKept);
     std::vector<int> seen(static_cast<size_t>(sent), 0);
     auto count = [&] {
         std::fill(seen.begin(), seen.end(), 0);
@@ -520,11 +625,205 @@ TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
         return true;
     };
     pump(count, 30000);
+    // Every chat is either delivered after the re-login or reported to its sender: the kept
+    // ones beyond the cap and those the kernel took before the drop, which may never be answered.
+    EXPECT_EQ(chatsOn(2).size() + reported(23, fightNS::HeldRequests::Fate::Failed), static_cast<size_t>(sent));
     for (int k = 0; k < sent; ++k) EXPECT_LE(seen[static_cast<size_t>(k)], 1) << "chat " << k << " of " << sent;
     for (int k : keptChats) EXPECT_EQ(seen.at(static_cast<size_t>(k)), 1) << "kept chat " << k << " of " << sent;
     // The newest chat was behind the blocked write: it is among the kept.
     EXPECT_EQ(keptChats.back(), sent - 1);
     EXPECT_FALSE(chatsOn(2).empty());
+}
+
+
+using Fate = fightNS::HeldRequests::Fate;
+
+const std::vector<int> kListAsks = {105, 239, 253, 356, 637, 662, 676, 725, 731};
+
+std::string idName(const ::testing::TestParamInfo<int>& info) { return "id" + std::to_string(info.param); }
+
+class ListAsk : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+// An ask the server read but never answered, asked again and still queued when the link
+// drops: after the re-login it is asked once, not once for each.
+TEST_P(ListAsk, AskedAgainAndStillQueuedAtTheDropIsSentOnce) {
+    const int id = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readUnanswered(id));
+    HeldWrite::arm();
+    sendChat("holds the writer");
+    ASSERT_TRUE(pump([] { return HeldWrite::entered().load(); }));
+    ASSERT_GT(sendEmpty(id), 0);  // queued behind the held write
+    tool_->getNetwork()->ConnectDown();
+    HeldWrite::released().store(true);
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    server_.setSilent(false);
+    reloginAgain();
+    flushThrough(2, "after the asks");
+    EXPECT_EQ(countOn(2, id), 1u);
+    EXPECT_EQ(reported(id, Fate::Failed), 0u);
+    EXPECT_EQ(reported(id, Fate::Superseded), 0u);
+}
+
+// An ask the server read but never answered before it closed the link is asked again after
+// the re-login, once.
+TEST_P(ListAsk, LeftUnansweredByTheDropIsAskedAgain) {
+    const int id = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
+    server_.setSilent(false);
+    reloginAgain();
+    flushThrough(2, "after the ask");
+    EXPECT_EQ(countOn(2, id), 1u);
+    EXPECT_EQ(reported(id, Fate::Failed) + reported(id, Fate::Superseded), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Asks, ListAsk, ::testing::ValuesIn(kListAsks), idName);
+
+class KeptInABattle : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+// A re-login that re-creates the raid sends what was kept behind its raid request, once.
+TEST_P(KeptInABattle, IsSentAgainBehindTheRaidRequest) {
+    const int id = GetParam();
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(1203);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    ASSERT_GT(sendEmpty(id), 0);
+    reloginAgain();
+    flushThrough(2, "after the raid");
+    std::vector<int> ids;
+    for (const auto& r : onLink(2))
+        if (r.id == 51 || r.id == id) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{51, id}));
+    EXPECT_EQ(reported(id, Fate::Failed) + reported(id, Fate::Superseded), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, KeptInABattle, ::testing::Values(105, 159, 196, 239, 340), idName);
+
+class Superseded : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+// Sent while the link is down: the re-login re-creates the battle or raid it acted on, so it
+// is refused and reported at once, never sent into the battle made anew.
+TEST_P(Superseded, WhileTheLinkIsDownIsReportedAtOnceAndNeverSent) {
+    const int id = GetParam();
+    loginThenDrop();
+    EXPECT_EQ(sendEmpty(id), 0);
+    EXPECT_EQ(reported(id, Fate::Superseded), 1u);
+    EXPECT_EQ(keptOf(id), 0u);
+    reloginAgain();
+    flushThrough(2, "after the re-login");
+    EXPECT_EQ(countOn(2, id), 0u);
+    EXPECT_EQ(reported(id, Fate::Superseded) + reported(id, Fate::Failed), 1u);
+}
+
+// Written before the drop with no answer: the battle it acted on is made anew; reported.
+TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
+    const int id = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
+    EXPECT_EQ(reported(id, Fate::Superseded), 1u);
+    server_.setSilent(false);
+    reloginAgain();
+    flushThrough(2, "after the re-login");
+    EXPECT_EQ(countOn(2, id), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(82, 88, 224, 597, 614, 660, 789, 790), idName);
+
+class WrittenUnanswered : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+// Written whole before the drop and never answered: the server may have done it, so it is not
+// sent again; the screen that sent it hears it failed.
+TEST_P(WrittenUnanswered, IsReportedFailedAndNotSentAgain) {
+    const int id = GetParam();
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
+    EXPECT_EQ(reported(id, Fate::Failed), 1u);
+    server_.setSilent(false);
+    reloginAgain();
+    flushThrough(2, "after the re-login");
+    EXPECT_EQ(countOn(2, id), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, WrittenUnanswered, ::testing::Values(159, 196, 340, 601), idName);
+
+class BattleSync : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+// The battle's own sync requests are never kept: a long fight with the link down leaves the
+// chat sent before them to be sent again, not thrown out by the cap.
+TEST_P(BattleSync, IsNeverKeptAndNeverCrowdsOutAChat) {
+    const int id = GetParam();
+    loginThenDrop();
+    sendChat("before the fight");
+    for (size_t i = 0; i < fightNS::HeldRequests::kMaxKept + 6; ++i) sendEmpty(id);
+    EXPECT_EQ(keptOf(id), 0u);
+    EXPECT_EQ(keptOf(23), 1u);
+    reloginAgain();
+    flushThrough(2, "after the fight");
+    EXPECT_EQ(countOn(2, id), 0u);
+    EXPECT_EQ(chatsOn(2), (std::vector<std::string>{"before the fight", "after the fight"}));
+    EXPECT_EQ(reported(id, Fate::Failed) + reported(id, Fate::Superseded), 0u);
+    EXPECT_EQ(reported(23, Fate::Failed), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Syncs, BattleSync, ::testing::Values(15, 17, 20, 438, 440, 684, 686, 688), idName);
+
+// More kept than the cap: the oldest are reported failed, one report for each, and the rest
+// go out; none is dropped unheard.
+TEST_F(KeptRequests, BeyondTheCapTheOldestAreReportedFailed) {
+    loginThenDrop();
+    const size_t total = fightNS::HeldRequests::kMaxKept + 6;
+    for (size_t i = 0; i < total; ++i) sendChat("kept " + std::to_string(i));
+    EXPECT_EQ(reported(23, Fate::Failed), 6u);
+    reloginAgain();
+    flushThrough(2, "after the kept");
+    const auto chats = chatsOn(2);
+    ASSERT_EQ(chats.size(), fightNS::HeldRequests::kMaxKept + 1);
+    EXPECT_EQ(chats.front(), "kept 6");
+    EXPECT_EQ(chats[chats.size() - 2], "kept " + std::to_string(total - 1));
+}
+
+// A frame the kernel took is sent, even when the drop is decided before its write was counted.
+TEST_F(KeptRequests, AFrameTheKernelTookIsNeverSentAgain) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(47).size() == 1; }, 5000));
+    server_.setSilent(true);
+    // Larger than any heartbeat run: the write held is the chat's.
+    HeldWrite::arm(1000);
+    sendChat("taken by the kernel " + std::string(2000, 'k'));
+    ASSERT_TRUE(pump([] { return HeldWrite::entered().load(); }));
+    // The drop is decided on the main thread while the socket thread has written but not counted.
+    tool_->getNetwork()->ConnectDown();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    HeldWrite::released().store(true);
+    server_.setSilent(false);
+    reloginAgain();
+    flushThrough(2, "after the drop");
+    EXPECT_EQ(chatsOn(2), std::vector<std::string>{"after the drop"});
+}
+
+// A link given up with its role (the drop reported, back to the login screens): what was
+// queued onto it never goes out, neither on the next link nor after a later re-login.
+TEST_F(KeptRequests, FramesOfALinkGivenUpAreNeverSentForTheNextRole) {
+    loginThenDrop();
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    held.dropAll("back to the login screens");
+    held.setInGame(false);
+    sendChat("for the role that went");  // the old link's gate is still open
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 2; }));
+    held.setInGame(true);
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(47).size() == 2; }, 5000));
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return bus_.linkValues.size() == 2; }));
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 3; }));
+    flushThrough(3, "on the third link");
+    for (int link : {1, 2, 3}) {
+        const auto chats = chatsOn(link);
+        EXPECT_EQ(std::count(chats.begin(), chats.end(), "for the role that went"), 0) << "link " << link;
+    }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ int bossFigureOfScene(int bossSceneId) {
 
 bool loadBossLayout(HeldRef<GUILayer>& view, HeldRef<cocos2d::Node>& holder, void* parent, const char* layout,
                     const char* tag, cocos2d::Label*& gold, cocos2d::Label*& diamonds) {
-    WaitUtil::startWaiting(true, nullptr);
+    WaitUtil::startWaiting(true, nullptr, kBossInfoRequest);
     holder.hold(static_cast<cocos2d::Node*>(parent));
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui/allplist/ChallengeBoss.plist");
     view.adopt(new GUILayer());

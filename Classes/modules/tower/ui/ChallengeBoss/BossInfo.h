@@ -86,6 +86,7 @@ int bossFigureOfScene(int bossSceneId);
 // A boss screen's layout loaded into `view` under `parent` (held in `holder`) with the boss art,
 // the wait shown until the info answer; a missing close sprite is logged. Its gold and diamond
 // labels, or false (logged with `tag`) without them.
+constexpr int kBossInfoRequest = 601;
 bool loadBossLayout(HeldRef<GUILayer>& view, HeldRef<cocos2d::Node>& holder, void* parent, const char* layout,
                     const char* tag, cocos2d::Label*& gold, cocos2d::Label*& diamonds);
 

@@ -100,11 +100,13 @@ void BossTips1Mediator::showWarningDialog(int textId, int tickets) {
 }
 
 void BossTips1Mediator::onConfirm(TEvent*) {
-    WaitUtil::startWaiting(true, nullptr);
+    WaitUtil::startWaiting(true, nullptr, kSummonRequest);
     BossSummonRequest request;
     request.set_id(static_cast<uint32_t>(m_bossId));
     request.set_type(static_cast<uint32_t>(m_summonType));
-    ServerTool::getInstance()->send(kSummonRequest, request);
+    // A refused request gets no answer to end the wait.
+    if (ServerTool::getInstance()->send(kSummonRequest, request) <= 0 && WaitUtil::waitingFor() == kSummonRequest)
+        WaitUtil::stopWaiting();
     m_dialog.close();
     onCloseHandler();
 }

@@ -119,7 +119,9 @@ void CallBossUIMediator::inited(void* parent) {
     listen(true);
     BossRaidInfoRequest request;
     request.set_type(kSummonedKind);
-    ServerTool::getInstance()->send(kInfoRequest, request);
+    // A refused request gets no answer to end the wait.
+    if (ServerTool::getInstance()->send(kInfoRequest, request) <= 0 && WaitUtil::waitingFor() == kInfoRequest)
+        WaitUtil::stopWaiting();
 }
 
 void CallBossUIMediator::onCloseHandler() { town()->releaseMediator(kScreen); }
@@ -270,7 +272,7 @@ void CallBossUIMediator::enter() {
         showWarningDialog(kLimitText);
         return;
     }
-    WaitUtil::startWaiting(true, nullptr);
+    WaitUtil::startWaiting(true, nullptr, kCreateRequest);
     sendCreate();
 }
 
@@ -280,7 +282,9 @@ void CallBossUIMediator::sendCreate() {
     BossRaidCreateRequest request;
     request.set_type(kSummonedKind);
     request.set_id(static_cast<uint32_t>(b->id));
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    // A request the endpoint refused, or superseded at once, gets no answer to end the wait.
+    if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && WaitUtil::waitingFor() == kCreateRequest)
+        WaitUtil::stopWaiting();
 }
 
 void CallBossUIMediator::showWarningDialog(int textId) {

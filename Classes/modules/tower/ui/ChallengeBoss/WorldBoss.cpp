@@ -80,7 +80,9 @@ void WorldBossUIMediator::inited(void* parent) {
     listen(true);
     BossRaidInfoRequest request;
     request.set_type(1);
-    ServerTool::getInstance()->send(kInfoRequest, request);
+    // A refused request gets no answer to end the wait.
+    if (ServerTool::getInstance()->send(kInfoRequest, request) <= 0 && WaitUtil::waitingFor() == kInfoRequest)
+        WaitUtil::stopWaiting();
 }
 
 void WorldBossUIMediator::onCloseHandler() { TowerMediatorManager::getInstance()->releaseMediator(kScreen); }

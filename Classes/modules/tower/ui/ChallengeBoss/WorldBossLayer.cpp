@@ -141,11 +141,13 @@ void WorldBossLayerMediator::onEnter1Click(TEvent*) {
         return;
     }
     me->setSceneId(static_cast<uint32_t>(row->bossSceneId));
-    WaitUtil::startWaiting(true, nullptr);
+    WaitUtil::startWaiting(true, nullptr, kCreateRequest);
     BossRaidCreateRequest request;
     request.set_type(kWorldBoss);
     request.set_id(static_cast<uint32_t>(m_bossId));
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    // A refused request, or one superseded at once, gets no answer to end the wait.
+    if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && WaitUtil::waitingFor() == kCreateRequest)
+        WaitUtil::stopWaiting();
 }
 
 void WorldBossLayerMediator::onFrame(TEvent*) {

@@ -89,7 +89,7 @@ void WorldBossRankListMediator::loadInto(cocos2d::Node* parent) {
 void WorldBossRankListMediator::inited() { loadInto(static_cast<cocos2d::Node*>(getTarget())); }
 
 void WorldBossRankListMediator::inited(void* parent, int bossId, int kind) {
-    WaitUtil::startWaiting(true, nullptr);
+    WaitUtil::startWaiting(true, nullptr, kRankRequest);
     m_bossId = bossId;
     loadInto(static_cast<cocos2d::Node*>(parent));
     initTitleByType(kind);
@@ -105,7 +105,8 @@ void WorldBossRankListMediator::inited(void* parent, int bossId, int kind) {
     BossRaidRankRequest request;
     request.set_type(static_cast<uint32_t>(GameServerData::getInstance()->bossKind));
     request.set_id(static_cast<uint32_t>(bossId));
-    ServerTool::getInstance()->send(kRankRequest, request);
+    if (ServerTool::getInstance()->send(kRankRequest, request) <= 0 && WaitUtil::waitingFor() == kRankRequest)
+        WaitUtil::stopWaiting();
 }
 
 void WorldBossRankListMediator::onRankAnswer(TEvent* event) {

@@ -20,6 +20,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/PlayerOthers.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
@@ -70,6 +71,7 @@ WaitCityUIMediator::~WaitCityUIMediator() {
     if (m_listening) {
         TMessage::getInstance()->removeMsg(kFrameTick, m_frameHandle);
         ServerTool::getInstance()->removeMsg(kCreateAnswer, m_answerHandle);
+        TMessage::getInstance()->removeMsg(HeldRequests::kMsgNotResent, m_noAnswerHandle);
         if (m_view != nullptr) {
             m_view->getDispatcher()->removeEventListener("onPauseClick", m_leaveHandle);
             m_view->getDispatcher()->removeEventListener("onAutomClick", m_hideHandle);
@@ -116,6 +118,7 @@ void WaitCityUIMediator::inited() {
 
     TMessage::getInstance()->listenMsg(kFrameTick, m_frameHandle);
     ServerTool::getInstance()->listenMsg(kCreateAnswer, m_answerHandle);
+    TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, m_noAnswerHandle);
     m_view->getDispatcher()->addEventListener("onPauseClick", m_leaveHandle);
     m_view->getDispatcher()->addEventListener("onAutomClick", m_hideHandle);
     m_listening = true;
@@ -182,12 +185,17 @@ void WaitCityUIMediator::askForRaid() {
         if (row.waitSceneId != m_mapConfig->id) continue;
         me()->setSceneId(static_cast<uint32_t>(row.bossSceneId));
         if (IMapInterFace::gameFrameManager != nullptr) IMapInterFace::gameFrameManager->pause();
-        WaitUtil::startWaiting(true, nullptr);
+        WaitUtil::startWaiting(true, nullptr, kCreateRequest);
         BossRaidCreateRequest request;
         request.set_type(1);
         request.set_id(static_cast<uint32_t>(row.id));
-        ServerTool::getInstance()->send(kCreateRequest, request);
         m_asking = true;
+        // A request the endpoint refused, or superseded at once, gets no answer.
+        if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && m_asking) {
+            m_asking = false;
+            WaitUtil::stopWaiting();
+            askAgainLater();
+        }
     }
 }
 
@@ -204,6 +212,18 @@ void WaitCityUIMediator::onBossCreateAnswer(TEvent* event) {
         TowerManager::getInstance()->exitTower(SCENE_BATTLE, false);
         return;
     }
+    askAgainLater();
+}
+
+void WaitCityUIMediator::onNoAnswer(TEvent* event) {
+    const auto* report = event != nullptr ? static_cast<const HeldRequests::NoAnswer*>(event->data) : nullptr;
+    if (report == nullptr || report->id != kCreateRequest || !m_asking) return;
+    m_asking = false;
+    WaitUtil::stopWaiting();
+    askAgainLater();
+}
+
+void WaitCityUIMediator::askAgainLater() {
     // Still in the waiting city: the player's scene is this town again.
     if (m_mapConfig != nullptr) me()->setSceneId(static_cast<uint32_t>(m_mapConfig->id));
     if (IMapInterFace::gameFrameManager != nullptr) IMapInterFace::gameFrameManager->start();

@@ -44,6 +44,9 @@ public:
 
     void onEnterFrame(TEvent* event);
     void onBossCreateAnswer(TEvent* event);
+    // A drop took the creation request with it (933): as a refusal, asked again later.
+    void onNoAnswer(TEvent* event);
+    bool asking() const { return m_asking; }
     void onLeaveClick(TEvent* event);
     void onHideClick(TEvent* event);
 
@@ -57,6 +60,7 @@ private:
     // Seconds until the world boss opens, the delay included; false without a usable row.
     bool secondsLeft(int& left);
     void askForRaid();
+    void askAgainLater();
 
     cocos2d::Label* m_bossLabel = nullptr;
     // A copy: the table store frees its rows when the tables are read again.
@@ -72,6 +76,7 @@ private:
     bool m_listening = false;
     TEventHandle<WaitCityUIMediator> m_frameHandle{this, &WaitCityUIMediator::onEnterFrame};
     TEventHandle<WaitCityUIMediator> m_answerHandle{this, &WaitCityUIMediator::onBossCreateAnswer};
+    TEventHandle<WaitCityUIMediator> m_noAnswerHandle{this, &WaitCityUIMediator::onNoAnswer};
     TEventHandle<WaitCityUIMediator> m_leaveHandle{this, &WaitCityUIMediator::onLeaveClick};
     TEventHandle<WaitCityUIMediator> m_hideHandle{this, &WaitCityUIMediator::onHideClick};
 };

@@ -228,6 +228,12 @@ protected:
         int lost = 1;
         TMessage::getInstance()->sendMsg(906, &lost);
     }
+    // As the link does on a drop: each request out meets its fate (933), then 906.
+    static void dropReported() {
+        fightNS::HeldRequests::instance().setInGame(true);
+        fightNS::HeldRequests::instance().onLinkLost({});
+        linkLost();
+    }
     void answer(uint32_t result) {
         const size_t before = heardOf(706);
         CommonAnswer a;
@@ -262,7 +268,8 @@ TEST_P(GangSkillsQueue, TheSecondTrainingIsChargedItsOwnCost) {
             break;
         case FirstTraining::LostWithTheLink:
             train(d, 0, 1);
-            linkLost();
+            dropReported();
+            held.resendAfterRelogin();  // the re-login kept nothing
             train(d, 1, 2);
             break;
         case FirstTraining::AnswerRefused:
@@ -273,10 +280,7 @@ TEST_P(GangSkillsQueue, TheSecondTrainingIsChargedItsOwnCost) {
             break;
         case FirstTraining::HeldOverADrop:
             train(d, 0, 1);
-            held.dropAll("a drop of this test's own");
-            held.setInGame(true);
-            held.onLinkLost({});  // as the link does on a drop, then 906
-            linkLost();
+            dropReported();
             tool_->m_loginGate.store(false);  // the new link waits for its login
             tapNode(d->skill(1)->button);
             ASSERT_EQ(held.kept().size(), 1u);

@@ -241,6 +241,12 @@ protected:
         int lost = 1;
         TMessage::getInstance()->sendMsg(906, &lost);
     }
+    // As the link does on a drop: each request out meets its fate (933), then 906.
+    static void dropReported() {
+        fightNS::HeldRequests::instance().setInGame(true);
+        fightNS::HeldRequests::instance().onLinkLost({});
+        linkLost();
+    }
     void answer(uint32_t result) {
         const size_t before = heard_.withId(341).size();
         CommonAnswer a;
@@ -271,7 +277,8 @@ TEST_P(GangStoreQueue, TheSecondPurchaseIsChargedItsOwnPrice) {
         case FirstPurchase::LostWithTheLink:
             buyFromCell(0);
             waitSent(340, 1);
-            linkLost();
+            dropReported();
+            held.resendAfterRelogin();  // the re-login kept nothing
             buyFromCell(1);
             break;
         case FirstPurchase::AnswerRefused:
@@ -284,10 +291,7 @@ TEST_P(GangStoreQueue, TheSecondPurchaseIsChargedItsOwnPrice) {
         case FirstPurchase::HeldOverADrop:
             buyFromCell(0);
             waitSent(340, 1);
-            held.dropAll("a drop of this test's own");
-            held.setInGame(true);
-            held.onLinkLost({});  // as the link does on a drop, then 906
-            linkLost();
+            dropReported();
             tool_->m_loginGate.store(false);  // the new link waits for its login
             buyFromCell(1);
             ASSERT_EQ(held.kept().size(), 1u);

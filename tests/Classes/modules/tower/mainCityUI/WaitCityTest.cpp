@@ -19,6 +19,7 @@
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
+#include "game/HeldRequests.h"
 #include "engine/ControlButton.h"
 #include "engine/Sprite.h"
 #include "framework/comm/FakeClock.h"
@@ -266,6 +267,34 @@ TEST_F(WaitCityTest, ARefusalMovesTheCountdownTenSecondsAndAsksAgainBelowThirty)
     tick();
     EXPECT_EQ(bossText(city), "Opens in 00:29");
     EXPECT_EQ(requests().size(), 2u);
+}
+
+// The link drops while the creation request is out: the re-login re-creates nothing for the
+// city, so the request is reported at once; the indicator goes and takes touches no more, the
+// clock runs again, and the city asks again as after a refusal.
+TEST_F(WaitCityTest, ADropWhileTheRequestIsOutEndsTheWaitAndAsksAgainLater) {
+    server_.battle().setMode(kCreate, BattleAnswers::Mode::Withhold);
+    WaitCityUIMediator* city = open();
+    at(19, 59, 40);
+    tick();
+    ASSERT_TRUE(spinnerShown());
+    ASSERT_EQ(requests().size(), 1u);
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    const bool wasInGame = held.inGame();
+    held.setInGame(true);
+    held.onLinkLost({});  // as the link reports the drop, then 906
+    int lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    held.resendAfterRelogin();  // the re-login is done; nothing was kept
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_FALSE(city->asking());
+    EXPECT_TRUE(clock_->isRunning());
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kWaitingCity));
+    EXPECT_EQ(city->getOpeningDelay(), 15);
+    later(6);  // 29 left with the longer delay
+    tick();
+    EXPECT_EQ(requests().size(), 2u);
+    held.setInGame(wasInGame);
 }
 
 // The map table is read again while the city is open (its rows freed and made anew): the

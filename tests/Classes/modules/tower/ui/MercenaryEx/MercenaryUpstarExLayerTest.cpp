@@ -4,6 +4,8 @@
 // window (and a refused or foreign one that does not), the chip sources and the closing touches.
 #include <gtest/gtest.h>
 
+#include "game/HeldRequests.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "MaChaiUpgradeRequest.pb.h"
 #include "comm/TMessage.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryUpstarExLayer.h"
 #include "support/HolderRows.h"
@@ -191,12 +194,22 @@ TEST_F(UpstarTest, OneStarUpIsOutAtATimeUntilItsAnswerOrALostLink) {
     flushed();
     EXPECT_EQ(sentCount(159), 2u) << "the answer opens the button again";
     waitHeard(160, 2);
-    // A link that dropped with the request out never answers it.
+    // A link that dropped with the request out never answers it: the drop reports it failed.
     server_.social().setMode(159, AnswerMode::Withhold);
     press(layer_->view(), "onUpClick");
     flushed();
     int lost = 1;
     TMessage::getInstance()->sendMsg(906, &lost);
+    press(layer_->view(), "onUpClick");
+    flushed();
+    EXPECT_EQ(sentCount(159), 3u) << "the drop alone says nothing of this request";
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    const bool wasInGame = held.inGame();
+    held.setInGame(true);
+    held.onLinkLost({});  // as the link reports the drop
+    TMessage::getInstance()->sendMsg(906, &lost);
+    held.resendAfterRelogin();  // the re-login is done; nothing was kept
+    held.setInGame(wasInGame);
     press(layer_->view(), "onUpClick");
     flushed();
     EXPECT_EQ(sentCount(159), 4u);
