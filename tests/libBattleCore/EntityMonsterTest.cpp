@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BattleBufManager.h"
 #include "BattleSyncFixture.h"
@@ -23,6 +25,8 @@
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Node.h"
+#include "engine/FileUtils.h"
+#include "engine/GLContext.h"
 #include "engine/GLProgram.h"
 #include "engine/GLProgramCache.h"
 #include "engine/GLProgramState.h"
@@ -610,7 +614,17 @@ TEST_F(FighterTest, TheShadowIsScaledByTheRoleWidth) {
 // With the game's programs loaded, the shadow and the HP bar draw with the bodies' program, so a
 // fighter's three parts can share one call.
 TEST_F(FighterTest, TheShadowAndTheBarDrawWithTheBodiesProgram) {
+    // The programs stay in the process's program cache: they are built from the sample shader
+    // files, as the start-up builds them, or a later test's sprites would draw with programs that
+    // draw nothing. The search paths are given back.
+    cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
+    const std::vector<std::string> paths = files->getSearchPaths();
+    const char* root = std::getenv("GAME_SOURCE_DIR");
+    ASSERT_NE(root, nullptr);
+    files->addSearchPath(std::string(root) + "/tools/sample_data/files/", false);
     GLProgramCreator::init();
+    files->setSearchPaths(paths);
+    if (cocos2d::GLContext::getInstance()->isAvailable()) ASSERT_TRUE(GLProgramCreator::allBuilt());
     cocos2d::GLProgram* bodies = cocos2d::GLProgramCache::getInstance()->getGLProgram(GLProgramCreator::SPRITE_DEFAULT);
     ASSERT_NE(bodies, nullptr);
     EntityMonster& f = fighter();

@@ -117,6 +117,11 @@ BattleManager::BattleManager() {
     tool->listenMsg(kRaidAiCommand, m_aiCommandHandle);
 }
 
+// Here, where the script's type is whole.
+BattleManager::~BattleManager() = default;
+
+void BattleManager::setMapScript(std::unique_ptr<MapBehaviorManager> script) { m_mapScript = std::move(script); }
+
 void BattleManager::initBattle(cocos2d::Node* root) {
     const tagMapSet* map = ownMapRow();
     m_root = root;
@@ -136,6 +141,8 @@ void BattleManager::initBattle(cocos2d::Node* root) {
         sendEmpty(kBattleData);
     }
     deleteLoadingScreen();
+    // A battle that went without its exit left its script: this one runs its own.
+    m_mapScript.reset();
     m_loading = new GameSceneLoaderMediator();
     m_loading->registerTarget(root);
     if (FightCompressData* record = IBattleInterface::fightCompressData) {
@@ -262,7 +269,7 @@ void BattleManager::onResLoaded(TEvent*) {
     if (CMediator* hud = BattleMediatorManager::getInstance()->getMediator(0, true)) hud->registerTarget(m_root);
 
     if (m_mapScript == nullptr) {
-        m_mapScript = new MapBehaviorManager();
+        m_mapScript = std::make_unique<MapBehaviorManager>();
         m_mapScript->runMapAI(m_mapScriptName);
     }
     const tagMapSet* row = ownMapRow();
@@ -427,8 +434,7 @@ void BattleManager::exitBattle() {
     if (entities != nullptr && entities->getPlayer() != nullptr) {
         if (BattleBufManager* buffs = entities->getPlayer()->getBufManager()) buffs->clearBuf();
     }
-    delete m_mapScript;
-    m_mapScript = nullptr;
+    m_mapScript.reset();
     MapManager* map = IMapInterFace::mapManager;
     if (map != nullptr && map->getBattleHolder() != nullptr) map->getBattleHolder()->removeFromParent();
     clear();
@@ -449,6 +455,7 @@ void BattleManager::onLayerGone(cocos2d::Node* layer) {
     GameDebugger::sendLog(kLogTag, 0, "the battle's layer went without leaving the battle: its load is called off");
     TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
     if (loadingHere) deleteLoadingScreen();
+    m_mapScript.reset();
     m_root = nullptr;
 }
 

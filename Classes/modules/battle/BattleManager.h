@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "comm/SingletonHolder.h"
@@ -18,8 +19,9 @@ struct st_GameLoaderStruct;
 
 // Carries one battle from its start to its end: asks for the battle's data, hands the loading
 // screen what the battle needs, builds the map and starts the stage script, the clock and the
-// input once loaded, and frees it all on exit. One for the process, never destroyed. Main
-// thread only.
+// input once loaded, and frees it all on exit. One for the process, never destroyed, so it owns
+// the stage script of the battle under way and frees it whenever that battle goes. Main thread
+// only.
 class BattleManager {
 public:
     static constexpr int kBattleData = 86;
@@ -37,6 +39,7 @@ public:
     static BattleManager* getInstance() { return SingletonHolder<BattleManager>::Instance(); }
 
     BattleManager();
+    ~BattleManager();
     BattleManager(const BattleManager&) = delete;
     BattleManager& operator=(const BattleManager&) = delete;
 
@@ -56,7 +59,8 @@ public:
     void restartBattle();
     void exitBattleBackToLogin();
     // The battle's layer is going. A load still bound to it is called off, so its end does not
-    // build the battle on a freed layer; a battle left without exitBattle is logged.
+    // build the battle on a freed layer, and the battle's stage script goes with it; a battle
+    // left without exitBattle is logged.
     void onLayerGone(cocos2d::Node* layer);
 
     int getDeadMonsterNum();
@@ -68,9 +72,9 @@ public:
 
     cocos2d::Node* getRoot() const { return m_root; }
     GameSceneLoaderMediator* getLoadingScreen() const { return m_loading; }
-    MapBehaviorManager* getMapScript() const { return m_mapScript; }
-    // Hands the session a running script it did not start (the session deletes it on exit).
-    void setMapScript(MapBehaviorManager* script) { m_mapScript = script; }
+    MapBehaviorManager* getMapScript() const { return m_mapScript.get(); }
+    // Hands the session a running script it did not start; one handed earlier is freed.
+    void setMapScript(std::unique_ptr<MapBehaviorManager> script);
     const std::string& getMapScriptName() const { return m_mapScriptName; }
     Entity* getBoss() const { return m_boss; }
 
@@ -82,7 +86,7 @@ private:
 
     cocos2d::Node* m_root = nullptr;
     GameSceneLoaderMediator* m_loading = nullptr;
-    MapBehaviorManager* m_mapScript = nullptr;
+    std::unique_ptr<MapBehaviorManager> m_mapScript;
     std::string m_mapScriptName;
     Entity* m_boss = nullptr;
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +23,7 @@
 #include "GameFrameManager.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
+#include "MapBehaviorManager.h"
 #include "MapHolder.h"
 #include "MapManager.h"
 #include "RootInner.h"
@@ -315,6 +318,68 @@ TEST_F(BattleSession, ABattleLayerGoneWhileLoadingTakesItsLoadWithIt) {
     for (int i = 0; i < 3; ++i) step();
     EXPECT_EQ(server_.receivedWithId(693).size(), started);
     EXPECT_EQ(session()->getMapScript(), nullptr);
+}
+
+// A stage script that counts the live ones: the battle manager is never destroyed, so a script
+// it lets go of without freeing would only be seen as a leak when the process ends.
+class CountedScript : public fightNS::MapBehaviorManager {
+public:
+    CountedScript() { ++live; }
+    ~CountedScript() override { --live; }
+    static int live;
+};
+int CountedScript::live = 0;
+
+// Map 903's load takes a few frames after its data answer: each way out is taken mid-load, and
+// once built, with a script the battle manager holds.
+TEST_F(BattleSession, TheStageScriptGoesWithItsBattleWhicheverWayItGoes) {
+    me()->setSceneId(903);
+    fightNS::GameMusicTool::bgmOpen = false;
+    DispatchRecorder heard;
+    heard.listen(87);
+    // Every data request answered: a late answer would start a load in the next case.
+    size_t asked = 0;
+    auto start = [&] {
+        session()->initBattle(layer_);
+        ++asked;
+    };
+    auto answered = [&] { return pump([&] { return heard.entries.size() == asked; }); };
+    struct Case {
+        const char* name;
+        bool load;  // the battle is built before it goes
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"another script handed over", false,
+         [] { session()->setMapScript(std::make_unique<fightNS::MapBehaviorManager>()); }},
+        {"no script handed over", false, [] { session()->setMapScript(nullptr); }},
+        {"the battle left", false, [] { session()->exitBattle(); }},
+        {"a new battle started", false, start},
+        {"the battle's layer gone", false, [this] { session()->onLayerGone(layer_); }},
+        {"the built battle's layer gone", true, [this] { session()->onLayerGone(layer_); }},
+        {"the built battle left", true, [] { session()->exitBattle(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        ASSERT_TRUE(answered());
+        ASSERT_NE(session()->getLoadingScreen(), nullptr) << "the load ended before the script was handed over";
+        session()->setMapScript(std::make_unique<CountedScript>());
+        ASSERT_EQ(CountedScript::live, 1);
+        if (c.load) {
+            // The load's end, as the loading screen posts it.
+            TMessage::getInstance()->sendMsg(fightNS::GameSceneLoaderMediator::kMsgLoaded);
+            ASSERT_EQ(session()->getLoadingScreen(), nullptr);
+            ASSERT_EQ(session()->getRoot(), layer_);
+            // The built battle runs the script it was handed, not a second one.
+            ASSERT_NE(dynamic_cast<CountedScript*>(session()->getMapScript()), nullptr);
+        }
+        c.leave();
+        EXPECT_EQ(CountedScript::live, 0);
+        session()->exitBattle();
+        ASSERT_TRUE(answered());
+        ASSERT_EQ(CountedScript::live, 0);
+    }
 }
 
 TEST_F(BattleSession, TheHostNoticeMakesThisClientHostOnSharedMapsOnly) {

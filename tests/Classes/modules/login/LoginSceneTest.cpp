@@ -3,6 +3,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "IBattleInterface.h"
+#include "IMapInterFace.h"
 #include "TableFileWriter.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
@@ -32,6 +34,43 @@ namespace {
 struct MessageCount {
     void onMessage(TEvent*) { ++count; }
     int count = 0;
+};
+
+// The battle and map service slots. The first scene of a process creates the services and points
+// the slots at them for good; the services stay the process's, the slots are put back, or a later
+// test would find, say, an entity manager where it set none.
+struct ServiceSlots {
+    using B = fightNS::IBattleInterface;
+    using M = fightNS::IMapInterFace;
+    ServiceSlots()
+        : entities(B::entityManager), viewport(B::viewport), brains(B::brainGroup), pools(B::battleSyncStruct),
+          record(B::fightCompressData), clock(M::gameFrameManager), cache(M::loadDataCache),
+          secondCache(M::loadZhuizhaiDataCache), map(M::mapManager), holder(M::entityHolder),
+          secondHolder(M::zhuizhaiEntityHolder) {}
+    ~ServiceSlots() {
+        B::entityManager = entities;
+        B::viewport = viewport;
+        B::brainGroup = brains;
+        B::battleSyncStruct = pools;
+        B::fightCompressData = record;
+        M::gameFrameManager = clock;
+        M::loadDataCache = cache;
+        M::loadZhuizhaiDataCache = secondCache;
+        M::mapManager = map;
+        M::entityHolder = holder;
+        M::zhuizhaiEntityHolder = secondHolder;
+    }
+    fightNS::EntityManager* entities;
+    fightNS::ViewPortManager* viewport;
+    fightNS::BrainGroup* brains;
+    fightNS::BattleServerData* pools;
+    fightNS::FightCompressData* record;
+    fightNS::GameFrameManager* clock;
+    fightNS::LoadDataCache* cache;
+    fightNS::LoadDataCache* secondCache;
+    fightNS::MapManager* map;
+    cocos2d::Node* holder;
+    cocos2d::Node* secondHolder;
 };
 
 // A map table of three rows (ids 101 and 103 daily stages of type 2) put before the sample
@@ -70,6 +109,7 @@ protected:
         return scene->getChildByTag(LoginScene::kScreenLayerTag);
     }
 
+    ServiceSlots slots_;
     TempDir dir_;
     MessageCount shownCount_;
     TEventHandle<MessageCount> shown_{&shownCount_, &MessageCount::onMessage};

@@ -27,6 +27,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -147,6 +148,10 @@ protected:
         // The drop opens the battle interface's reconnect dialog on this director's layers: the
         // battle screens go now, while their views live, not with the kept scene later.
         fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        // A battle entered is left, its load (which may end in these last frames) and stage
+        // script with it: the battle manager outlives the test.
+        if (GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_BATTLE)
+            fightNS::BattleManager::getInstance()->exitBattle();
         keepTheManagersScene();
     }
     // Opens the screen and lets the side-service requests its opening started end; without

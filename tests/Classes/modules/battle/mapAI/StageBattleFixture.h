@@ -113,15 +113,16 @@ protected:
         trees_ = cache_->getProtoBufDataCache()->getMapAIData();
         ASSERT_NE(trees_, nullptr);
         fightNS::installMapScriptServices();
-        script_ = std::make_unique<fightNS::MapBehaviorManager>();
-        fightNS::BattleManager::getInstance()->setMapScript(script_.get());
+        auto script = std::make_unique<fightNS::MapBehaviorManager>();
+        script_ = script.get();
+        fightNS::BattleManager::getInstance()->setMapScript(std::move(script));
         for (int id : kHeard) TMessage::getInstance()->listenMsg(id, heardHandle_);
     }
 
     void TearDown() override {
         for (int id : kHeard) TMessage::getInstance()->removeMsg(id, heardHandle_);
         fightNS::BattleManager::getInstance()->setMapScript(nullptr);
-        script_.reset();
+        script_ = nullptr;
         // Die finishes still pending would fire in a later test on fighters the pool lent again.
         for (int i = 0; i < 4; ++i) frame(0.6f);
         EnterFrameManager::start();
@@ -318,7 +319,8 @@ protected:
     fightNS::BattleServerData pools_;
     fightNS::BrainGroup brains_;
     toolData::behavior::BehaviorsSetD* trees_ = nullptr;
-    std::unique_ptr<fightNS::MapBehaviorManager> script_;
+    // The battle manager's: it goes with the battle (the tear-down's at the latest).
+    fightNS::MapBehaviorManager* script_ = nullptr;
     TestBattleServices services_;
     std::unique_ptr<fightNS::LoadDataCache>& cache_ = services_.cache;
     std::unique_ptr<fightNS::MapManager>& map_ = services_.map;

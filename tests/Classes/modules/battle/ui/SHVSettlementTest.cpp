@@ -441,7 +441,7 @@ TEST_F(TowerResult, TheStartNoticeOfTheLayerAskedForSetsTheSceneAndRestartsTheBa
     screen->getView()->getDispatcher()->dispatchEventWith("onChallengClick");
     ASSERT_TRUE(waitSent(51, 1));
     // The restart ends this battle, its stage script with it.
-    fightNS::BattleManager::getInstance()->setMapScript(script_.release());
+    script_ = nullptr;
     const size_t asked = sent(86);
     RaidStartNotify start;
     start.set_hosttype(0);
