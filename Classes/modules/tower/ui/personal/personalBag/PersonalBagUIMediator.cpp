@@ -157,6 +157,10 @@ void PersonalBagUIMediator::inited() {
         scrollToTop();
     }
     m_useAll = false;
+    m_use.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        m_useItem = 0;
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+    });
     registerListeners(true);
 }
 
@@ -412,7 +416,10 @@ void PersonalBagUIMediator::sendUse(int serverPos, int ext1, bool countOne, int 
     request.set_pos(static_cast<uint32_t>(serverPos));
     request.set_ext1(static_cast<uint32_t>(ext1));
     if (countOne) request.set_num(1);
-    if (m_use.send(kUse, request)) m_useItem = itemId;
+    if (m_use.locked()) return;
+    // Kept even when the link refuses it, as the tip buttons read it: the use was asked.
+    m_useItem = itemId;
+    m_use.send(kUse, request);
 }
 
 void PersonalBagUIMediator::itemUse() {
@@ -541,6 +548,7 @@ void PersonalBagUIMediator::onItemUse(TEvent* event) {
     // Only the answer to this bag's own use: the popups and screens that also use items hear it too.
     if (!m_use.locked() || static_cast<int>(a->id()) != m_useItem) return;
     m_use.release();
+    m_useItem = 0;
     if (m_useAll) return;
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onItemUse", __LINE__, static_cast<int>(a->result()));

@@ -101,7 +101,7 @@ public:
     cocos2d::extension::ScrollView* scrollView() const { return m_scroll; }
     int tab() const { return m_tab; }
     // The item of this bag's use request (194) still waiting for its answer; 0 for none.
-    int useOut() const { return m_use.locked() ? m_useItem : 0; }
+    int useOut() const { return m_useItem; }
     // The cells of the tab shown.
     std::vector<Slot*> currentCells() const;
     const std::vector<Slot*>& cellsOf(ITEMTYPE type) const;
@@ -123,7 +123,7 @@ private:
     std::array<std::vector<Slot*>, 3> m_cells;
     int m_tab = kTabEquip;
     RequestLock m_use;      // one use out at a time
-    int m_useItem = 0;      // the item of the use request out
+    int m_useItem = 0;      // the item of the use asked and not answered, 0 none
     RequestLock m_returns;  // a sale or a decomposition, one out at a time
     bool m_listening = false;
 
