@@ -164,7 +164,7 @@ bool RankAnswers::notice(uint16_t id, std::string& body) const {
     return true;
 }
 
-std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) {
+std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body, uint32_t playerCapacity) {
     if (requestId == 358 || requestId == 360) {
         std::lock_guard<std::mutex> lock(m_mutex);
         RankWorld::Competition& c = m_world.competition;
@@ -175,12 +175,20 @@ std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const st
         FightGetRewardAnswer a;
         a.set_result(requestId == 358 ? c.answerResult : c.claimResult);
         a.set_rewardid(c.rewardid);
+        if (requestId == 360 && c.claimResult == 0)
+            givePurse(competitionEarnsFirstReward(c.fc, playerCapacity) ? c.firstPlace : c.secondPlace);
         return PlayerWorldAnswers::framesFor(requestId + 1, a.SerializeAsString(), modeOf(requestId));
     }
     if (requestId == kChampions || requestId == kWorship || requestId == kPublish) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (requestId == kChampions) return PlayerWorldAnswers::framesFor(655, championsOf(m_world), modeOf(requestId));
-        if (requestId == kWorship) return PlayerWorldAnswers::framesFor(657, worshipped(m_world, body), modeOf(requestId));
+        if (requestId == kWorship) {
+            const std::string built = worshipped(m_world, body);
+            RankFirstAnswer a;
+            // A worship pays the diamonds its answer names.
+            if (a.ParsePartialFromString(built) && a.result() == 0) movePurse(38, a.diamond());
+            return PlayerWorldAnswers::framesFor(657, built, modeOf(requestId));
+        }
         return PlayerWorldAnswers::framesFor(659, published(m_world, body), modeOf(requestId));
     }
     if (requestId != kRequest) return {};

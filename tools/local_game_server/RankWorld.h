@@ -45,6 +45,9 @@ struct RankWorld {
         uint64_t playerid = 0;  // the challenger
         // The answers to the challenge taken (358 -> 359) and to the reward claimed (360 -> 361).
         uint32_t answerResult = 0, claimResult = 0;
+        // What a granted claim (360) gives: the first place's with a capacity above `fc`, else
+        // the second's.
+        PurseReward firstPlace, secondPlace;
         // Not 0: a challenge taken (an accepted 358) starts the competition, so that it ends that
         // many seconds after the answer; later pushes tell it running.
         uint32_t endsAfterTaken = 0;
@@ -58,7 +61,8 @@ struct RankWorld {
 
 class RankAnswers : public AreaAnswers<RankWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // `playerCapacity` is the player's fighting capacity (43), which places it in the competition.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint32_t playerCapacity = 0);
     // The body of the competition notice (355) from the world; false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };
