@@ -35,7 +35,7 @@ namespace {
 constexpr size_t kHeader = 10;
 constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
 constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
-constexpr uint32_t kCapacityAttr = 43;  // the player's fighting capacity
+constexpr uint32_t kLevelAttr = 41, kJobAttr = 42;
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
@@ -484,7 +484,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             carnivalTempBag(id);
-            for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body, m_world.world().attrs[kCapacityAttr])) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body, rankedPlayer(role))) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_teams.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_debt.answer(id, body)) answers.push_back(f);
@@ -581,6 +581,23 @@ void LocalGameServer::carnivalTempBag(uint16_t id) {
     const ActivityWorld activity = m_activities.world();
     if (id == kDraw && activity.carnivalDrawResult == 0) m_holdings.addTempItems(activity.carnivalDrawItems);
     if (id == kMove && activity.tempBagMoveResult == 0) m_holdings.emptyTempBag();
+}
+
+RankWorld::Entry LocalGameServer::rankedPlayer(uint64_t role) const {
+    const PlayerWorld world = m_world.world();
+    auto attr = [&world](uint32_t id) {
+        const auto it = world.attrs.find(id);
+        return it == world.attrs.end() ? 0u : it->second;
+    };
+    RankWorld::Entry e;
+    e.playerid = role;
+    e.name = PlayerWorldAnswers::nameOf(world, role);
+    e.score = PlayerWorldAnswers::capacityOf(world);
+    e.level = attr(kLevelAttr);
+    e.job = attr(kJobAttr);
+    e.avatarid = attr(kAvatarAttr);
+    e.wingid = attr(kWingAttr);
+    return e;
 }
 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }

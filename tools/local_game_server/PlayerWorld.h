@@ -161,6 +161,10 @@ public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId);
     // The enter-game answer's body for a role (result 0; the server sets a failing result).
     std::string enterGameBody(uint64_t playerId, uint32_t result) const;
+    // The role's name as the enter-game answer gives it, and its fighting capacity (43): the
+    // weighted sum of its attributes the tables give.
+    static std::string nameOf(const PlayerWorld& world, uint64_t playerId);
+    static uint32_t capacityOf(const PlayerWorld& world);
 
     // The requests of this area, in the order the table lists them.
     static std::vector<uint16_t> requestIds();

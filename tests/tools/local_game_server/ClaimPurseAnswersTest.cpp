@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       w.competition.secondPlace = {8000, 20};
                       s.ranks().setWorld(w);
                       PlayerWorld p = s.playerWorld().world();
-                      p.attrs[43] = 6000;
+                      p.attrs[2] = 6000;  // attack alone weighs in the capacity
                       s.playerWorld().setWorld(p);
                   },
                   360, empty, 9000, 120},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       w.competition.secondPlace = {8000, 20};
                       s.ranks().setWorld(w);
                       PlayerWorld p = s.playerWorld().world();
-                      p.attrs[43] = 6001;
+                      p.attrs[2] = 6001;
                       s.playerWorld().setWorld(p);
                   },
                   360, empty, 21000, 150},
