@@ -28,11 +28,12 @@
 #include "SceneRemovePlayerNotify.pb.h"
 #include "SkillListAnswer.pb.h"
 
-// The first 50 experience short of level 6; two more free ones of level 1 to be swallowed; each
-// at the capacity the tables give.
+// The first 50 experience short of level 6; three free ones of level 1 of a kind not placed (the
+// chooser's first card can join the slots), two of them to be swallowed; each at the capacity
+// the tables give.
 std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
     std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}},
-                                 {101003, 1, 0, 0, 0, 0, {}}, {101002, 1, 0, 1, 0, 0, {}}};
+                                 {101003, 1, 0, 0, 0, 0, {}}, {101003, 1, 0, 0, 0, 0, {}}};
     for (uint32_t i = 0; i < out.size(); ++i) {
         out[i].pos = i + 1;
         out[i].fc = sample_data::sampleHenchmanCapacity(static_cast<int>(out[i].id), static_cast<int>(out[i].lv), static_cast<int>(out[i].star));

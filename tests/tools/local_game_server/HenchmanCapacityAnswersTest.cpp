@@ -34,7 +34,7 @@ TEST_F(HenchmanCapacity, TheDefaultHenchmenComeAtTheFormulasCapacity) {
         {101002, 3, 0, 65},   // 50 + 3 * 5
         {101003, 1, 0, 44},   // 40 + 4
         {101003, 1, 0, 44},
-        {101002, 1, 0, 55},
+        {101003, 1, 0, 44},
     };
     const MaChaiListAnswer a = list();
     ASSERT_EQ(a.data_size(), 5);
