@@ -245,7 +245,11 @@ std::vector<PhasedRun::Phase> henchmanLevelUpPhases(PhasedRun& run) {
          [&run] { return run.touch(levelUp()->node("levelUpBt"), "the level-up's swallow button"); },
          [levelled] {
              const MercenaryInfoEx* r = levelled->henchman;
-             if (r->lv <= levelled->lv || r->fc == levelled->fc || !levelUp()->pick().empty()) return false;
+             if (r->lv <= levelled->lv || !levelUp()->pick().empty()) return false;
+             // The capacity the tables' formula gives at the new level, and more than the served one before.
+             fightNS::MercenaryManagerEx* henchmen = fightNS::MercenaryManagerEx::getInstance();
+             const int formula = static_cast<int>(henchmen->getHelper()->getFightCapacityEx(r->id, r->lv, r->star_lv));
+             if (r->fc != formula || r->fc <= levelled->fc) return false;
              for (const MercenaryInfoEx* left : fightNS::MercenaryManagerEx::getInstance()->getMercenaryInfoList(r->dan))
                  for (const auto& [id, pos] : levelled->swallowed)
                      if (left->id == id && left->pos == pos) return false;

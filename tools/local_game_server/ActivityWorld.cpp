@@ -1,5 +1,6 @@
 #include "ActivityWorld.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <algorithm>
@@ -257,6 +258,11 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::worship(uint16_t requestId)
     if (m_world.worshipResult != 0) return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));
     const std::vector<float>& rates = m_world.worshipRates;
     const float rate = rates.empty() ? 0.0f : rates[std::min<size_t>(done, rates.size() - 1)];
+    if (!m_world.worshipPrices.empty()) {
+        const uint32_t price = m_world.worshipPrices[std::min<size_t>(done, m_world.worshipPrices.size() - 1)];
+        movePurse(38, -static_cast<int64_t>(price));
+        movePurse(38, static_cast<int64_t>(std::lround(static_cast<double>(price) * rate)));
+    }
     a.set_id(++done);
     a.set_diamond(rate);
     frames = PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), serialized(a), modeOf(requestId));

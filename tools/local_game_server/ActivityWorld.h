@@ -52,6 +52,9 @@ struct ActivityWorld {
     uint32_t worshipResult = 0;
     std::map<uint16_t, uint32_t> worshipsDone;  // by count ask
     std::vector<float> worshipRates = {2.0f};
+    // A granted worship takes its price in diamonds (the k-th worship the k-th price, the last
+    // one repeats; none: free) and gives the price times the multiplier drawn.
+    std::vector<uint32_t> worshipPrices;
     std::string worshipper = "local";
     uint32_t worshipperVip = 0;
     uint64_t worshipperId = 0;

@@ -180,7 +180,10 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
         case 635: {
             CommonAnswer a;
             a.set_result(w.towerClaimResult);
-            if (w.towerClaimResult == 0) w.towerTs = static_cast<uint32_t>(std::time(nullptr));
+            if (w.towerClaimResult == 0) {
+                w.towerTs = static_cast<uint32_t>(std::time(nullptr));
+                givePurse(w.towerAward);
+            }
             return PlayerWorldAnswers::framesFor(636, bytesOf(a), modeOf(requestId));
         }
         case 637: {

@@ -53,6 +53,7 @@ struct CityWorld {
     uint64_t bossRankPlayer = 0;
     uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
     uint32_t towerRankResult = 0, towerClaimResult = 0;
+    PurseReward towerAward;  // what a granted claim (635) gives
     // 698
     uint32_t summonedBoss = 31, summonedType = 2;
     std::string summonedName = "Gorm";

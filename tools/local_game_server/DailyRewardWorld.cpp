@@ -9,6 +9,19 @@ namespace {
 
 constexpr uint16_t kStatus = 210, kSignIn = 212, kClaim = 214;
 constexpr uint32_t kRefused = 9;
+constexpr uint32_t kGoldItem = 83300, kDiamondItem = 87300;
+
+// What a granted request of `requestId` gives, with the world as it stands after it.
+PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId) {
+    PurseReward r;
+    if (requestId == kClaim && w.online >= 1 && w.online <= w.loginDayRewards.size()) r = w.loginDayRewards[w.online - 1];
+    if (requestId == kSignIn && w.sign >= 1 && w.sign <= w.itemid.size() && w.sign <= w.itemnum.size()) {
+        const uint32_t item = w.itemid[w.sign - 1], count = w.itemnum[w.sign - 1];
+        if (item == kGoldItem) r.gold = count;
+        if (item == kDiamondItem) r.diamonds = count;
+    }
+    return r;
+}
 
 std::string status(const DailyRewardWorld& w, uint32_t result) {
     GetDailyRewardAnswer a;
@@ -54,6 +67,8 @@ std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t reque
     // The interface keeps answer() const; the record it moves is this area's own.
     DailyRewardWorld& world = const_cast<DailyRewardAnswers*>(this)->m_world;
     const uint32_t result = mode == Mode::Withhold ? world.result : apply(world, requestId);
+    if (mode != Mode::Withhold && result == 0 && requestId != kStatus)
+        const_cast<DailyRewardAnswers*>(this)->givePurse(rewardOf(world, requestId));
     // Each answer's id follows its request's.
     return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), status(m_world, result), mode);
 }

@@ -17,6 +17,9 @@ struct DailyRewardWorld {
     uint32_t onlinereceive = 0;  // non-zero: a day to claim; 7 or more hides the menu's icon
     // One entry per day of the month, day 1 first.
     std::vector<uint32_t> itemid, itemnum, viplist;
+    // What each login day's claim gives, day 1 first (a day past the list gives nothing). A
+    // sign-in day's gold (item 83300) and diamonds (87300) go into the purse too.
+    std::vector<PurseReward> loginDayRewards;
 };
 
 class DailyRewardAnswers : public AreaAnswers<DailyRewardWorld> {

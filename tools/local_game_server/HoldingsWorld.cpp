@@ -837,6 +837,7 @@ std::string levelRewardState(const HoldingsWorld& w) {
 // A level-reward package claimed (299 -> 300): only the ready one, which becomes the last
 // claimed with none ready after it, told as the level-reward state (301) after the answer; any
 // other id is refused with 1, changing nothing.
+constexpr uint16_t kAchievementCollect = 218;
 constexpr uint16_t kLevelRewardClaim = 299, kLevelRewardAnswer = 300, kLevelRewardState = 301;
 constexpr uint32_t kLevelRewardRefused = 1;
 
@@ -883,7 +884,15 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
-        return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body), mode);
+        const std::string built = r.build(m_world, body);
+        if (requestId == kAchievementCollect) {
+            AchievementListAnswer collected;
+            if (collected.ParsePartialFromString(built) && collected.result() == 0) {
+                auto reward = m_world.achievementRewards.find(collected.id());
+                if (reward != m_world.achievementRewards.end()) givePurse(reward->second);
+            }
+        }
+        return PlayerWorldAnswers::framesFor(r.answer, built, mode);
     }
     return {};
 }

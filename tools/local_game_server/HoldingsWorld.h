@@ -311,6 +311,8 @@ struct HoldingsWorld {
     uint32_t titleWearResult = 0;
     uint32_t titleTakeOffResult = 0;
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
+    // What collecting an achievement (218) gives, by its id; one not listed gives nothing.
+    std::map<uint32_t, PurseReward> achievementRewards;
     // Hunting fate stones: a hunt puts `seeds` (id, level) on the field (bag 7) at its free places
     // and charges `huntGold` of its level; picking up moves field stones but the junk 8001 into the
     // stone bag (5) while it holds fewer than 24, refusing a full bag with kStoneBagFull; a sale

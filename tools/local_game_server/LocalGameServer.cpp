@@ -35,6 +35,7 @@ namespace {
 constexpr size_t kHeader = 10;
 constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
 constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
+constexpr uint32_t kLevelAttr = 41, kJobAttr = 42;
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
@@ -483,15 +484,20 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             carnivalTempBag(id);
-            for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body, rankedPlayer(role))) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_teams.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_debt.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_debt.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_shop.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_shop.takeCharges()) answers.push_back(spend(attr, amount, role));
-            for (const auto& [attr, amount] : m_shop.takeGains())
-                answers.push_back(setRoleAttr(m_world, attr, m_world.world().attrs[attr] + amount, role));
+            for (const auto& [attr, amount] : m_shop.takeGains()) answers.push_back(movePurse(attr, amount, role));
+            // What the claims and rewards answered above give or take.
+            for (const auto& [attr, change] : m_dailyRewards.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_holdings.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_city.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -577,11 +583,32 @@ void LocalGameServer::carnivalTempBag(uint16_t id) {
     if (id == kMove && activity.tempBagMoveResult == 0) m_holdings.emptyTempBag();
 }
 
+RankWorld::Entry LocalGameServer::rankedPlayer(uint64_t role) const {
+    const PlayerWorld world = m_world.world();
+    auto attr = [&world](uint32_t id) {
+        const auto it = world.attrs.find(id);
+        return it == world.attrs.end() ? 0u : it->second;
+    };
+    RankWorld::Entry e;
+    e.playerid = role;
+    e.name = PlayerWorldAnswers::nameOf(world, role);
+    e.score = PlayerWorldAnswers::capacityOf(world);
+    e.level = attr(kLevelAttr);
+    e.job = attr(kJobAttr);
+    e.avatarid = attr(kAvatarAttr);
+    e.wingid = attr(kWingAttr);
+    return e;
+}
+
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }
 
 PlayerWorldAnswers::Frame LocalGameServer::spend(uint32_t attrId, uint32_t amount, uint64_t role) {
-    const uint32_t held = m_world.world().attrs[attrId];
-    return setRoleAttr(m_world, attrId, held > amount ? held - amount : 0, role);
+    return movePurse(attrId, -static_cast<int64_t>(amount), role);
+}
+
+PlayerWorldAnswers::Frame LocalGameServer::movePurse(uint32_t attrId, int64_t change, uint64_t role) {
+    const int64_t after = static_cast<int64_t>(m_world.world().attrs[attrId]) + change;
+    return setRoleAttr(m_world, attrId, static_cast<uint32_t>(std::clamp<int64_t>(after, 0, UINT32_MAX)), role);
 }
 
 void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& message) {

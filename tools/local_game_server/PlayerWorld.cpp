@@ -100,6 +100,16 @@ std::map<uint32_t, uint32_t> withCapacity(const std::map<uint32_t, uint32_t>& at
     return all;
 }
 
+}  // namespace
+
+uint32_t PlayerWorldAnswers::capacityOf(const PlayerWorld& world) { return withCapacity(world.attrs)[43]; }
+
+std::string PlayerWorldAnswers::nameOf(const PlayerWorld& world, uint64_t playerId) {
+    return world.name.empty() ? "role" + std::to_string(playerId) : world.name;
+}
+
+namespace {
+
 std::string attributes(const PlayerWorld& w, const std::string& request, uint64_t playerId) {
     PlayerAttrByIdRequest r;
     r.ParsePartialFromString(request);
@@ -322,7 +332,7 @@ std::string PlayerWorldAnswers::enterGameBody(uint64_t playerId, uint32_t result
     a.set_sceneid(m_world.sceneId);
     PlayerBaseInfo* p = a.mutable_playerinfo();
     p->set_playerid(playerId);
-    p->set_name(m_world.name.empty() ? "role" + std::to_string(playerId) : m_world.name);
+    p->set_name(nameOf(m_world, playerId));
     for (const auto& [id, value] : withCapacity(m_world.attrs)) {
         p->add_attrid(id);
         p->add_attrval(value);

@@ -96,6 +96,11 @@ struct AnswerFrame {
     bool damaged;
 };
 
+// The gold (37) and diamonds (38) a claim gives the player.
+struct PurseReward {
+    uint32_t gold = 0, diamonds = 0;
+};
+
 // What every area of answers keeps: its world, and how each of its requests is answered, under
 // one lock.
 template <class World>
@@ -117,8 +122,25 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_modes[requestId] = mode;
     }
+    // What this area's answers since the last call moved in the player's purse, as (attribute,
+    // change) in order: the server moves its one purse by them and tells the role (48).
+    std::vector<std::pair<uint32_t, int64_t>> takePurseMoves() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::pair<uint32_t, int64_t>> taken;
+        taken.swap(m_purseMoves);
+        return taken;
+    }
 
 protected:
+    // The caller holds the lock.
+    void movePurse(uint32_t attrId, int64_t change) {
+        if (change != 0) m_purseMoves.emplace_back(attrId, change);
+    }
+    void givePurse(const PurseReward& reward) {
+        movePurse(37, reward.gold);
+        movePurse(38, reward.diamonds);
+    }
+
     // The caller holds the lock.
     Mode modeOf(uint16_t requestId) const {
         auto it = m_modes.find(requestId);
@@ -128,6 +150,7 @@ protected:
     mutable std::mutex m_mutex;
     World m_world;
     std::map<uint16_t, Mode> m_modes;
+    std::vector<std::pair<uint32_t, int64_t>> m_purseMoves;
 };
 
 class PlayerWorldAnswers : public AreaAnswers<PlayerWorld> {
@@ -138,6 +161,10 @@ public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t playerId);
     // The enter-game answer's body for a role (result 0; the server sets a failing result).
     std::string enterGameBody(uint64_t playerId, uint32_t result) const;
+    // The role's name as the enter-game answer gives it, and its fighting capacity (43): the
+    // weighted sum of its attributes the tables give.
+    static std::string nameOf(const PlayerWorld& world, uint64_t playerId);
+    static uint32_t capacityOf(const PlayerWorld& world);
 
     // The requests of this area, in the order the table lists them.
     static std::vector<uint16_t> requestIds();

@@ -1,5 +1,6 @@
 #include "RankWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <ctime>
@@ -21,7 +22,25 @@ namespace {
 
 constexpr uint16_t kRequest = 137, kAnswer = 138, kHenchmanAnswer = 416;
 constexpr uint16_t kChampions = 654, kWorship = 656, kPublish = 658;
+constexpr uint32_t kLevelKind = 6;  // the level ranking; the others rank by score
 constexpr uint32_t kAttrJob = 42, kAttrWing = 36, kAttrCostume = 35;
+
+// The world's list with the player in the row its value earns (ahead of an equal value),
+// every row numbered by its place; the world as it is when the player is unnamed or listed.
+RankWorld withPlayer(const RankWorld& w, uint32_t kind, const RankWorld::Entry& player) {
+    if (!w.placesPlayer || player.playerid == 0) return w;
+    for (const RankWorld::Entry& e : w.entries)
+        if (e.playerid == player.playerid) return w;
+    auto value = [kind](const RankWorld::Entry& e) { return kind == kLevelKind ? e.level : e.score; };
+    RankWorld ranked = w;
+    std::vector<RankWorld::Entry>& rows = ranked.entries;
+    std::stable_sort(rows.begin(), rows.end(), [&](const RankWorld::Entry& a, const RankWorld::Entry& b) { return value(a) > value(b); });
+    auto at = std::find_if(rows.begin(), rows.end(), [&](const RankWorld::Entry& e) { return value(e) <= value(player); });
+    at = rows.insert(at, player);
+    ranked.ownPlace = static_cast<uint32_t>(at - rows.begin()) + 1;
+    for (size_t k = 0; k < rows.size(); ++k) rows[k].num = static_cast<uint32_t>(k) + 1;
+    return ranked;
+}
 
 template <class Answer>
 std::string listOf(const RankWorld& w) {
@@ -128,7 +147,7 @@ std::string published(RankWorld& w, const std::string& body) {
 RankWorld RankWorld::sample() {
     RankWorld w;
     w.answers = true;
-    w.ownPlace = 2;
+    w.placesPlayer = true;
     const char* names[] = {"Astrid", "Bjorn", "Sigrid"};
     for (uint32_t k = 0; k < 3; ++k) {
         Entry e;
@@ -164,7 +183,7 @@ bool RankAnswers::notice(uint16_t id, std::string& body) const {
     return true;
 }
 
-std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body) {
+std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const std::string& body, const RankWorld::Entry& player) {
     if (requestId == 358 || requestId == 360) {
         std::lock_guard<std::mutex> lock(m_mutex);
         RankWorld::Competition& c = m_world.competition;
@@ -175,12 +194,20 @@ std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const st
         FightGetRewardAnswer a;
         a.set_result(requestId == 358 ? c.answerResult : c.claimResult);
         a.set_rewardid(c.rewardid);
+        if (requestId == 360 && c.claimResult == 0)
+            givePurse(competitionEarnsFirstReward(c.fc, player.score) ? c.firstPlace : c.secondPlace);
         return PlayerWorldAnswers::framesFor(requestId + 1, a.SerializeAsString(), modeOf(requestId));
     }
     if (requestId == kChampions || requestId == kWorship || requestId == kPublish) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (requestId == kChampions) return PlayerWorldAnswers::framesFor(655, championsOf(m_world), modeOf(requestId));
-        if (requestId == kWorship) return PlayerWorldAnswers::framesFor(657, worshipped(m_world, body), modeOf(requestId));
+        if (requestId == kWorship) {
+            const std::string built = worshipped(m_world, body);
+            RankFirstAnswer a;
+            // A worship pays the diamonds its answer names.
+            if (a.ParsePartialFromString(built) && a.result() == 0) movePurse(38, a.diamond());
+            return PlayerWorldAnswers::framesFor(657, built, modeOf(requestId));
+        }
         return PlayerWorldAnswers::framesFor(659, published(m_world, body), modeOf(requestId));
     }
     if (requestId != kRequest) return {};
@@ -193,5 +220,5 @@ std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const st
     if (!m_world.answers) return {};
     if (m_world.henchmanKinds.count(r.type()) != 0)
         return PlayerWorldAnswers::framesFor(kHenchmanAnswer, listOf<RankMachaiListAnswer>(m_world), modeOf(requestId));
-    return PlayerWorldAnswers::framesFor(kAnswer, listOf<RankListAnswer>(m_world), modeOf(requestId));
+    return PlayerWorldAnswers::framesFor(kAnswer, listOf<RankListAnswer>(withPlayer(m_world, r.type(), player)), modeOf(requestId));
 }

@@ -9,9 +9,12 @@
 // The leaderboards as the local game server tells them: a rank request (137) is answered
 // with 138, or with 416 for a kind the world names, carrying the world's entries and the
 // player's own place; a result a test sets goes out with no entries. Nothing is answered until
-// the world says so. The champions of the worship screen (654 -> 655), a worship (656 -> 657,
-// which stamps the champion worshipped now and counts it) and a published award (658 -> 659)
-// are answered always. Safe on any thread.
+// the world says so. While `placesPlayer` is set, the role in the game stands in every 138 list
+// where its value (its level under kind 6, its fighting capacity elsewhere) places it among
+// the world's entries, which are numbered anew around it, and its own place is that row's;
+// otherwise the world's `ownPlace` is sent. The champions of the worship screen (654 -> 655),
+// a worship (656 -> 657, which stamps the champion worshipped now and counts it) and a
+// published award (658 -> 659) are answered always. Safe on any thread.
 struct RankWorld {
     struct Entry {
         uint64_t playerid = 0;
@@ -22,6 +25,7 @@ struct RankWorld {
     bool answers = false;
     uint32_t result = 0;
     uint32_t ownPlace = 0;
+    bool placesPlayer = false;
     std::vector<Entry> entries;
     std::set<uint32_t> henchmanKinds;  // kinds answered under 416
 
@@ -45,6 +49,9 @@ struct RankWorld {
         uint64_t playerid = 0;  // the challenger
         // The answers to the challenge taken (358 -> 359) and to the reward claimed (360 -> 361).
         uint32_t answerResult = 0, claimResult = 0;
+        // What a granted claim (360) gives: the first place's with a capacity above `fc`, else
+        // the second's.
+        PurseReward firstPlace, secondPlace;
         // Not 0: a challenge taken (an accepted 358) starts the competition, so that it ends that
         // many seconds after the answer; later pushes tell it running.
         uint32_t endsAfterTaken = 0;
@@ -58,7 +65,9 @@ struct RankWorld {
 
 class RankAnswers : public AreaAnswers<RankWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // `player` is the role in the game (playerid 0: none), its score its fighting capacity (43),
+    // which places it in the lists and the competition.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, const RankWorld::Entry& player = {});
     // The body of the competition notice (355) from the world; false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };

@@ -23,9 +23,27 @@
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RedGiftGetAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
+#include "SampleHenchmen.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SceneRemovePlayerNotify.pb.h"
 #include "SkillListAnswer.pb.h"
+
+// The first 50 experience short of level 6; three free ones of level 1 of a kind not placed (the
+// chooser's first card can join the slots), two of them to be swallowed; each at the capacity
+// the tables give.
+std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
+    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}},
+                                 {101003, 1, 0, 0, 0, 0, {}}, {101003, 1, 0, 0, 0, 0, {}}};
+    for (uint32_t i = 0; i < out.size(); ++i) {
+        out[i].pos = i + 1;
+        out[i].fc = sample_data::sampleHenchmanCapacity(static_cast<int>(out[i].id), static_cast<int>(out[i].lv), static_cast<int>(out[i].star));
+    }
+    out[0].statepos = 1;
+    out[1].statepos = 2;
+    out[0].levelexp = 1450;
+    out[1].levelexp = 300;
+    return out;
+}
 
 namespace {
 
@@ -229,6 +247,9 @@ std::string henchmanAction(SocialWorld& w, uint16_t requestId, const std::string
                     if (exp != w.potionExp.end()) h->levelexp += exp->second;
                 } else {
                     ++h->star;
+                    // The capacity the tables give at the new star; a henchman outside them keeps its own.
+                    if (const uint32_t fc = sample_data::sampleHenchmanCapacity(static_cast<int>(h->id), static_cast<int>(h->lv), static_cast<int>(h->star)))
+                        h->fc = fc;
                 }
             }
             if (requestId == 157) return common(result);

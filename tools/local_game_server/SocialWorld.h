@@ -130,21 +130,6 @@ struct SocialWorld {
     uint32_t mergeResult = 0, sellResult = 0, slotBuyResult = 0;
 };
 
-// The first 50 experience short of level 6; two more free ones of level 1 to be swallowed.
-inline std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
-    std::vector<Henchman> out = {{101001, 5, 1, 2, 0, 1, {}}, {101002, 3, 0, 1, 0, 1, {}}, {101003, 1, 0, 0, 0, 0, {}},
-                                 {101003, 1, 0, 0, 0, 0, {}}, {101002, 1, 0, 1, 0, 0, {}}};
-    for (uint32_t i = 0; i < out.size(); ++i) {
-        out[i].pos = i + 1;
-        out[i].fc = i < 3 ? 300 - 100 * i : 50;
-    }
-    out[0].statepos = 1;
-    out[1].statepos = 2;
-    out[0].levelexp = 1450;
-    out[1].levelexp = 300;
-    return out;
-}
-
 class SocialAnswers : public AreaAnswers<SocialWorld> {
 public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body);

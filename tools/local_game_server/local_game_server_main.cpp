@@ -194,12 +194,17 @@ int main(int argc, char** argv) {
     // bounty left.
     holdings.rewardId = 1;
     holdings.rewardGetCount = 1;
+    // The sample achievement rows' gold and diamonds.
+    holdings.achievementRewards = {{31, {150000, 20}}, {32, {100000, 0}}, {33, {0, 50}}, {34, {5000, 0}}};
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.
     {
         RankWorld ranks = server.ranks().world();
         ranks.competition.endsAfterTaken = 3;
+        // The sample competition row 1's gold and diamonds of each place.
+        ranks.competition.firstPlace = {20000, 50};
+        ranks.competition.secondPlace = {8000, 20};
         server.ranks().setWorld(ranks);
     }
     // Three guilds to list (a system guild among them); the player is in none.
@@ -347,6 +352,7 @@ int main(int argc, char** argv) {
             }
         mammon.SerializePartialToString(&activities.settings[434]);
         activities.worshipRates = {2.0f};
+        activities.worshipPrices = {10, 20, 30};
         activities.worshipper = "财神客";
         // The carnival (activity 1, the run's server): its configuration, a pool of 1,234,567,
         // one free draw that wins two items and hits the pool once.
@@ -405,6 +411,8 @@ int main(int argc, char** argv) {
             daily.itemnum.push_back(counts[k % 5] * (1 + k / 10));
             daily.viplist.push_back(k % 5 == 4 ? 2 + k / 10 : 0);
         }
+        // The sample login-day rows' gold and diamonds, day 1 first.
+        daily.loginDayRewards = {{250000, 50}, {20000, 0}, {99999, 10}, {0, 20}, {50000, 0}, {0, 60}, {100000, 100}};
         server.dailyRewards().setWorld(daily);
     }
     TownWorld town = server.town().world();

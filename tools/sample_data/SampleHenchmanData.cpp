@@ -4,6 +4,7 @@
 
 #include "SampleBattleData.h"
 #include "SampleDragonData.h"
+#include "SampleHenchmen.h"
 #include "SampleKitData.h"
 #include "SamplePetData.h"
 #include "inc/tables/HenchmanExRecords.h"
@@ -21,19 +22,7 @@ const TextRow kHenchmanTexts[12] = {{599, "一阶"},          {601, "二阶"},  
 
 namespace {
 
-struct Henchman {
-    int id;
-    const char* name;
-    int dan, quality, chip;
-    float life, attack;
-};
-constexpr Henchman kHenchmen[] = {{101001, "赤焰", 1, 2, 78001, 500, 60},
-                                  {101002, "青锋", 1, 1, 78002, 400, 50},
-                                  {101003, "白羽", 1, 0, 78003, 300, 40},
-                                  {102001, "玄甲", 2, 3, 78010, 800, 90},
-                                  {103001, "紫电", 3, 4, 78020, 1200, 130}};
-
-RecordBytes henchman(const Henchman& h) {
+RecordBytes henchman(const SampleHenchman& h) {
     RecordBytes r(sizeof(tagMachaiExSet));
     r.i32(0, h.id)
         .text(offsetof(tagMachaiExSet, name), 120, h.name)
@@ -59,8 +48,8 @@ std::vector<RecordBytes> stars() {
         RecordBytes r(sizeof(tagMachaiStarUpExSet));
         r.i32(0, s)
             .i32(offsetof(tagMachaiStarUpExSet, chips), s < 10 ? 10 * (s + 1) : 0)
-            .f32(offsetof(tagMachaiStarUpExSet, baseFactor), 1.0f + 0.5f * static_cast<float>(s))
-            .f32(offsetof(tagMachaiStarUpExSet, growthFactor), 1.0f + 0.5f * static_cast<float>(s))
+            .f32(offsetof(tagMachaiStarUpExSet, baseFactor), starFactor(s))
+            .f32(offsetof(tagMachaiStarUpExSet, growthFactor), starFactor(s))
             .i32(offsetof(tagMachaiStarUpExSet, maxLevel), 10 + 10 * s);
         rows.push_back(r);
     }
@@ -168,7 +157,7 @@ RecordBytes henchmanTradeRow() {
 
 bool writeSampleHenchmanTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> henchmen;
-    for (const Henchman& h : kHenchmen) henchmen.push_back(henchman(h));
+    for (const SampleHenchman& h : kSampleHenchmen) henchmen.push_back(henchman(h));
     return writeTableRows(root, "MachaiExSet", sizeof(tagMachaiExSet), henchmen, error) &&
            writeTableRows(root, "MachaiStarUpExSet", sizeof(tagMachaiStarUpExSet), stars(), error) &&
            writeTableRows(root, "MachaiExpExSet", sizeof(tagMachaiExpExSet), levels(), error) &&

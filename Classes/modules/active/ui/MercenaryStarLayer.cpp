@@ -393,13 +393,14 @@ void MercenaryStarLayer::onRewardClicked(TEvent* event) {
 void MercenaryStarLayer::sendGetReward(int tag) {
     MachaiShengxingriRewardRequest claim;
     claim.set_id(static_cast<uint32_t>(tag));
-    ServerTool::getInstance()->send(kClaim, claim);
+    m_claimOut.send(kClaim, claim);
     m_lastTag = tag;
 }
 
 void MercenaryStarLayer::onGetReward(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const MachaiShengxingriInfoAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_claimOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

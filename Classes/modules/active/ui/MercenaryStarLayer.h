@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -126,6 +127,7 @@ private:
     int m_lastTag = 0;
     cocos2d::Vec2 m_origin;
     TEventHandle<MercenaryStarLayer> m_stateHandle{this, &MercenaryStarLayer::onGetCurrentState};
+    RequestLock m_claimOut;  // one claim out at a time
     TEventHandle<MercenaryStarLayer> m_rewardHandle{this, &MercenaryStarLayer::onGetReward};
     TEventHandle<MercenaryStarLayer> m_drawEndHandle{this, &MercenaryStarLayer::onShilianchouEnd};
     TEventHandle<MercenaryStarLayer> m_beginHandle{this, &MercenaryStarLayer::onTouchBegin};

@@ -144,7 +144,7 @@ void YuekaLayer::sendGetCurrentState() {
 void YuekaLayer::sendGetReward(int type) {
     GetRichangVipCardRewardRequest claim;
     claim.set_type(static_cast<uint32_t>(type));
-    ServerTool::getInstance()->send(kClaim, claim);
+    m_claimOut.send(kClaim, claim);
 }
 
 void YuekaLayer::openRechargeLayer() { ActivityRewardTab::openRechargeView(); }
@@ -172,6 +172,7 @@ void YuekaLayer::onGetCurrentState(TEvent* event) {
 void YuekaLayer::onGetReward(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const GetRichangVipCardFlagAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_claimOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -5,6 +5,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class GetRichangVipCardFlagAnswer;
@@ -64,6 +65,7 @@ private:
     uint32_t m_monthEnd = 0;
     bool m_listening = false;
     TEventHandle<YuekaLayer> m_stateHandle{this, &YuekaLayer::onGetCurrentState};
+    RequestLock m_claimOut;  // one claim out at a time
     TEventHandle<YuekaLayer> m_rewardHandle{this, &YuekaLayer::onGetReward};
     TEventHandle<YuekaLayer> m_rechargeHandle{this, &YuekaLayer::onVipRechargeAns};
     TEventHandle<YuekaLayer> m_clickHandle{this, &YuekaLayer::onButtonClicked};

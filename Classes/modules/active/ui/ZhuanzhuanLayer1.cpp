@@ -424,12 +424,13 @@ void ZhuanzhuanLayer1::touchBox(int k) {
     }
     CarnivalHappyRewardRequest claim;
     claim.set_rewardid(static_cast<uint32_t>(box->getTag()));
-    ServerTool::getInstance()->send(kClaim, claim);
+    m_claimOut.send(kClaim, claim);
 }
 
 void ZhuanzhuanLayer1::onHappyRewardAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CarnivalHappyRewardAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_claimOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
@@ -469,7 +470,7 @@ void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
     CarnivalDrawRequest draw;
     draw.set_type(static_cast<uint32_t>(type));
     if (mayBeFree && m_freeDraws >= 1) {
-        ServerTool::getInstance()->send(kDraw, draw);
+        m_drawOut.send(kDraw, draw);
         return;
     }
     if (me()->getDiamond() < cost) {
@@ -477,7 +478,7 @@ void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
         return;
     }
     if (!ZhuanzhuanDialog::getPromptConfig()) {
-        ServerTool::getInstance()->send(kDraw, draw);
+        m_drawOut.send(kDraw, draw);
         return;
     }
     cocos2d::Scene* scene = cocos2d::Director::getInstance()->getRunningScene();
@@ -499,6 +500,8 @@ cocos2d::Node* ZhuanzhuanLayer1::wonCell(int i, const char* part) const {
 void ZhuanzhuanLayer1::onDrawAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CarnivalDrawAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    // The prompt's confirmed draws are answered here too.
+    m_drawOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -9,6 +9,7 @@
 #include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -86,6 +87,7 @@ private:
     int m_touchIndex = 0;
     bool m_touchStarted = false;
     TEventHandle<ZhuanzhuanLayer1> m_initHandle{this, &ZhuanzhuanLayer1::onInitAnswer};
+    RequestLock m_drawOut, m_claimOut;  // one draw and one claim out at a time
     TEventHandle<ZhuanzhuanLayer1> m_drawHandle{this, &ZhuanzhuanLayer1::onDrawAnswer};
     TEventHandle<ZhuanzhuanLayer1> m_oneHandle{this, &ZhuanzhuanLayer1::onRaffleOneClicked};
     TEventHandle<ZhuanzhuanLayer1> m_tenHandle{this, &ZhuanzhuanLayer1::onRaffleTenClicked};

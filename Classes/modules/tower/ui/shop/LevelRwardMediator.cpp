@@ -242,12 +242,13 @@ void LevelRwardModel::inited() {
 void LevelRwardModel::requestGetReward() {
     LevelRewardGiveRequest request;
     request.set_id(static_cast<uint32_t>(bag()->getLevelRewardId()));
-    ServerTool::getInstance()->send(kClaim, request);
+    m_claim.send(kClaim, request);
 }
 
 void LevelRwardModel::onAnswerGetReward(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
+    m_claim.release();
     if (LevelRwardMediator* s = screen()) s->onClaimed(static_cast<int>(a->result()));
 }
 

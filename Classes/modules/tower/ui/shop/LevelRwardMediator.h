@@ -7,6 +7,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -29,6 +30,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_claim;  // one claim out at a time
     TEventHandle<LevelRwardModel> m_claimed{this, &LevelRwardModel::onAnswerGetReward};
 };
 

@@ -276,9 +276,7 @@ bool VIPInfoControler::promptAboveOwnLevel() {
 
 void VIPInfoControler::onReceiveClick(TEvent*) {
     if (promptAboveOwnLevel()) return;
-    VipGetGiftRequest r;
-    r.set_level(static_cast<uint32_t>(screen()->getCurrentLevel()));
-    ServerTool::getInstance()->send(kClaim, r);
+    if (auto* model = dynamic_cast<VIPInfoModle*>(getModle())) model->claimGift(screen()->getCurrentLevel());
 }
 
 void VIPInfoControler::onBuyClick(TEvent*) {
@@ -316,9 +314,7 @@ void VIPInfoControler::onCancelClick(TEvent*) { releaseSceneMediator(kDialogTown
 void VIPInfoControler::onSureBuyGift(TEvent*) {
     const int level = screen()->getCurrentLevel();
     releaseSceneMediator(kDialogTown, kDialogBattle);
-    VipGetGiftRequest r;
-    r.set_level(static_cast<uint32_t>(level));
-    ServerTool::getInstance()->send(kBuy, r);
+    if (auto* model = dynamic_cast<VIPInfoModle*>(getModle())) model->buyGift(level);
 }
 
 void VIPInfoControler::onTouchBegan(TEvent* event) {
@@ -355,6 +351,18 @@ void VIPInfoModle::requestVipFlag() {
     ServerTool::getInstance()->send(kAskFlags, ask);
 }
 
+void VIPInfoModle::claimGift(int level) {
+    VipGetGiftRequest r;
+    r.set_level(static_cast<uint32_t>(level));
+    m_claim.send(kClaim, r);
+}
+
+void VIPInfoModle::buyGift(int level) {
+    VipGetGiftRequest r;
+    r.set_level(static_cast<uint32_t>(level));
+    m_buy.send(kBuy, r);
+}
+
 void VIPInfoModle::onVipFlagCallBack(TEvent* event) {
     const auto* a = event ? static_cast<const VipGetFlagAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
@@ -368,7 +376,9 @@ void VIPInfoModle::onVipFlagCallBack(TEvent* event) {
 
 void VIPInfoModle::onGetSpecialCallBack(TEvent* event) {
     const auto* a = event ? static_cast<const VipGetGiftAnswer*>(event->data) : nullptr;
-    if (a == nullptr || a->result() != 0) return;
+    if (a == nullptr) return;
+    m_claim.release();
+    if (a->result() != 0) return;
     m_freeGiftBits = a->buyflag();
     const int level = static_cast<int>(a->level());
     static_cast<VIPInfoMediator*>(getMediator())->updateInfo(level);
@@ -377,7 +387,9 @@ void VIPInfoModle::onGetSpecialCallBack(TEvent* event) {
 
 void VIPInfoModle::onBuyGiftCallBack(TEvent* event) {
     const auto* a = event ? static_cast<const VipGetGiftAnswer*>(event->data) : nullptr;
-    if (a == nullptr || a->result() != 0) return;
+    if (a == nullptr) return;
+    m_buy.release();
+    if (a->result() != 0) return;
     m_vipGiftBits = a->buyflag();
     const int level = static_cast<int>(a->level());
     static_cast<VIPInfoMediator*>(getMediator())->updateInfo(level);

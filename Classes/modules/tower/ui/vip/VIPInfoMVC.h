@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUINode;
 class TEvent;
@@ -114,6 +115,9 @@ public:
     bool isTheVipLevelHaveGet(int level) const { return bitOf(m_vipGiftBits, level); }
     bool isTheVipSpeciaHaveGet(int level) const { return bitOf(m_freeGiftBits, level); }
     static void requestVipFlag();
+    // The free gift (188) and the bought one (350) of `level`, each sent once until its answer.
+    void claimGift(int level);
+    void buyGift(int level);
     void onVipFlagCallBack(TEvent* event);
     void onGetSpecialCallBack(TEvent* event);
     void onBuyGiftCallBack(TEvent* event);
@@ -126,6 +130,7 @@ private:
     // The reward popup of a set's first four shown items, opened only when it is absent.
     void showReward(int rewardId);
 
+    RequestLock m_claim, m_buy;
     using Handle = TEventHandle<VIPInfoModle>;
     Handle m_flags{this, &VIPInfoModle::onVipFlagCallBack};
     Handle m_special{this, &VIPInfoModle::onGetSpecialCallBack};

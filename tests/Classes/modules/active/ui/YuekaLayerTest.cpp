@@ -135,6 +135,21 @@ TEST_F(MonthlyCard, ClaimsTheOwnedCardsReward) {
     EXPECT_FALSE(dynamic_cast<cocos2d::extension::ControlButton*>(tab->node("btnZS"))->isEnabled());
 }
 
+// A claim gives the card's diamonds: a second tap before the answer sends no second claim.
+TEST_F(MonthlyCard, ASecondTapBeforeTheAnswerSendsNoSecondClaim) {
+    Cards cards;
+    cards.monthdeadline = now() + 5 * 86400;
+    cards.lifetimeflag = 1;
+    setCards(cards);
+    YuekaLayer* tab = openCard();
+    ASSERT_NE(tab, nullptr);
+    const size_t claims = sent(515);
+    tapNode(tab->node("btnZS"));
+    tapNode(tab->node("btnZS"));
+    flushed();
+    EXPECT_EQ(sent(515), claims + 1);
+}
+
 // Without the card its button leads to the recharge view; a recharge result asks for the
 // state again, which now holds the card.
 TEST_F(MonthlyCard, ARechargeResultShowsTheBoughtCard) {

@@ -190,6 +190,21 @@ TEST_F(CarnivalDraws, TheChecksBeforeADraw) {
     }
 }
 
+// A draw spends a try or diamonds: a second press before the answer sends no second draw.
+TEST_F(CarnivalDraws, ASecondPressBeforeTheAnswerSendsNoSecondDraw) {
+    storeConfig();
+    cocos2d::UserDefault::getInstance()->setBoolForKey(ZhuanzhuanDialog::kPromptKey, false);
+    ZhuanzhuanLayer1* layer = openForDraws(1, 1000);
+    ASSERT_NE(layer, nullptr);
+    serveTempBag(0);
+    const size_t before = sent(771);
+    press(oneButton());
+    press(oneButton());
+    press(tenButton());
+    flushed();
+    EXPECT_EQ(drawsSince(before), std::vector<uint32_t>{1});
+}
+
 // Without the capacity row no draw goes, free or paid, and the bag is not called full.
 TEST_F(CarnivalDraws, WithoutTheBagCapacityRowNoDrawGoesAndNoFullBagShows) {
     formulas_.reset();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -254,6 +256,29 @@ TEST_F(Hud, TwoTextChangesBeforeTheAnimationEndsShowOnlyTheSecond) {
     hud->clearTopMidText();
     frames(30);
     EXPECT_EQ(label->getString(), "third");
+}
+
+// The result panel opens on "settle": drawn after the stage's banner, the banner never covers it.
+TEST_F(Hud, TheResultPanelDrawsAboveTheStageBanner) {
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    cocos2d::Node* settle = named(hud, "settle");
+    cocos2d::Node* banner = named(hud, "label_node");
+    ASSERT_NE(settle, nullptr);
+    ASSERT_NE(banner, nullptr);
+    ASSERT_EQ(settle->getParent(), banner->getParent());
+    const auto& siblings = settle->getParent()->getChildren();
+    // Drawn in (z, order added); every sibling the panel could lie under comes before it.
+    auto drawnAt = [&siblings](const cocos2d::Node* n) {
+        return static_cast<long>(std::find(siblings.begin(), siblings.end(), n) - siblings.begin());
+    };
+    for (cocos2d::Node* other : siblings) {
+        if (other == settle) continue;
+        SCOPED_TRACE(other->getName());
+        const bool below = other->getLocalZOrder() < settle->getLocalZOrder() ||
+                           (other->getLocalZOrder() == settle->getLocalZOrder() && drawnAt(other) < drawnAt(settle));
+        EXPECT_TRUE(below);
+    }
 }
 
 TEST_F(Hud, TheBossCountDownHidesAtZeroAndShowsTheSeconds) {

@@ -214,6 +214,19 @@ TEST_P(FashionUpgradePresses, GoldThenMaterialThenTheRequest) {
     }
 }
 
+// An activation or a star spends silk and gold: a second press before the answer sends nothing.
+TEST_P(FashionUpgradePresses, ASecondPressBeforeTheAnswerSendsNothing) {
+    const PressCase& c = GetParam();
+    setAttr(fightNS::ATTR_GOLD, c.gold);
+    silk(static_cast<uint32_t>(c.silk));
+    ASSERT_NE(open(c.state, c.star), nullptr);
+    if (c.sent != 0) server_.holdings().setMode(c.sent, AnswerMode::Withhold);
+    press();
+    press();
+    flushed();
+    EXPECT_EQ(sentCount(806) + sentCount(808), c.sent != 0 ? 1u : 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Orders, FashionUpgradePresses,
                          ::testing::Values(PressCase{"ShortOfGold", 0, 1, 199, 0, "", true, 0},
                                            PressCase{"ShortOfSilk", 0, 1, 200, 1, "no silk", false, 0},

@@ -287,6 +287,23 @@ TEST_F(BagUseAnswers, AnotherScreensAnswerArrivingWhileTheBagsOwnIsOutIsNotTheBa
     EXPECT_EQ(b->useOut(), 0);
 }
 
+// A use spends the item: a second press before the answer sends nothing; the answer opens it.
+TEST_F(BagUseAnswers, ASecondUseBeforeTheAnswerSendsNothing) {
+    PersonalBagUIMediator* b = openBag();
+    ASSERT_NE(b, nullptr);
+    serveItems({{0, 70017, 2}});
+    const size_t before = sentCount(194);
+    const size_t answers = heard_.withId(195).size();
+    use(b, 0);
+    use(b, 0);
+    flushed();
+    EXPECT_EQ(sentCount(194), before + 1);
+    waitHeard(195, answers + 1);
+    use(b, 0);
+    flushed();
+    EXPECT_EQ(sentCount(194), before + 2);
+}
+
 TEST_F(BagUseAnswers, WhileUseAllIsOpenTheBagLeavesTheAnswers) {
     PersonalBagUIMediator* b = openBag();
     ASSERT_NE(b, nullptr);

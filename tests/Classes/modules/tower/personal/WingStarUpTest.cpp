@@ -12,6 +12,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Label.h"
 #include "game/BagItems.h"
+#include "game/HeldRequests.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/GoldRechargeMediator.h"
@@ -264,6 +265,67 @@ TEST_F(WingStarUp, ARaisedStarLowersTheBagPlaysTheStarAndUpdatesTheList) {
     frames(40);
     EXPECT_FALSE(visible("star_effect"));
 }
+
+void reportNoAnswer(int id) {
+    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
+}
+
+// A star-up spends feathers and gold: a second tap before the answer sends nothing, and the
+// answer opens the button again.
+TEST_F(WingStarUp, ASecondTapBeforeTheAnswerSendsNoSecondStarUp) {
+    ASSERT_NE(openStarUp({{kAlpha, 0, 7, 0}}, {{0, kStarFeather, 6}}), nullptr);
+    server_.holdings().setMode(153, AnswerMode::Withhold);
+    server_.holdings().setMode(26, AnswerMode::Withhold);
+    upPress("onShengxingClick");
+    upPress("onShengxingClick");
+    flushed();
+    EXPECT_EQ(sentCount(153), 1u);
+    WingUpgradeAnswer answer;
+    answer.set_result(0);
+    answer.set_id(static_cast<uint32_t>(kAlpha));
+    answer.set_star(8);
+    ASSERT_TRUE(server_.sendMessage(154, answer));
+    ASSERT_TRUE(pump([&] { return on("curXing") == "8"; })) << "no star-up answer";
+    EXPECT_EQ(fightNS::GameServerData::getInstance()->getBagItems()->getNumByTypeAndID(kStarFeather, 1), 4);
+    frames(40);
+    upPress("onShengxingClick");
+    flushed();
+    EXPECT_EQ(sentCount(153), 2u);
+}
+
+struct SpendCase {
+    const char* name;
+    uint32_t star;  // the move the screen shows: 7 a star, 10 the step
+    uint32_t feather, count;
+    uint16_t request;
+};
+
+class WingSpendingTaps : public WingStarUp, public ::testing::WithParamInterface<SpendCase> {};
+
+// Only the request's own report after a drop opens the button; another request's leaves it shut.
+TEST_P(WingSpendingTaps, SendOnceUntilTheRequestsOwnReport) {
+    const SpendCase& c = GetParam();
+    ASSERT_NE(openStarUp({{kAlpha, 0, c.star, 0}}, {{0, c.feather, c.count}}), nullptr);
+    server_.holdings().setMode(c.request, AnswerMode::Withhold);
+    upPress("onShengxingClick");
+    upPress("onShengxingClick");
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 1u);
+    reportNoAnswer(23);
+    upPress("onShengxingClick");
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 1u);
+    reportNoAnswer(c.request);
+    upPress("onShengxingClick");
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, WingSpendingTaps,
+                         ::testing::Values(SpendCase{"StarUp", 7, kStarFeather, 6, 153},
+                                           SpendCase{"StepUp", 10, kStepFeather, 6, 581}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WingStarUp, ARaisedStepShowsTheNewStepWithoutTheStar) {
     ASSERT_NE(openStarUp({{kAlpha, 0, 10, 0}}, {{0, kStepFeather, 3}}), nullptr);

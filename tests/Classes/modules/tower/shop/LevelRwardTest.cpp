@@ -224,6 +224,22 @@ TEST_F(LevelRewards, AClaimShrinksTheScreenAwayAndMovesTheCityOn) {
     EXPECT_EQ(fightNS::GameServerData::getInstance()->getBagItems()->getLastLevelRewardId(), 1) << "the server's 301";
 }
 
+// A claim gives the package: a second press before the answer sends no second claim.
+TEST_F(LevelRewards, ASecondPressBeforeTheAnswerSendsNoSecondClaim) {
+    packages({package(1, 1, "First"), package(2, 5, "Second")});
+    HoldingsWorld w = server_.holdings().world();
+    w.levelReward = {0, 1, 0};
+    server_.holdings().setWorld(w);
+    state(1, 0);
+    server_.holdings().setMode(299, AnswerMode::Withhold);
+    LevelRwardMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), "onRecClick");
+    press(s->getView(), "onRecClick");
+    flushed();
+    EXPECT_EQ(sentCount(299), 1u);
+}
+
 // With the city's interface standing: claiming the first package (the next one is package 2)
 // hides the interface's level-reward entry; a later package leaves it.
 TEST_F(LevelRewards, ClaimingTheFirstPackageHidesTheCitysLevelRewardEntry) {

@@ -226,6 +226,19 @@ TEST_F(VipPrivileges, ClaimingSendsTheLevelShown) {
     EXPECT_EQ(sentAt<VipGetGiftRequest>(188, claims).level(), 4u);
 }
 
+// A claim gives the gift: a second tap before the answer sends no second claim.
+TEST_F(VipPrivileges, ASecondClaimBeforeTheAnswerSendsNothing) {
+    setAttr(fightNS::ATTR_VIP_LEVEL, 4);
+    VIPInfoMediator* info = openAt(4);
+    ASSERT_NE(info, nullptr);
+    server_.playerWorld().setMode(188, AnswerMode::Withhold);
+    const size_t claims = sentCount(188);
+    info->getView()->getDispatcher()->dispatchEventWith("onReceiveClick");
+    info->getView()->getDispatcher()->dispatchEventWith("onReceiveClick");
+    flushed();
+    EXPECT_EQ(sentCount(188), claims + 1);
+}
+
 // Over the local game server: a VIP 2 player claims and buys level 2's gifts.
 TEST_F(VipPrivileges, AClaimedAndABoughtGiftAreMarkedRewardedAndPaid) {
     setAttr(fightNS::ATTR_VIP_LEVEL, 2);

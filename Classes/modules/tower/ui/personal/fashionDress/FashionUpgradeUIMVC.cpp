@@ -210,10 +210,12 @@ void FashionUpgradeUIControler::onUpgradeClick(TEvent*) {
         showWarningDialog(kTextMaterial);
         return;
     }
+    auto* model = dynamic_cast<FashionUpgradeUIModel*>(getModle());
+    if (model == nullptr) return;
     if (f.state == 2)
-        FashionUpgradeUIModel::activateCall(f.fashionId);
+        model->activateCall(f.fashionId);
     else
-        FashionUpgradeUIModel::upgradeCall(f.fashionId);
+        model->upgradeCall(f.fashionId);
 }
 
 bool FashionUpgradeUIControler::touchButton(cocos2d::Vec2 point, cocos2d::Node* node, float width, float height) {
@@ -293,18 +295,20 @@ void FashionUpgradeUIModel::inited() {
 void FashionUpgradeUIModel::activateCall(int fashionId) {
     SkinCommonRequest r;
     r.set_skinid(static_cast<uint32_t>(fashionId));
-    ServerTool::getInstance()->send(kActivate, r);
+    m_upgrade.send(kActivate, r);
 }
 
 void FashionUpgradeUIModel::upgradeCall(int fashionId) {
     SkinCommonRequest r;
     r.set_skinid(static_cast<uint32_t>(fashionId));
-    ServerTool::getInstance()->send(kStarUp, r);
+    m_upgrade.send(kStarUp, r);
 }
 
 void FashionUpgradeUIModel::upgradeBack(TEvent* event) {
     const auto* a = event ? static_cast<const SkinCommonAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
+    // The answer carries the whole fashion: drawing it again changes nothing twice.
+    m_upgrade.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

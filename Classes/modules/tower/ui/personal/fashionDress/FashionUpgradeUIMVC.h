@@ -7,6 +7,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 #include "modules/tower/ui/personal/fashionDress/FashionData.h"
 
@@ -82,11 +83,12 @@ class FashionUpgradeUIModel : public CModle {
 public:
     ~FashionUpgradeUIModel() override;
     void inited() override;
-    static void activateCall(int fashionId);
-    static void upgradeCall(int fashionId);
+    void activateCall(int fashionId);
+    void upgradeCall(int fashionId);
     void upgradeBack(TEvent* event);
 
 private:
+    RequestLock m_upgrade;  // an activation or a star, one out at a time
     TEventHandle<FashionUpgradeUIModel> m_back{this, &FashionUpgradeUIModel::upgradeBack};
     bool m_listening = false;
 };

@@ -256,7 +256,7 @@ void GetLifeGridUIController::unlock(int level) {
     }
     MinggeLockBuyRequest request;
     request.set_level(static_cast<uint32_t>(level));
-    ServerTool::getInstance()->send(kUnlock, request);
+    m_unlockOut.send(kUnlock, request);
 }
 
 void GetLifeGridUIController::onUnLockLevel3(TEvent*) { unlock(3); }
@@ -298,10 +298,10 @@ void GetLifeGridUIController::onPicUpButton(TEvent*) {
     // What the bag has no room for is sold with the junk.
     MinggePickupRequest pickUp;
     pickUp.set_pos(kAll);
-    ServerTool::getInstance()->send(kPickUp, pickUp);
+    m_pickUpOut.send(kPickUp, pickUp);
     MinggeSellRequest sell;
     sell.set_pos(kAll);
-    ServerTool::getInstance()->send(kSell, sell);
+    m_sellOut.send(kSell, sell);
 }
 
 void GetLifeGridUIController::onSellButton(TEvent*) {
@@ -316,7 +316,7 @@ void GetLifeGridUIController::onSellButton(TEvent*) {
     }
     MinggeSellRequest sell;
     sell.set_pos(kAll);
-    ServerTool::getInstance()->send(kSell, sell);
+    m_sellOut.send(kSell, sell);
 }
 
 void GetLifeGridUIController::onEquipButton(TEvent*) {
@@ -375,6 +375,7 @@ void GetLifeGridUIController::onHuntAnswer(TEvent* event) {
 void GetLifeGridUIController::onPickUpAnswer(TEvent* event) {
     const auto* a = answerOf<MinggeAnswer>(event);
     if (a == nullptr) return;
+    m_pickUpOut.release();
     std::vector<std::array<int, 3>> stones;
     for (const MinggeData& d : a->data())
         stones.push_back({static_cast<int>(d.pos()), static_cast<int>(d.id()), static_cast<int>(d.lv())});
@@ -384,6 +385,7 @@ void GetLifeGridUIController::onPickUpAnswer(TEvent* event) {
 void GetLifeGridUIController::onSellAnswer(TEvent* event) {
     const auto* a = answerOf<MinggeSellAnswer>(event);
     if (a == nullptr) return;
+    m_sellOut.release();
     std::vector<int> positions;
     for (const MinggeData& d : a->data()) positions.push_back(static_cast<int>(d.pos()));
     screenOf(m_mediator)->onSellAnswer(static_cast<int>(a->result()), static_cast<int>(a->gold()), positions);
@@ -395,7 +397,10 @@ void GetLifeGridUIController::onLevelAnswer(TEvent* event) {
 }
 
 void GetLifeGridUIController::onUnlockAnswer(TEvent* event) {
-    if (const auto* a = answerOf<CommonAnswer>(event)) screenOf(m_mediator)->onUnlockAnswer(static_cast<int>(a->result()));
+    const auto* a = answerOf<CommonAnswer>(event);
+    if (a == nullptr) return;
+    m_unlockOut.release();
+    screenOf(m_mediator)->onUnlockAnswer(static_cast<int>(a->result()));
 }
 
 void GetLifeGridUIController::onBagAnswer(TEvent*) { screenOf(m_mediator)->onBagAnswer(); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class TEvent;
@@ -58,6 +59,7 @@ private:
     void openLevel5Dialog(int vip);
 
     ViewEvents<GetLifeGridUIController> m_events;
+    RequestLock m_pickUpOut, m_sellOut, m_unlockOut;  // one of each out at a time
     Handle m_hunt{this, &GetLifeGridUIController::onHuntAnswer};
     Handle m_pickUp{this, &GetLifeGridUIController::onPickUpAnswer};
     Handle m_sell{this, &GetLifeGridUIController::onSellAnswer};

@@ -157,6 +157,10 @@ void PersonalBagUIMediator::inited() {
         scrollToTop();
     }
     m_useAll = false;
+    m_use.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        m_useItem = 0;
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+    });
     registerListeners(true);
 }
 
@@ -168,7 +172,7 @@ void PersonalBagUIMediator::registerListeners(bool on) {
         int id;
         TEventHandle<PersonalBagUIMediator>* handle;
     } wire[] = {{kBagAnswer, &m_bagAnswer}, {kComposeMazai, &m_composeMazai}, {kUseAnswer, &m_useAnswer},
-                {kSellAnswer, &m_returns},  {kDecomposeAnswer, &m_returns}};
+                {kSellAnswer, &m_returned},  {kDecomposeAnswer, &m_returned}};
     for (const auto& w : wire) {
         if (on)
             tool->listenMsg(w.id, *w.handle);
@@ -412,8 +416,10 @@ void PersonalBagUIMediator::sendUse(int serverPos, int ext1, bool countOne, int 
     request.set_pos(static_cast<uint32_t>(serverPos));
     request.set_ext1(static_cast<uint32_t>(ext1));
     if (countOne) request.set_num(1);
-    m_useOut = itemId;
-    ServerTool::getInstance()->send(kUse, request);
+    if (m_use.locked()) return;
+    // Kept even when the link refuses it, as the tip buttons read it: the use was asked.
+    m_useItem = itemId;
+    m_use.send(kUse, request);
 }
 
 void PersonalBagUIMediator::itemUse() {
@@ -538,10 +544,12 @@ void PersonalBagUIMediator::showFloatingGain(int textId, int amount) {
 
 void PersonalBagUIMediator::onItemUse(TEvent* event) {
     const PropUseAnswer* a = answerOf<PropUseAnswer>(event);
-    if (a == nullptr || m_useAll) return;
+    if (a == nullptr) return;
     // Only the answer to this bag's own use: the popups and screens that also use items hear it too.
-    if (m_useOut == 0 || static_cast<int>(a->id()) != m_useOut) return;
-    m_useOut = 0;
+    if (!m_use.locked() || static_cast<int>(a->id()) != m_useItem) return;
+    m_use.release();
+    m_useItem = 0;
+    if (m_useAll) return;
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onItemUse", __LINE__, static_cast<int>(a->result()));
         return;
@@ -621,14 +629,14 @@ void PersonalBagUIMediator::onSureFenJie(TEvent*) {
         EquipDecomposeRequest request;
         request.set_pos(static_cast<uint32_t>(piece.serverPos));
         request.set_bagtype(kTabEquip);
-        ServerTool::getInstance()->send(kDecompose, request);
+        m_returns.send(kDecompose, request);
     } else {
         ItemBase item;
         if (!entryAt(bags()->getItems(), m_selectedIndex, item)) return;
         PropSellRequest request;
         request.set_pos(static_cast<uint32_t>(item.serverPos));
         request.set_bagtype(kTabItems);
-        ServerTool::getInstance()->send(kSell, request);
+        m_returns.send(kSell, request);
     }
     if (auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialog, false))) {
         dialog->clearGuideLayerrAndSendMsg();
@@ -644,7 +652,7 @@ void PersonalBagUIMediator::onSureJewerlyFenJie(TEvent*) {
         EquipDecomposeRequest request;
         request.set_pos(static_cast<uint32_t>(jewel.pos));
         request.set_bagtype(kTabJewels);
-        ServerTool::getInstance()->send(kDecompose, request);
+        m_returns.send(kDecompose, request);
     }
     town()->releaseMediator(kDialog);
 }
@@ -668,6 +676,8 @@ void PersonalBagUIMediator::jewerlyFenJieAll() {
 void PersonalBagUIMediator::onEquipFenJie(TEvent* event) {
     const EquipDecomposeAnswer* a = answerOf<EquipDecomposeAnswer>(event);
     if (a == nullptr) return;
+    // The decompose-all popup's answers come here too and are shown as ever.
+    m_returns.release();
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onEquipFenJie", __LINE__, static_cast<int>(a->result()));
         return;

@@ -7,6 +7,7 @@
 #include "engine/Types.h"
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUINode;
 class TEvent;
@@ -100,7 +101,7 @@ public:
     cocos2d::extension::ScrollView* scrollView() const { return m_scroll; }
     int tab() const { return m_tab; }
     // The item of this bag's use request (194) still waiting for its answer; 0 for none.
-    int useOut() const { return m_useOut; }
+    int useOut() const { return m_useItem; }
     // The cells of the tab shown.
     std::vector<Slot*> currentCells() const;
     const std::vector<Slot*>& cellsOf(ITEMTYPE type) const;
@@ -121,12 +122,14 @@ private:
     std::array<HeldRef<cocos2d::Layer>, 3> m_layers;    // items, jewels, equipment
     std::array<std::vector<Slot*>, 3> m_cells;
     int m_tab = kTabEquip;
-    int m_useOut = 0;             // the item of the use request out, 0 none
+    RequestLock m_use;      // one use out at a time
+    int m_useItem = 0;      // the item of the use asked and not answered, 0 none
+    RequestLock m_returns;  // a sale or a decomposition, one out at a time
     bool m_listening = false;
 
     TEventHandle<PersonalBagUIMediator> m_bagAnswer{this, &PersonalBagUIMediator::onUpdataThaBagData};
     TEventHandle<PersonalBagUIMediator> m_useAnswer{this, &PersonalBagUIMediator::onItemUse};
-    TEventHandle<PersonalBagUIMediator> m_returns{this, &PersonalBagUIMediator::onEquipFenJie};
+    TEventHandle<PersonalBagUIMediator> m_returned{this, &PersonalBagUIMediator::onEquipFenJie};
     TEventHandle<PersonalBagUIMediator> m_composeMazai{this, &PersonalBagUIMediator::onAnswerComposeMaZai};
     TEventHandle<PersonalBagUIMediator> m_stopGuide{this, &PersonalBagUIMediator::onStopCurNewbie};
     TEventHandle<PersonalBagUIMediator> m_cancel{this, &PersonalBagUIMediator::onCancelClick};

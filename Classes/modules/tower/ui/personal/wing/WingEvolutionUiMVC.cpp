@@ -290,11 +290,12 @@ void WingEvolutionUiModle::inited() {
     m_curWing = wingsOwnedBest();
 }
 
-void WingEvolutionUiModle::requestEvolution(int costDiamond) { sendWingUpgrade(kEvolve, m_curWing.id, costDiamond); }
+void WingEvolutionUiModle::requestEvolution(int costDiamond) { sendWingUpgrade(m_evolve, kEvolve, m_curWing.id, costDiamond); }
 
 void WingEvolutionUiModle::onAnswerEvoluton(TEvent* event) {
     const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    if (a == nullptr || !m_evolve.locked()) return;
+    m_evolve.release();
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerEvoluton", __LINE__, static_cast<int>(a->result()));
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/common/RequestLock.h"
 #include <vector>
 
 #include "comm/TEventHandle.h"
@@ -103,6 +104,7 @@ public:
 private:
     WingEvolutionUiMediator* screen() const { return static_cast<WingEvolutionUiMediator*>(getMediator()); }
     wingData m_curWing;
+    RequestLock m_evolve;  // one out at a time; an answer is ours only while ours is
     using Handle = TEventHandle<WingEvolutionUiModle>;
     Handle m_answer{this, &WingEvolutionUiModle::onAnswerEvoluton};
     Handle m_bag{this, &WingEvolutionUiModle::onBagCallBack};

@@ -1,5 +1,7 @@
 #include "modules/tower/ui/personal/wing/WingScreens.h"
 
+#include "modules/common/RequestLock.h"
+
 #include "WingUpgradeAnswer.pb.h"
 #include "WingUpgradeRequest.pb.h"
 #include "game/ServerTool.h"
@@ -207,12 +209,12 @@ bool endWingTouch(WingMaterialPart& material, cocos2d::Node* close, cocos2d::Vec
     return true;
 }
 
-bool sendWingUpgrade(int id, int wingId, int costDiamond) {
+bool sendWingUpgrade(RequestLock& lock, int id, int wingId, int costDiamond) {
     WingUpgradeRequest r;
     r.set_id(static_cast<uint32_t>(wingId));
     r.set_more(0);
     r.set_costdiamond(static_cast<uint32_t>(costDiamond));
-    return ServerTool::getInstance()->send(id, r) > 0;
+    return lock.send(id, r);
 }
 
 void takeUpgradedWing(const WingUpgradeAnswer& answer, wingData& wing) {

@@ -19,6 +19,7 @@ class WingUpgradeAnswer;
 namespace fightNS {
 
 class InterfaceFigure;
+class RequestLock;
 class Slot;
 class WingShowUiMediator;
 struct wingData;
@@ -86,8 +87,8 @@ private:
 };
 
 // Asks for upgrade `id` (a star, a step or the evolution) of the wing, paying `costDiamond`
-// diamonds for missing material; true when the link took the request.
-bool sendWingUpgrade(int id, int wingId, int costDiamond);
+// diamonds for missing material, under `lock`; true when it went out (nothing while locked).
+bool sendWingUpgrade(RequestLock& lock, int id, int wingId, int costDiamond);
 // The wing an accepted upgrade answer reports: its id, star and step into `wing`.
 void takeUpgradedWing(const WingUpgradeAnswer& answer, wingData& wing);
 

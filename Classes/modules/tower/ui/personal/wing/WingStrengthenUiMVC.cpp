@@ -468,20 +468,22 @@ void WingStrengthenUiModle::inited() {
     ServerTool::getInstance()->listenMsg(kStepAnswer, m_step);
     ServerTool::getInstance()->listenMsg(kBagList, m_bag);
     m_listening = true;
+    // A run waits for each star's answer: a star that never gets one ends it.
+    m_starUp.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        auto* controller = dynamic_cast<WingStrengthenUiController*>(getControler());
+        if (controller && controller->runActive()) controller->endRun();
+    });
 }
 
-bool WingStrengthenUiModle::send(int id, int costDiamond) { return sendWingUpgrade(id, m_curWing.id, costDiamond); }
-
-void WingStrengthenUiModle::requestWingUpStar(int costDiamond) {
-    if (send(kStarUp, costDiamond)) m_starUpOut = true;
-}
-void WingStrengthenUiModle::requestUpJie(int costDiamond) { send(kStepUp, costDiamond); }
+void WingStrengthenUiModle::requestWingUpStar(int costDiamond) { sendWingUpgrade(m_starUp, kStarUp, m_curWing.id, costDiamond); }
+void WingStrengthenUiModle::requestUpJie(int costDiamond) { sendWingUpgrade(m_stepUp, kStepUp, m_curWing.id, costDiamond); }
 
 void WingStrengthenUiModle::onAnswerWingUpstar(TEvent* event) {
     const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
     // The star's material leaves the bag once per star asked: a repeated answer takes none.
-    if (a == nullptr || !m_starUpOut) return;
-    m_starUpOut = false;
+    if (a == nullptr || !m_starUp.locked()) return;
+    m_starUp.release();
     auto* controller = dynamic_cast<WingStrengthenUiController*>(getControler());
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerWingUpstar", __LINE__, static_cast<int>(a->result()));
@@ -501,7 +503,8 @@ void WingStrengthenUiModle::onAnswerWingUpstar(TEvent* event) {
 
 void WingStrengthenUiModle::onAnswerUpJie(TEvent* event) {
     const auto* a = event ? static_cast<const WingUpgradeAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    if (a == nullptr || !m_stepUp.locked()) return;
+    m_stepUp.release();
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerUpJie", __LINE__, static_cast<int>(a->result()));
         return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "modules/common/RequestLock.h"
 #include <vector>
 
 #include "comm/TEventHandle.h"
@@ -139,10 +140,8 @@ public:
 
 private:
     WingStrengthenUiMediator* screen() const { return static_cast<WingStrengthenUiMediator*>(getMediator()); }
-    // True when the link took the request.
-    bool send(int id, int costDiamond);
     wingData m_curWing;
-    bool m_starUpOut = false;  // a star-up asked and not answered yet
+    RequestLock m_starUp, m_stepUp;  // one of each out at a time; an answer is ours only while ours is
     using Handle = TEventHandle<WingStrengthenUiModle>;
     Handle m_star{this, &WingStrengthenUiModle::onAnswerWingUpstar};
     Handle m_step{this, &WingStrengthenUiModle::onAnswerUpJie};

@@ -459,6 +459,20 @@ TEST_F(GetLifeGridUITest, OneTapButtonsNeedTheirVipFlagAndAct) {
     EXPECT_EQ(towntest::notice(), "nothing");
 }
 
+// The one-tap buttons spend the field: a second tap before the answer sends nothing more.
+TEST_F(GetLifeGridUITest, ASecondOneTapBeforeTheAnswerSendsNothing) {
+    open({{0, kBlue, 1, 0, 0}, {1, kJunk, 1, 0, 0}}, {}, {}, 7);
+    me()->setAttr(50, 3);
+    server_.holdings().setMode(115, AnswerMode::Withhold);
+    server_.holdings().setMode(125, AnswerMode::Withhold);
+    press("onPicUpButton");
+    press("onPicUpButton");
+    press("onSellButton");
+    settle();
+    EXPECT_EQ(sent(115), 1u);
+    EXPECT_EQ(sent(125), 1u);
+}
+
 TEST_F(GetLifeGridUITest, PickedStonesFlyToTheBagAndEachSaleRisesItsAmount) {
     open({});
     me()->setAttr(50, 3);
