@@ -68,14 +68,15 @@ TEST_F(SampleTrees, BothFamiliesLoadWithTheirCataloguesAndEveryTreePassesTheChec
     const BehaviorsSetD* monsters = cache()->getMonsterAIData();
     ASSERT_NE(scripts, nullptr);
     ASSERT_NE(monsters, nullptr);
-    EXPECT_EQ(treeNames(*scripts), (std::set<std::string>{"guide1", "guide2", "stage1", "stage1_end", "team1", "stage2", "guildboss", "petboss"}));
+    EXPECT_EQ(treeNames(*scripts), (std::set<std::string>{"guide1", "guide2", "stage1", "stage1_end", "team1", "stage2", "guildboss", "petboss", "bosschallenge", "tutorial"}));
     EXPECT_EQ(treeNames(*monsters), (std::set<std::string>{"idle", "seek", "wander", "fight", "moskbelkor_PVE"}));
     const auto noActions = [](int) { return false; };
     for (const auto& tree : scripts->behaviortreesets()) {
-        // The guides', the solo stage's and the two bosses' steps are the game's stage-script
+        // The guides', the solo stage's and the bosses' steps are the game's stage-script
         // actions: the game modules' tests check them against their registry.
         if (tree.behaviorname() == "guide1" || tree.behaviorname() == "guide2" || tree.behaviorname() == "stage2" ||
-            tree.behaviorname() == "guildboss" || tree.behaviorname() == "petboss")
+            tree.behaviorname() == "guildboss" || tree.behaviorname() == "petboss" || tree.behaviorname() == "bosschallenge" ||
+            tree.behaviorname() == "tutorial")
             continue;
         std::string why;
         EXPECT_TRUE(fightNS::checkBehaviorTree(*scripts, tree, noActions, &why)) << why;

@@ -34,6 +34,7 @@
 #include "ListBagRequest.pb.h"
 #include "MaChaiComposeRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
+#include "SampleGemDust.h"
 #include "SampleHenchmanEquips.h"
 #include "PetDealerListAnswer.pb.h"
 #include "PetListAnswer.pb.h"
@@ -682,6 +683,9 @@ uint32_t HoldingsAnswers::apply(uint16_t requestId, const std::string& body, uin
     }
 }
 
+// The default price is the sample item table's.
+static_assert(HoldingsWorld::Purchase{}.diamondsPerUnit == sample_data::kGemDustDiamonds, "the gem dust's price");
+
 uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint32_t diamonds) {
     if (holdings_pet_bosses::handles(requestId)) {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -718,9 +722,11 @@ std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};
     bags[4].equips = {{0, 10002, 900002, 5, 2}, {1, 10003, 900003, 1, 0}};
     bags[5].capacity = 24;
-    bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8002, 2, 0, 1}};
+    // Stones of the sample's stone table, each with its sheet: the junk, a purple stone at level 3
+    // and an orange one worn.
+    bags[5].stones = {{0, 8001, 1, 10, 0}, {1, 8310, 3, 0, 1}};
     bags[6].capacity = 8;
-    bags[6].stones = {{0, 8003, 1, 0, 0}};
+    bags[6].stones = {{0, 8410, 1, 0, 0}};
     bags[7].capacity = 12;
     bags[8].titles = {{6001, 1, 4294967295u}};
     bags[10].jewels = {{70001, 0, {1, 0}, {30, 9}, {}, {}}};

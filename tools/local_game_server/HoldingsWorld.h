@@ -106,11 +106,12 @@ struct HoldingsWorld {
     GemRaise gemRaise;
     uint32_t lastGemRaiseResult = 0;  // set by the server as each comes in
     // Buying items for diamonds (196 -> 195, then the city's 197): on result 0 `count` of the
-    // item joins the item bag and `diamondsPerUnit` a unit is charged; short of diamonds it is
-    // refused with `kShortOfDiamonds` and moves nothing. Item 1 is stamina, left to the shop area.
+    // item joins the item bag and `diamondsPerUnit` a unit is charged (by default the gem dust's
+    // price, the item the run buys); short of diamonds it is refused with `kShortOfDiamonds` and
+    // moves nothing. Item 1 is stamina, left to the shop area.
     static constexpr uint32_t kShortOfDiamonds = 7;
     struct Purchase {
-        uint32_t result = 0, diamondsPerUnit = 0;
+        uint32_t result = 0, diamondsPerUnit = 5;
     };
     Purchase purchase;
     uint32_t lastPurchaseResult = 0;  // set by the server as each comes in

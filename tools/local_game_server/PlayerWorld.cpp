@@ -1,6 +1,7 @@
 #include "PlayerWorld.h"
 
 #include "PlayerDragon.h"
+#include "SampleCapacityWeights.h"
 #include "SampleDragonPoints.h"
 #include "SampleVipGifts.h"
 
@@ -86,17 +87,31 @@ std::string evaluation(const PlayerWorld& w, const std::string&, uint64_t) {
     return bytesOf(a);
 }
 
+// The player's attributes with its fighting capacity (43), the weighted sum the tables give,
+// worked out from what it holds now rather than kept beside it.
+std::map<uint32_t, uint32_t> withCapacity(const std::map<uint32_t, uint32_t>& attrs) {
+    float sum = 0.0f;
+    for (int i = 0; i < sample_data::kCapacityWeightCount; ++i) {
+        const auto it = attrs.find(static_cast<uint32_t>(sample_data::kCapacityAttrs[i]));
+        if (it != attrs.end()) sum += sample_data::kCapacityWeights[i] * static_cast<float>(it->second);
+    }
+    std::map<uint32_t, uint32_t> all = attrs;
+    all[43] = sum > 0.0f ? static_cast<uint32_t>(sum) : 0u;
+    return all;
+}
+
 std::string attributes(const PlayerWorld& w, const std::string& request, uint64_t playerId) {
     PlayerAttrByIdRequest r;
     r.ParsePartialFromString(request);
     PlayerAttrByIdAnswer a;
     a.set_result(0);
     a.set_playerid(r.has_playerid() ? r.playerid() : playerId);
+    const std::map<uint32_t, uint32_t> attrs = withCapacity(w.attrs);
     for (uint32_t id : r.attrid()) {
-        auto it = w.attrs.find(id);
+        auto it = attrs.find(id);
         PlayerAttr* attr = a.add_attr();
         attr->set_id(id);
-        attr->set_value(it == w.attrs.end() ? 0.0f : static_cast<float>(it->second));
+        attr->set_value(it == attrs.end() ? 0.0f : static_cast<float>(it->second));
     }
     return bytesOf(a);
 }
@@ -308,7 +323,7 @@ std::string PlayerWorldAnswers::enterGameBody(uint64_t playerId, uint32_t result
     PlayerBaseInfo* p = a.mutable_playerinfo();
     p->set_playerid(playerId);
     p->set_name(m_world.name.empty() ? "role" + std::to_string(playerId) : m_world.name);
-    for (const auto& [id, value] : m_world.attrs) {
+    for (const auto& [id, value] : withCapacity(m_world.attrs)) {
         p->add_attrid(id);
         p->add_attrval(value);
     }

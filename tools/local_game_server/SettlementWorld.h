@@ -32,7 +32,7 @@ struct SettlementWorld {
     std::vector<Item> petDrops = {{70010, 2}, {105001, 1}};
     // 348
     uint32_t noticeResult = 0;
-    std::vector<Notice> notices = {{true, 1802, {"Ragnar", "5", "minutes"}, 0}};
+    std::vector<Notice> notices = {{true, 1802, {"Ragnar", "5", "分钟"}, 0}};
     // 395
     uint32_t occupyResult = 0;
     uint32_t occupiedRaid = 0;

@@ -94,7 +94,7 @@ struct SocialWorld {
 
     uint32_t chatResult = 0;  // 24, pushed or answering 23 and 390
     Chat chat = {0, 40001, "talker", "hello", 1};
-    RedGift redGift = {0, 7, 1, "giver", 1, {"giver"}, 2};
+    RedGift redGift = {0, 7, 1, "giver", 302, {"giver"}, 2};
     // A grab (364 -> 365): 0 with the points won, 33 when the packet is gone, anything else.
     uint32_t grabResult = 0, grabScore = 88;
     FriendList friends = {0, {{40001, "friend", 500, 20, 0, 0, 0, 0, 1, 0}}, 0, 0};  // 274 -> 275

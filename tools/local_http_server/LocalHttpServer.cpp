@@ -96,6 +96,7 @@ struct LocalHttpServer::Exchange {
 
 struct LocalHttpServer::Glue {
     static void* begin(void* cls, const char* uri, MHD_Connection* connection) {
+        static_cast<LocalHttpServer*>(cls)->requestBegun(connection);
         return new Exchange(static_cast<LocalHttpServer*>(cls), connection, uri);
     }
 
@@ -104,12 +105,12 @@ struct LocalHttpServer::Glue {
         *context = nullptr;
     }
 
-    static void connection(void* cls, MHD_Connection*, void**, MHD_ConnectionNotificationCode code) {
+    static void connection(void* cls, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
         auto* server = static_cast<LocalHttpServer*>(cls);
         if (code == MHD_CONNECTION_NOTIFY_STARTED)
-            server->connectionOpened();
+            server->connectionOpened(connection);
         else
-            server->connectionClosed();
+            server->connectionClosed(connection);
     }
 
     static MHD_Result header(void* cls, MHD_ValueKind, const char* key, const char* value) {
@@ -277,7 +278,10 @@ bool LocalHttpServer::start(uint16_t port, std::string& why) {
     getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m_open = 0;
-    m_openLimit = roomForConnections(m_limit);
+    m_idle.clear();
+    m_idleAt.clear();
+    // One above the bound, so the newcomer that closes an idle connection is itself taken in.
+    m_openLimit = std::max(2u, roomForConnections(m_limit + 1)) - 1;
     m_limitSaid = false;
     m_stop = false;
     {
@@ -287,7 +291,7 @@ bool LocalHttpServer::start(uint16_t port, std::string& why) {
     using UriLogger = void* (*)(void*, const char*, MHD_Connection*);
     m_daemon = MHD_start_daemon(
         MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr,
-        &Glue::request, this, MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_CONNECTION_LIMIT, m_openLimit,
+        &Glue::request, this, MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_CONNECTION_LIMIT, m_openLimit + 1,
         MHD_OPTION_CONNECTION_TIMEOUT, kIdleSeconds, MHD_OPTION_CONNECTION_MEMORY_LIMIT, kConnectionMemory,
         MHD_OPTION_URI_LOG_CALLBACK, static_cast<UriLogger>(&Glue::begin), this, MHD_OPTION_NOTIFY_COMPLETED,
         &Glue::end, this, MHD_OPTION_NOTIFY_CONNECTION, &Glue::connection, this, MHD_OPTION_END);
@@ -328,10 +332,22 @@ void LocalHttpServer::setLog(Log log) {
     m_log = std::move(log);
 }
 
-void LocalHttpServer::connectionOpened() {
-    if (++m_open < m_openLimit || m_limitSaid) return;
+void LocalHttpServer::connectionOpened(MHD_Connection* connection) {
+    ++m_open;
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info != nullptr) m_idleAt[connection] = m_idle.insert(m_idle.end(), Idle{connection, info->connect_fd});
+    // Beyond the bound the oldest idle connection makes room: waiting for it to time out would
+    // hold the newcomer for the whole idle limit. Its shutdown wakes the library, which closes it.
+    if (m_open > m_openLimit && m_idle.size() > 1) {
+        const Idle oldest = m_idle.front();
+        m_idleAt.erase(oldest.connection);
+        m_idle.pop_front();
+        shutdown(oldest.fd, SHUT_RDWR);
+    }
+    if (m_open < m_openLimit || m_limitSaid) return;
     m_limitSaid = true;
-    const std::string line = std::to_string(m_open) + " connections open, the most it takes; more wait until one closes";
+    const std::string line =
+        std::to_string(m_openLimit) + " connections open, the most it keeps; each new one closes the oldest idle one";
     Log log;
     {
         std::lock_guard<std::mutex> g(m_lock);
@@ -343,7 +359,15 @@ void LocalHttpServer::connectionOpened() {
         std::fprintf(stderr, "local_http_server: %s\n", line.c_str());
 }
 
-void LocalHttpServer::connectionClosed() {
+void LocalHttpServer::requestBegun(MHD_Connection* connection) {
+    const auto it = m_idleAt.find(connection);
+    if (it == m_idleAt.end()) return;
+    m_idle.erase(it->second);
+    m_idleAt.erase(it);
+}
+
+void LocalHttpServer::connectionClosed(MHD_Connection* connection) {
+    requestBegun(connection);
     if (m_open > 0) --m_open;
     // Said again only after the crowd has thinned, not each time one leaves and another comes.
     if (m_open + std::max(1u, m_openLimit / 4) <= m_openLimit) m_limitSaid = false;

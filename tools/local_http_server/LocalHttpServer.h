@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 struct MHD_Connection;
@@ -14,9 +16,9 @@ struct MHD_Daemon;
 
 // A small HTTP/1.1 server on loopback for the tests and ./run, on libmicrohttpd so that nothing
 // of the client's HTTP code is shared with it. One polling thread serves every connection at
-// once: a connection silent for 10 s is closed, and at most connectionLimit() are open (a line
-// says when that is reached; more wait to be accepted until one closes), so no client, slow or
-// idle, holds up another. A head over 16 KiB is dropped without a byte; a body over 1 MiB is
+// once: a connection silent for 10 s is closed, and at most connectionLimit() stay open (a line
+// says when that is reached; from then on each new connection closes the oldest one that has not
+// begun a request), so no client, slow or idle, holds up another. A head over 16 KiB is dropped without a byte; a body over 1 MiB is
 // refused (400 when its length is announced). Each request is answered on its own connection,
 // which is then closed. A path answers its canned reply, else a file under the root (a
 // "Range: bytes=N-" request gets the tail, status 206), else 404. Every request is recorded.
@@ -98,8 +100,10 @@ private:
     // Suspends `connection` (from one of its callbacks); false once the server stops.
     bool park(MHD_Connection* connection, int fd, std::chrono::steady_clock::time_point wake);
     void resumeParked();
-    void connectionOpened();
-    void connectionClosed();
+    void connectionOpened(MHD_Connection* connection);
+    void connectionClosed(MHD_Connection* connection);
+    // `connection` began a request: it is no longer idle, so no newcomer closes it.
+    void requestBegun(MHD_Connection* connection);
 
     mutable std::mutex m_lock;
     std::map<std::string, Reply> m_replies;
@@ -122,4 +126,11 @@ private:
     unsigned m_open = 0;
     unsigned m_openLimit = 0;
     bool m_limitSaid = false;
+    // Connections that have not begun a request, oldest first, with their descriptors.
+    struct Idle {
+        MHD_Connection* connection;
+        int fd;
+    };
+    std::list<Idle> m_idle;
+    std::unordered_map<MHD_Connection*, std::list<Idle>::iterator> m_idleAt;
 };

@@ -32,9 +32,10 @@ const struct {
 std::vector<RecordBytes> bossChallengeMapRows() {
     std::vector<RecordBytes> rows;
     for (const auto& b : kBossRaids) {
-        // Every boss raid plays on the solo stage's map with its script and captain.
+        // Every boss raid plays on the solo stage's road, its captain alone under the boss warning.
         RecordBytes r = soloStageMapRow();
         r.i32(0, b.raid)
+            .text(offsetof(tagMapSet, sceneName), 20, kBossChallengeScript)
             .i32(offsetof(tagMapSet, chapter), b.tier)
             .text(offsetof(tagMapSet, name), 40, b.name)
             .i32(offsetof(tagMapSet, stamina), 5)
@@ -82,7 +83,7 @@ bool writeBossHelperTables(const std::string& root, std::string& error) {
 // The sectors' text 515 is the pet boss's too (SamplePetData).
 const TextRow kActivityTexts[29] = {{508, "白色"},     {509, "绿色"},       {510, "蓝色"},
                                     {511, "紫色"},     {512, "橙色"},       {489, "%d星"},
-                                    {490, "第%d次升星"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
+                                    {490, "%d次"}, {499, "招募该佣兵后才能领取"}, {516, "%s拜出%s倍"},
                                     {461, "花费%d钻石获得%d钻石"},
                                     // the sign-in calendar and its reward window
                                     {81, "今天已经签到过了"}, {214, "可领双倍"}, {52, "双倍奖励"},

@@ -36,8 +36,8 @@ table_writer::RecordBytes treasureHuntIntervalRow();
 // The activity hub's rows (tab 1, and 7 of tab 2): open all day, no level or quest to meet.
 std::vector<table_writer::RecordBytes> hubActivityRows();
 // The boss challenge (activity 4): raids of every tier on the map rows given here, the first of
-// the orange tier (kPlayableBossRaid) played on the solo sample stage's map and script; its boss
-// is the solo stage's captain.
+// the orange tier (kPlayableBossRaid) playable; each fights the solo stage's captain alone on
+// the solo stage's road (stage script kBossChallengeScript).
 constexpr int kPlayableBossRaid = 4101;
 std::vector<table_writer::RecordBytes> bossChallengeMapRows();
 // The gold activity's raids (kGoldRaids) on the solo sample stage's map, unlocked by level.

@@ -196,7 +196,11 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     using table_writer::RecordBytes;
     RecordBytes hero(sizeof(tagAvatarResSet)), monsterLook(sizeof(tagAvatarResSet));
     hero.i32(0, kHeroAvatar).text(offsetof(tagAvatarResSet, model), 120, "hero1");
-    monsterLook.i32(0, kMonsterAvatar).text(offsetof(tagAvatarResSet, model), 120, "monster1");
+    monsterLook.i32(0, kMonsterAvatar).text(offsetof(tagAvatarResSet, model), 120, "monster1")
+        .text(offsetof(tagAvatarResSet, icon), 20, "head_monster.png");
+    RecordBytes henchmanLook(sizeof(tagAvatarResSet));
+    henchmanLook.i32(0, kHenchmanAvatar).text(offsetof(tagAvatarResSet, model), 120, "monster1")
+        .text(offsetof(tagAvatarResSet, icon), 20, "head_henchman.png");
     RecordBytes robe(sizeof(tagAvatarResSet));
     robe.i32(0, kRobeAvatar).text(offsetof(tagAvatarResSet, model), 120, "hero1_robe");
     RecordBytes monster(sizeof(tagMonsterSet));
@@ -213,7 +217,7 @@ bool writeBattleRows(const std::string& root, std::string& error) {
     RecordBytes near(sizeof(tagHateSet)), far(sizeof(tagHateSet));
     near.i32(0, 300).i32(4, 10);
     far.i32(0, 100000).i32(4, 1);
-    std::vector<RecordBytes> avatars = {hero, monsterLook, robe};
+    std::vector<RecordBytes> avatars = {hero, monsterLook, robe, henchmanLook};
     for (const RecordBytes& row : cityAvatarRows()) avatars.push_back(row);
     return writeTable(root, "AvatarResSet", sizeof(tagAvatarResSet), avatars, error) &&
            writeTable(root, "MonsterSet", sizeof(tagMonsterSet),

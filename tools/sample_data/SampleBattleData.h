@@ -34,6 +34,8 @@ constexpr int kTeamAppearanceSet = 11;
 constexpr int kTeamMonsterRow = 2001;
 constexpr int kHeroAvatar = 1;
 constexpr int kMonsterAvatar = 2;
+// The henchmen's look: the monster's figure with a head icon of their own.
+constexpr int kHenchmanAvatar = 4;
 constexpr const char* kTeamFolder = "team1";
 constexpr const char* kTeamScript = "team1";
 

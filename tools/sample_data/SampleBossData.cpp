@@ -85,7 +85,8 @@ RecordBytes thirdWorldBossRow() {
         .text(offsetof(tagWorldBossSet, name), 30, "Fafnir")
         .text(offsetof(tagWorldBossSet, startTime), 10, "12:00:00")
         .i32(offsetof(tagWorldBossSet, level), 40)
-        .i32(offsetof(tagWorldBossSet, awardKind), 2);
+        .i32(offsetof(tagWorldBossSet, awardKind), 2)
+        .i32(offsetof(tagWorldBossSet, bossSceneId), kBossRaidMap);  // its figure is the den's boss
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include "CcbiWriter.h"
 #include "SampleBattleData.h"
 #include "SampleBossData.h"
+#include "SampleCapacityWeights.h"
 #include "SampleCityData.h"
 #include "SampleDebtData.h"
 #include "SampleGuildData.h"
@@ -115,9 +116,25 @@ std::vector<RecordBytes> withGuildTexts(size_t unit, std::vector<RecordBytes> ro
     return rows;
 }
 
-// The tower ranking's bundles and the competition's.
+// Handing in the healer's quest gives five strengthening stones and two of item 70010.
+constexpr int kHealerQuestReward = 10020;
+
+RecordBytes healerQuestRewardRow() {
+    const size_t entry = offsetof(tagCommonRewardSet, entries);
+    RecordBytes r(sizeof(tagCommonRewardSet));
+    r.i32(0, kHealerQuestReward)
+        .i32(offsetof(tagCommonRewardSet, count), 2)
+        .i32(entry + offsetof(tagCommonRewardEntry, itemId), 83300)
+        .i32(entry + offsetof(tagCommonRewardEntry, amount), 5)
+        .i32(entry + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, itemId), 70010)
+        .i32(entry + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, amount), 2);
+    return r;
+}
+
+// The tower ranking's bundles, the healer's quest's and the competition's.
 std::vector<RecordBytes> commonRewardRows() {
     std::vector<RecordBytes> rows = sample_data::towerRankRewardRows();
+    rows.push_back(healerQuestRewardRow());
     for (const RecordBytes& r : sample_data::competitionBundleRows()) rows.push_back(r);
     rows.push_back(sample_data::summonRewardRow());
     rows.push_back(sample_data::petBossRewardRow());
@@ -139,7 +156,7 @@ bool writeTables(const fs::path& root, std::string& error) {
 
     const size_t chinese = sizeof(tagChinese);
     if (!writeTable(root, "Chinese", chinese,
-                    withGuildTexts(chinese, withSettlementTexts(chinese, {text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
+                    withGuildTexts(chinese, withSettlementTexts(chinese, {text(chinese, 1, 4, 150, "战斗力："), text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
                      text(chinese, 196, 4, 150, "中"), text(chinese, 201, 4, 150, "第%d次扫荡"), text(chinese, 162, 4, 150, "发现更好的装备"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
                      text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
@@ -205,6 +222,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     maps.push_back(sample_data::petBossMapRow());
     maps.push_back(sample_data::debtFightMapRow());
     for (const RecordBytes& row : sample_data::bossChallengeMapRows()) maps.push_back(row);
+    maps.push_back(sample_data::tutorialRaidMapRow());
     for (const RecordBytes& row : sample_data::goldActivityMapRows()) maps.push_back(row);
     if (!sample_data::writeRaidStarRewards(root.string(), error)) return false;
     if (!sample_data::writeHeroChallenge(root.string(), error)) return false;
@@ -235,7 +253,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     // Equipment: attack alone weighs in the fighting capacity; strengthening and stars are
     // counted in single stones (key 1); inheriting costs 10 x the rules' first values x 2^quality.
     RecordBytes weights(sizeof(tagFormulaConstantSet));
-    weights.i32(0, 1).i32(4, 2).f32(12, 1.0f);
+    weights.i32(0, 1).i32(4, sample_data::kCapacityWeightCount);
+    for (int i = 0; i < sample_data::kCapacityWeightCount; ++i) weights.f32(8 + 4 * static_cast<size_t>(i), sample_data::kCapacityWeights[i]);
     auto stoneKeys = [](int id) {
         RecordBytes r(sizeof(tagFormulaConstantSet));
         r.i32(0, id).i32(4, 2).f32(8, 70010.0f).f32(12, 1.0f);
@@ -288,7 +307,14 @@ bool writeTables(const fs::path& root, std::string& error) {
         .i32(offsetof(tagQuestSet, questType), 1)
         .i32(offsetof(tagQuestSet, acceptNpc), 102)
         .i32(offsetof(tagQuestSet, finishNpc), 102)
-        .i32(offsetof(tagQuestSet, preQuest), 1001);
+        .i32(offsetof(tagQuestSet, preQuest), 1001)
+        .text(offsetof(tagQuestSet, desc), 600, "城中的药师有要事相托，前去拜见他。")
+        .text(offsetof(tagQuestSet, finishText1), 300, "药师，我来了。")
+        .text(offsetof(tagQuestSet, finishText2), 300, "来得正好，这些东西你先拿去用吧。")
+        .i32(offsetof(tagQuestSet, param1860), 200)
+        .i32(offsetof(tagQuestSet, coins), 1000)
+        .i32(offsetof(tagQuestSet, coins) + 4, 10)
+        .i32(offsetof(tagQuestSet, rewardId), kHealerQuestReward);
     if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest, healerQuest}, error)) return false;
     if (!writeSamplePromptTables(root.string(), error)) return false;
 
@@ -443,6 +469,9 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            // settings); its reply announces no update.
            writeText(root / "version_url", "http://127.0.0.1/version/check.json?v=", error) &&
            writeText(root / "version" / "check.json", "{\"result\":0}\n", error) &&
+           // The installed version: the login screens show it and the server list and the
+           // version check are asked with it.
+           writeText(root / "version.manifest", "1.0.0", error) &&
            writeText(root / "config" / "GameConfig.cfg",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
                      "  <key>MC_Delay</key>\n  <real>2.5</real>\n</dict>\n</plist>\n",
@@ -461,6 +490,11 @@ bool writeSampleData(const std::string& rootText, std::string& error) {
            writeBank(root, "gameMusic",
                      {{"fx/click", 300}, {"fx/open", 400}, {"fx/tap", 100}, {"fx/close", 300}, {"fx/talk", 300}, {"fx/step", 200}, {"fx/run", 200}, {"fx/taskdone", 800}, {"fx/tick", 50}, {"fx/switch", 100}, {"fx/kill", 300}, {"fx/warn", 1000}}, error) &&
            writeLoadingLayout(root, error) && writeUnpackingLayout(root, error) &&
+           // The loading screen's two backgrounds, a night blue and a forest green.
+           writeFlatPicture(root / "ui" / "CommonRes" / "loading1.jpg", 1136, 640, 30, 40, 90, error) &&
+           writeFlatPicture(root / "ui" / "CommonRes" / "loading2.jpg", 1136, 640, 40, 80, 50, error) &&
+           // The edit boxes' background picture, which the screens name "0".
+           writeFlatPicture(root / "0", 8, 8, 40, 40, 48, error) &&
            writeSampleBattleData(root.string(), error) && writeSampleKitRows(root.string(), error) && writeSampleWidgetsData(root.string(), error) &&
            writeSampleQuestData(root.string(), error) && writeSampleBehaviorTrees(root.string(), error) &&
            writeSampleCityData(root.string(), error) && writeGuildAndRankTables(root, error) &&

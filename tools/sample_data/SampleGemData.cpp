@@ -1,4 +1,5 @@
 #include "SampleGemData.h"
+#include "SampleGemDust.h"
 
 #include <cstddef>
 
@@ -10,7 +11,7 @@ namespace {
 
 using table_writer::RecordBytes;
 
-constexpr int kDust = 84100;
+constexpr int kDust = kGemDust;
 constexpr int kFirstGem = 84001;
 
 // One hole of a position at a quality: open from `openLevel`, activated from `activateLevel`
@@ -64,7 +65,7 @@ std::vector<RecordBytes> gemItemRows() {
     }
     RecordBytes dust(sizeof(tagItemAttrSet));
     dust.i32(0, kDust).text(4, 200, "宝石粉").i32(offsetof(tagItemAttrSet, buyCurrency), 2)
-        .i32(offsetof(tagItemAttrSet, buyPrice), 5).i32(252, 1).text(256, 200, "gem_dust.png");
+        .i32(offsetof(tagItemAttrSet, buyPrice), kGemDustDiamonds).i32(252, 1).text(256, 200, "gem_dust.png");
     rows.push_back(dust);
     return rows;
 }

@@ -43,7 +43,7 @@ RecordBytes henchman(const Henchman& h) {
         .i32(offsetof(tagMachaiExSet, level), 1)
         .i32(offsetof(tagMachaiExSet, star), 0)
         .i32(offsetof(tagMachaiExSet, maxStar), 10)
-        .i32(offsetof(tagMachaiExSet, avatarId), kMonsterAvatar)
+        .i32(offsetof(tagMachaiExSet, avatarId), kHenchmanAvatar)
         .i32(offsetof(tagMachaiExSet, mergeValue), 100)
         .i32(offsetof(tagMachaiExSet, sellValue), 50)
         .i32(offsetof(tagMachaiExSet, attrCount), 2);

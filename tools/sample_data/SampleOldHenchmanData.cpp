@@ -35,7 +35,7 @@ std::vector<RecordBytes> henchmanRows() {
         RecordBytes r(sizeof(tagMaChaiSet));
         r.i32(0, h.id)
             .text(offsetof(tagMaChaiSet, name), 46, h.name)
-            .i32(offsetof(tagMaChaiSet, avatarId), kMonsterAvatar)
+            .i32(offsetof(tagMaChaiSet, avatarId), kHenchmanAvatar)
             .text(offsetof(tagMaChaiSet, fightName), 30, "fight")
             .f32(offsetof(tagMaChaiSet, modelSize), 1.0f);
         for (size_t k = 0; k < 3; ++k) r.i32(offsetof(tagMaChaiSet, baseAttr) + 4 * k, h.base[k]);

@@ -101,7 +101,7 @@ std::vector<RecordBytes> withCityButtons(std::vector<RecordBytes> rows) {
         const char* name;
         int panel, row, order;
     } buttons[] = {{4, "任务", 0, 2, 1}, {27, "公告", 0, 2, 2}, {50, "首领", 0, 2, 3}, {3, "设置", 2, 1, 2}, {7, "强化", 2, 1, 1},
-                   {11, "猎命", 2, 2, 2}, {16, "商城", 1, 2, 2}, {32, "首充", 1, 2, 5}, {2, "活动", 1, 2, 3},
+                   {11, "猎命", 2, 2, 2}, {16, "商城", 1, 2, 2}, {32, "首充", 0, 2, 5}, {2, "活动", 1, 2, 3},
                    {19, "寻宝", 1, 2, 4}};
     for (const auto& b : buttons) {
         RecordBytes r(sizeof(tagUISet));

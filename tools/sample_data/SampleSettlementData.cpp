@@ -159,7 +159,8 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
     }
     RecordBytes boss(sizeof(tagWorldBossSet));
     boss.i32(0, 1).text(offsetof(tagWorldBossSet, name), 30, "Ragnar").text(offsetof(tagWorldBossSet, startTime), 10, "20:00:00")
-        .i32(offsetof(tagWorldBossSet, level), 10).i32(offsetof(tagWorldBossSet, awardKind), 1);
+        .i32(offsetof(tagWorldBossSet, level), 10).i32(offsetof(tagWorldBossSet, awardKind), 1)
+        .i32(offsetof(tagWorldBossSet, bossSceneId), kBossRaidMap);  // its figure is the den's boss
     return write(root, "ThousandTowerSet", sizeof(tagThousandTowerSet), floors, error) &&
            write(root, "ThousandTowerTimeSet", sizeof(tagThousandTowerTimeSet), times, error) &&
            write(root, "ArenaRewardSet", sizeof(tagArenaRewardSet), arena, error) &&

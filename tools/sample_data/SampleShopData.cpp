@@ -28,7 +28,7 @@ const TextRow kShopTexts[15] = {{274, "元"},
                                 {299, "[帮会红包]"},
                                 {300, "[世界红包]"},
                                 {301, "[红包]"},
-                                {1, "%s发了一个红包，快来抢！"}};
+                                {302, "发了一个红包，快来抢！"}};
 
 RecordBytes withVipGifts(RecordBytes row, int level) {
     if (level < 1) return row;
@@ -135,8 +135,21 @@ bool writeSampleShopTables(const std::string& root, std::string& error) {
         levelPackage(1, 5, "新手礼包", offsetof(tagLevelRewardSet, amount87300), 50),
         levelPackage(2, 15, "成长礼包", offsetof(tagLevelRewardSet, amount83300), 5000),
         levelPackage(3, 30, "进阶礼包", offsetof(tagLevelRewardSet, amount87300), 100)};
+    // The level gifts left in the day, one row for each hour (1 to 24, 24 for midnight): a new
+    // day draws 800 to 1000 of them, and each hour takes 30, a minute half of one.
+    std::vector<RecordBytes> giftHours;
+    for (int hour = 1; hour <= 24; ++hour) {
+        RecordBytes r(sizeof(tagLevelGiftConfigSet));
+        r.i32(0, hour)
+            .i32(offsetof(tagLevelGiftConfigSet, countMin), 800)
+            .i32(offsetof(tagLevelGiftConfigSet, countMax), 1000)
+            .f32(offsetof(tagLevelGiftConfigSet, perMinute), 0.5f)
+            .i32(offsetof(tagLevelGiftConfigSet, perHour), 30);
+        giftHours.push_back(r);
+    }
     return writeTableRows(root, "VIPDescSet", sizeof(tagVIPDescSet), descs, error) &&
            writeTableRows(root, "LevelRewardSet", sizeof(tagLevelRewardSet), levelPackages, error) &&
+           writeTableRows(root, "LevelGiftConfigSet", sizeof(tagLevelGiftConfigSet), giftHours, error) &&
            writeTableRows(root, "VIPRechargeSet", sizeof(tagVIPRechargeSet), cards, error) &&
            writeTableRows(root, "FirstTopUpSet", sizeof(tagFirstTopUpSet), firstGift, error);
 }

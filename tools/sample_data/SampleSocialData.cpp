@@ -21,11 +21,11 @@ std::vector<table_writer::RecordBytes> withSocialFunctions(std::vector<table_wri
     r.i32(0, 12).text(offsetof(tagUISet, name), 30, "查看玩家").i32(offsetof(tagUISet, openLevel), 1)
         .i32(offsetof(tagUISet, kind), 2).i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 1);
     rows.push_back(r);
-    // The ranking function, the worship screen's button: third on the city's bar, after the
-    // quests and the notices (the button menu's rows are full).
+    // The ranking function, the worship screen's button: last of the button menu's second row
+    // (the city's bar keeps its places for the quests, notices, boss, dragon, first top-up and pets).
     table_writer::RecordBytes ranking(sizeof(tagUISet));
     ranking.i32(0, 14).text(offsetof(tagUISet, name), 30, "排行榜").i32(offsetof(tagUISet, openLevel), 1)
-        .i32(offsetof(tagUISet, kind), 0).i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 3);
+        .i32(offsetof(tagUISet, kind), 1).i32(offsetof(tagUISet, announce), 2).i32(offsetof(tagUISet, order), 5);
     rows.push_back(ranking);
     return rows;
 }

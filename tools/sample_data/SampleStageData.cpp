@@ -57,6 +57,17 @@ RecordBytes soloStageMapRow() {
     return r;
 }
 
+RecordBytes tutorialRaidMapRow() {
+    RecordBytes r = soloStageMapRow();
+    r.i32(0, kTutorialRaid)
+        .i32(offsetof(tagMapSet, chapter), 0)
+        .text(offsetof(tagMapSet, name), 40, "初入江湖")
+        .text(offsetof(tagMapSet, sceneName), 20, kTutorialScript)
+        .i32(offsetof(tagMapSet, timeLimit), 600)
+        .i32(offsetof(tagMapSet, bossId), 0);
+    return r;
+}
+
 RecordBytes soloEliteStageMapRow(int id) {
     const bool next = id == kSoloEliteNextStage;
     const size_t unlock = offsetof(tagMapSet, unlock);
@@ -81,7 +92,7 @@ RecordBytes soloStageMonsterRow(int id) {
         .i32(offsetof(tagMonsterSet, hp), boss ? 60 : 30)
         .i32(offsetof(tagMonsterSet, attack), 5)
         .i32(offsetof(tagMonsterSet, level), 1)
-        .f32(offsetof(tagMonsterSet, modelScale), 1.0f)
+        .f32(offsetof(tagMonsterSet, modelScale), boss ? 1.3f : 1.0f)
         .i32(offsetof(tagMonsterSet, kind), boss ? 3 : 1);
     return r;
 }
@@ -104,12 +115,14 @@ void addSoloStageMonsters(toolData::mapData::monster::MonsterDataSetD& catalogue
     tw::addMonster(catalogue, kCaptainSet, "monster1").set_monstername(kSoloStageBossRow);
 }
 
-bool writeSoloStageMap(const std::string& root, std::string& error) {
-    toolData::mapData::MapSetD map = tw::map(kSoloStageFolder, 1920, 640);
+namespace {
+
+bool writeRoadMap(const std::string& root, const std::string& name, std::string& error) {
+    toolData::mapData::MapSetD map = tw::map(name, 1920, 640);
     auto& back = tw::addLayer(map, 1, "back", false);
-    tw::addMapImage(back, 301, std::string(kSoloStageFolder) + "/dusk.png", 0, 320);
+    tw::addMapImage(back, 301, name + "/dusk.png", 0, 320);
     auto& main = tw::addLayer(map, 2, "main", true);
-    tw::addMapImage(main, 401, std::string(kSoloStageFolder) + "/road.png", 0, 0);
+    tw::addMapImage(main, 401, name + "/road.png", 0, 0);
     tw::setAllWalkable(map);
     auto* area = map.add_areadatas();
     area->set_id(1);
@@ -121,9 +134,17 @@ bool writeSoloStageMap(const std::string& root, std::string& error) {
     tw::Sheet sheet;
     sheet.frames.push_back({"dusk.png", tw::solid(1920, 320, 0x704080ff)});
     sheet.frames.push_back({"road.png", tw::solid(1920, 320, 0x606060ff)});
-    const std::string folder = std::string("/map/") + kSoloStageFolder + "/" + kSoloStageFolder;
-    return tw::writeToolData(root + "/" + tw::mapFilePath(kSoloStageFolder), map, error) &&
-           tw::writeSheet(root + folder, sheet, error);
+    const std::string folder = "/map/" + name + "/" + name;
+    return tw::writeToolData(root + "/" + tw::mapFilePath(name), map, error) && tw::writeSheet(root + folder, sheet, error);
+}
+
+}  // namespace
+
+bool writeSoloStageMap(const std::string& root, std::string& error) {
+    // A map is read by its scene name, so the boss challenge and the tutorial raid, whose stage
+    // scripts are their own, have the road under their names too.
+    return writeRoadMap(root, kSoloStageFolder, error) && writeRoadMap(root, kBossChallengeScript, error) &&
+           writeRoadMap(root, kTutorialScript, error);
 }
 
 }  // namespace sample_data

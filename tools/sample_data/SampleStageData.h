@@ -29,9 +29,16 @@ constexpr int kSoloStageBossRow = 2102;
 constexpr int kSoloStageTalk = 9001;
 constexpr int kSoloStageColour = 1;
 constexpr const char* kSoloStageFolder = "stage2";
+// The boss challenge's stage script: the captain alone (kSoloStageBossRow), on the road's map.
+constexpr const char* kBossChallengeScript = "bosschallenge";
+// The first tutorial raid a new role enters (the client's own number), on the road under its
+// own scene and stage script: the portrait talk, the raiders' wave and the raid's end screen.
+constexpr int kTutorialRaid = 1010;
+constexpr const char* kTutorialScript = "tutorial";
 constexpr const char* kSoloStageTopText = "Drive the raiders back!";
 
 table_writer::RecordBytes soloStageMapRow();
+table_writer::RecordBytes tutorialRaidMapRow();
 // kSoloEliteStage or kSoloEliteNextStage.
 table_writer::RecordBytes soloEliteStageMapRow(int id);
 table_writer::RecordBytes soloStageMonsterRow(int id);  // 2101 or 2102
@@ -39,7 +46,7 @@ table_writer::RecordBytes soloStageTalkRow();
 table_writer::RecordBytes soloStageColourRow();
 // Catalogue entries 21 and 22.
 void addSoloStageMonsters(toolData::mapData::monster::MonsterDataSetD& catalogue);
-// The map file and its sheet.
+// The map file and its sheet, under the stage's name, the boss challenge's and the tutorial's.
 bool writeSoloStageMap(const std::string& root, std::string& error);
 
 }  // namespace sample_data

@@ -111,15 +111,20 @@ _MercenaryInfo* MercenaryManager::tableRecord(int configId) {
 }
 
 namespace {
-// Name, avatar and head icon from the henchman and avatar rows; false without the henchman row.
+// Name, avatar, head icon and model from the henchman and avatar rows; false without the
+// henchman row.
 bool fillFromRows(_MercenaryInfo& h, int configId) {
     h.configId = configId;
     const tagMaChaiSet* row = tables().m_MaChaiSet.getDataById(configId);
     if (row == nullptr) return false;
     h.name = recordText(row->name);
     h.avatarId = row->avatarId;
-    if (const tagAvatarResSet* avatar = tables().m_AvatarResSet.getDataById(row->avatarId))
+    if (const tagAvatarResSet* avatar = tables().m_AvatarResSet.getDataById(row->avatarId)) {
         h.headIcon = recordText(avatar->icon);
+        // The detail screen's figure: without it the screen asks for a role of no name.
+        const std::string model = recordText(avatar->model);
+        if (!model.empty()) h.modelFile = "role/" + model + ".mobile";
+    }
     return true;
 }
 }  // namespace

@@ -348,9 +348,10 @@ tagMaChaiSet henchmanRow(int id, const char* name, int avatarId) {
     r.avatarId = avatarId;
     return r;
 }
-tagAvatarResSet avatarRow(int id, const char* icon) {
+tagAvatarResSet avatarRow(int id, const char* icon, const char* model = "") {
     tagAvatarResSet r = tableRow<tagAvatarResSet>(id);
     std::snprintf(r.icon, sizeof(r.icon), "%s", icon);
+    std::snprintf(r.model, sizeof(r.model), "%s", model);
     return r;
 }
 SocialWorld::Henchman held(uint32_t id, uint32_t lv, uint32_t star, uint32_t quality, uint32_t qualityLevel,
@@ -378,7 +379,7 @@ protected:
     HolderRows<ResMapTempete<tagMaChaiSet>, tagMaChaiSet> henchmen_{
         store().m_MaChaiSet, {henchmanRow(101, "Guard", 7700), henchmanRow(102, "Scout", 7701), henchmanRow(103, "Archer", 0)}};
     HolderRows<ResMapTempete<tagAvatarResSet>, tagAvatarResSet> avatars_{
-        store().m_AvatarResSet, {avatarRow(7700, "guard_head.png"), avatarRow(7701, "scout_head.png")}};
+        store().m_AvatarResSet, {avatarRow(7700, "guard_head.png"), avatarRow(7701, "scout_head.png", "scout")}};
     HolderRows<ResMapTempete<tagMaChaiExpSet>, tagMaChaiExpSet> exp_{store().m_MaChaiExpSet, {[] {
         tagMaChaiExpSet r = tableRow<tagMaChaiExpSet>(12);
         r.exp[0] = 100;
@@ -399,6 +400,7 @@ TEST_F(HenchmanList, TheOwnedListHoldsOneRecordPerHenchmanHeldAndTheFullListOneP
     EXPECT_EQ(scout.configId, 102);
     EXPECT_EQ(scout.name, "Scout");
     EXPECT_EQ(scout.headIcon, "scout_head.png");
+    EXPECT_EQ(scout.modelFile, "role/scout.mobile");  // the figure the detail screen shows
     EXPECT_EQ(scout.avatarId, 7701);
     EXPECT_EQ(scout.level, 12);
     EXPECT_EQ(scout.star, 3);
@@ -417,6 +419,7 @@ TEST_F(HenchmanList, TheOwnedListHoldsOneRecordPerHenchmanHeldAndTheFullListOneP
     EXPECT_EQ(m()->m_all[0]->configId, 101);
     EXPECT_EQ(m()->m_all[0]->name, "Guard");
     EXPECT_EQ(m()->m_all[0]->headIcon, "guard_head.png");
+    EXPECT_EQ(m()->m_all[0]->modelFile, "") << "an avatar without a model has no figure";
     EXPECT_NE(m()->m_all[0]->ownership, 0);
     EXPECT_EQ(m()->m_all[1], m()->m_owned[0]);
     EXPECT_EQ(m()->m_all[2]->headIcon, "");  // avatar 0 has no row

@@ -92,6 +92,13 @@ TEST_F(HoldingsGemAnswersTest, APurchaseAddsTheUnitsAndChargesTheirDiamonds) {
     EXPECT_EQ(server_.holdings().world().bags.at(1).items[1].num, 5u);
 }
 
+TEST_F(HoldingsGemAnswersTest, TheDefaultWorldChargesTheGemDustsPrice) {
+    // The sample item table sells gem dust at 5 diamonds a unit; nothing in the world is changed.
+    const std::vector<Frame> frames = client_->ask(196, buy(84100, 3));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{195, 48, 197}));
+    EXPECT_EQ(diamonds(), 105u);
+}
+
 TEST_F(HoldingsGemAnswersTest, APurchaseTheDiamondsDoNotCoverIsRefusedAndMovesNothing) {
     HoldingsWorld w = server_.holdings().world();
     w.purchase.diamondsPerUnit = 50;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -114,6 +116,19 @@ public:
             heard.append(buffer, static_cast<size_t>(n));
         }
         return heard;
+    }
+    // True once the server has closed connection `i` (within `seconds`; 0: already).
+    bool closedByServer(size_t i, int seconds) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        char buffer[256];
+        do {
+            pollfd p{fds_.at(i), POLLIN | POLLRDHUP, 0};
+            if (poll(&p, 1, seconds == 0 ? 0 : 100) > 0) {
+                const ssize_t n = recv(fds_[i], buffer, sizeof buffer, MSG_DONTWAIT);
+                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return true;
+            }
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
     }
     void leave() {
         for (int fd : fds_) close(fd);
@@ -250,7 +265,7 @@ TEST_F(HttpServer, AnswersWhileAThousandIdleAndTwentyStalledConnectionsAreOpen) 
     EXPECT_EQ(g.body, "{\"ok\":1}");
 }
 
-TEST(HttpServerBound, SaysWhenItsConnectionBoundIsReachedAndAnswersOnceTheCrowdLeaves) {
+TEST(HttpServerBound, BeyondItsBoundANewConnectionClosesTheOldestIdleOne) {
     LocalHttpServer server;
     Lines lines;
     server.setLog(lines.sink());
@@ -260,16 +275,39 @@ TEST(HttpServerBound, SaysWhenItsConnectionBoundIsReachedAndAnswersOnceTheCrowdL
     Crowd crowd;
     ASSERT_TRUE(crowd.join(server.port(), 8, ""));
     ASSERT_TRUE(lines.waitForOne(10));
-    EXPECT_EQ(lines.all().at(0), "8 connections open, the most it takes; more wait until one closes");
-    // One more waits to be taken in while the crowd stays, and is answered once it leaves.
+    EXPECT_EQ(lines.all().at(0), "8 connections open, the most it keeps; each new one closes the oldest idle one");
+    // The crowd stays; a ninth is answered well before the 10 s idle limit would free a place.
     Crowd late;
     ASSERT_TRUE(late.join(server.port(), 1, "GET /ordinary HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
-    EXPECT_EQ(late.hear(0, 1), "");
-    crowd.leave();
-    const std::string heard = late.hear(0, 10);
+    const std::string heard = late.hear(0, 5);
     EXPECT_THAT(heard, ::testing::StartsWith("HTTP/1.1 200"));
     EXPECT_THAT(heard, ::testing::EndsWith("\r\n\r\n{}"));
-    EXPECT_EQ(fetch("http://" + server.address() + "/ordinary", nullptr, 10).body, "{}");
+    EXPECT_TRUE(crowd.closedByServer(0, 5)) << "the oldest idle connection stays open";
+    for (size_t i = 1; i < 8; ++i) EXPECT_FALSE(crowd.closedByServer(i, 0)) << "idle connection " << i;
+    EXPECT_EQ(fetch("http://" + server.address() + "/ordinary", nullptr, 5).body, "{}");
     EXPECT_EQ(server.requestsFor("/ordinary").size(), 2u);
     EXPECT_EQ(lines.all().size(), 1u);
+}
+
+TEST(HttpServerBound, AConnectionThatHasBegunItsRequestIsNeverClosedForANewcomer) {
+    LocalHttpServer server;
+    server.setLog([](const std::string&) {});
+    server.setConnectionLimit(4);
+    LocalHttpServer::Reply slow;
+    slow.body = "{}";
+    slow.mode = LocalHttpServer::Mode::Hang;
+    server.answer("/slow", slow);
+    server.answerJson("/ordinary", "{}");
+    ASSERT_TRUE(server.start());
+    Crowd busy, idle;
+    ASSERT_TRUE(busy.join(server.port(), 2, "GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.requestsFor("/slow").size() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server.requestsFor("/slow").size(), 2u);
+    ASSERT_TRUE(idle.join(server.port(), 2, ""));
+    EXPECT_EQ(fetch("http://" + server.address() + "/ordinary", nullptr, 5).body, "{}");
+    EXPECT_TRUE(idle.closedByServer(0, 5));
+    EXPECT_FALSE(busy.closedByServer(0, 0));
+    EXPECT_FALSE(busy.closedByServer(1, 0));
 }

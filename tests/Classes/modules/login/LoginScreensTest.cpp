@@ -214,7 +214,10 @@ INSTANTIATE_TEST_SUITE_P(Servers, LoginRefusedBeforeConnecting,
 
 TEST_F(LoginScreens, TheLoginGroupShowsOnceTheVersionCheckHasRun) {
     list(entry(2, 2));
-    writeBundle("version_url", "");  // no version address: the check fails at once
+    // No version address and no installed version: the check asks for an empty address and
+    // fails at once.
+    writeBundle("version_url", "");
+    writeBundle("version.manifest", "");
     open(1);
     EXPECT_FALSE(node("login_node")->isVisible());
     frame(0.15f);

@@ -14,6 +14,7 @@
 #include "EntityTalkNode.h"
 #include "RootInner.h"
 #include "comm/GLProgramCreator.h"
+#include "engine/FileUtils.h"
 #include "engine/FrameCapture.h"
 #include "engine/GLContext.h"
 #include "engine/GLView.h"
@@ -21,6 +22,7 @@
 #include "engine/Sprite.h"
 #include "inc/BehaviorTreeCheck.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
+#include "modules/newbie/GuideScreens.h"
 #include "support/FreshFrameItems.h"
 #include "support/TestPaths.h"
 
@@ -99,8 +101,9 @@ protected:
 };
 
 TEST_F(SampleStageRun, TheScriptsNameOnlyRegisteredStageScriptActions) {
-    // The solo stage's, the guild boss chapters' and the pet boss's scripts.
-    for (const char* name : {"stage2", "guildboss", "petboss"}) {
+    // The solo stage's, the guild boss chapters', the pet boss's, the boss challenge's and the
+    // tutorial raid's scripts.
+    for (const char* name : {"stage2", "guildboss", "petboss", "bosschallenge", "tutorial"}) {
         SCOPED_TRACE(name);
         const toolData::behavior::BehaviorTreeSetD* tree = nullptr;
         for (const auto& t : trees_->behaviortreesets())
@@ -162,6 +165,72 @@ TEST_F(SampleStageRun, TheScriptRunsTheWaveAndWinsOnceTheLastMonsterIsGone) {
     ASSERT_EQ(heardCount(619), 1);
     EXPECT_LT(std::find(heard.begin(), heard.end(), 639), std::find(heard.begin(), heard.end(), 619));
     picture("stage_script_won");
+}
+
+TEST_F(SampleStageRun, TheBossChallengeFightsTheCaptainAloneAndWinsOnceHeFalls) {
+    // Every boss challenge raid plays the road under a script of its own, not the solo stage's wave.
+    const tagMapSet* raid = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(4101);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_STREQ(raid->sceneName, "bosschallenge");
+    EXPECT_EQ(raid->bossId, 2102);
+    run("bosschallenge");
+    ASSERT_TRUE(running());
+
+    // The captain (tag 1), a boss of his own row, at his place in the monster camp; no raider.
+    fightNS::Entity* captain = manager_->getEntityById(500001);
+    ASSERT_NE(captain, nullptr);
+    EXPECT_EQ(captain->getPixPosXZ(), cocos2d::Vec2(700, 280));
+    EXPECT_EQ(captain->m_camp, 2);
+    const tagMonsterSet* row = fightNS::GameConfigData::getInstance()->m_MonsterSet.getDataById(2102);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->kind, 3);
+    EXPECT_EQ(manager_->getEntityById(7101), nullptr);
+    EXPECT_EQ(manager_->getEntityById(7102), nullptr);
+    ASSERT_NE(fightNS::ShowBossWarn::banner(), nullptr);
+    frames(3);
+    picture("boss_challenge_script");
+
+    kill(captain);
+    for (int i = 0; i < 400 && running(); ++i) frame();
+    EXPECT_FALSE(running());
+    EXPECT_EQ(fightNS::ShowBossWarn::banner(), nullptr);
+    EXPECT_EQ(heardCount(619), 1);
+}
+
+// The first tutorial raid a new role enters: its map row names a scene of its own, whose script
+// talks under the guide's lock, then sends the wave and, once it is gone, ends on the raid's end
+// screen with guide 1 saved (the end screen's return leads to the city).
+TEST_F(SampleStageRun, TheTutorialRaidTalksFightsTheWaveAndEndsOnItsEndScreen) {
+    const tagMapSet* raid = fightNS::GameConfigData::getInstance()->m_MapSet.getDataById(1010);
+    ASSERT_NE(raid, nullptr);
+    EXPECT_STREQ(raid->sceneName, "tutorial");
+    EXPECT_EQ(raid->bossId, 0);
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    run("tutorial");
+    ASSERT_TRUE(running());
+    ASSERT_TRUE(screens->isMediatorShow(5)) << "the portrait talk";
+    auto* portrait = dynamic_cast<fightNS::Guide5Mediator*>(screens->getMediator(5, false));
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist("ui/BanShen/" + portrait->getIcon()))
+        << "the portrait " << portrait->getIcon() << " is a sample picture";
+    EXPECT_NE(portrait->getText(), "");
+    EXPECT_EQ(manager_->getEntityById(7101), nullptr) << "no wave while the talk lasts";
+    frames(3);
+    EXPECT_TRUE(running());
+    screens->releaseMediator(5);
+    for (int i = 0; i < 10 && manager_->getEntityById(7101) == nullptr; ++i) frame();
+    const uint64_t wave[] = {7101, 7102};
+    for (uint64_t id : wave) ASSERT_NE(manager_->getEntityById(id), nullptr) << id;
+    EXPECT_FALSE(screens->isMediatorShow(4));
+    frames(3);
+    picture("tutorial_raid_wave");
+
+    for (uint64_t id : wave) kill(manager_->getEntityById(id));
+    for (int i = 0; i < 400 && running(); ++i) frame();
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(screens->isMediatorShow(4)) << "the raid's end screen";
+    EXPECT_EQ(player()->getGuideInfo().count(1), 1u);
+    EXPECT_EQ(heardCount(619), 0) << "the raid ends on its own screen, not the result";
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+// The sample data set holds what the local game server's default world and the run's screens
+// read: the quests' texts and rewards, text rows of their own for the capacity caption and the
+// red packet, the level gifts of every hour, the installed version, the henchmen's head icons
+// and rows and sheets for the stones the default player holds.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "HoldingsWorld.h"
+#include "SocialWorld.h"
+#include "engine/FileUtils.h"
+#include "inc/GameConfigData.h"
+#include "support/TableRows.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+std::string field(const char* text, size_t width) { return std::string(text, strnlen(text, width)); }
+
+class SampleWorldRows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* files = cocos2d::FileUtils::getInstance();
+        saved_ = files->getSearchPaths();
+        files->setSearchPaths({std::string(gameTestBinaryDir()) + "/sample_data/"});
+    }
+    void TearDown() override { cocos2d::FileUtils::getInstance()->setSearchPaths(saved_); }
+
+    static const tagChinese* text(const std::vector<tagChinese>& rows, int id) {
+        for (const tagChinese& r : rows)
+            if (r.id == id) return &r;
+        return nullptr;
+    }
+
+    std::vector<std::string> saved_;
+};
+
+// A quest taken from a character is talked about and pays: a description, experience, gold and
+// a reward row whose items the item table knows.
+TEST_F(SampleWorldRows, EveryQuestTakenFromACharacterSaysWhatItAsksAndWhatItGives) {
+    const std::vector<tagQuestSet> quests = sampleRows<tagQuestSet>("QuestSet");
+    const std::vector<tagCommonRewardSet> rewards = sampleRows<tagCommonRewardSet>("CommonRewardSet");
+    const std::vector<tagItemAttrSet> items = sampleRows<tagItemAttrSet>("ItemAttrSet");
+    int taken = 0;
+    for (const tagQuestSet& q : quests) {
+        if (q.acceptNpc == 0) continue;
+        ++taken;
+        SCOPED_TRACE(q.id);
+        EXPECT_FALSE(field(q.desc, sizeof(q.desc)).empty());
+        EXPECT_GT(q.param1860, 0) << "experience";
+        EXPECT_GT(q.coins[0], 0) << "gold";
+        const tagCommonRewardSet* reward = nullptr;
+        for (const tagCommonRewardSet& r : rewards)
+            if (r.id == q.rewardId) reward = &r;
+        ASSERT_NE(reward, nullptr) << "reward row " << q.rewardId;
+        ASSERT_GE(reward->count, 1);
+        for (int i = 0; i < reward->count && i < 40; ++i) {
+            bool known = false;
+            for (const tagItemAttrSet& it : items) known = known || it.id == reward->entries[i].itemId;
+            EXPECT_TRUE(known) << "item " << reward->entries[i].itemId;
+            EXPECT_GT(reward->entries[i].amount, 0);
+        }
+    }
+    EXPECT_GE(taken, 1) << "the healer's quest";
+}
+
+// The equipment tips' capacity caption (text 1) is no message, and the red packet the local
+// server sends names a row of its own that speaks of a red packet.
+TEST_F(SampleWorldRows, TheCapacityCaptionAndTheRedPacketHaveTextRowsOfTheirOwn) {
+    const std::vector<tagChinese> texts = sampleRows<tagChinese>("Chinese");
+    const tagChinese* caption = text(texts, 1);
+    ASSERT_NE(caption, nullptr);
+    const std::string shown = field(caption->text, sizeof(caption->text));
+    EXPECT_EQ(shown.find('%'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("红包"), std::string::npos) << shown;
+    const uint32_t packet = SocialWorld().redGift.msgId;
+    EXPECT_NE(packet, 1u);
+    const tagChinese* message = text(texts, static_cast<int>(packet));
+    ASSERT_NE(message, nullptr) << packet;
+    EXPECT_NE(field(message->text, sizeof(message->text)).find("红包"), std::string::npos);
+}
+
+TEST_F(SampleWorldRows, EveryHourOfTheDayHasALevelGiftRow) {
+    const std::vector<tagLevelGiftConfigSet> hours = sampleRows<tagLevelGiftConfigSet>("LevelGiftConfigSet");
+    for (int hour = 1; hour <= 24; ++hour) {
+        SCOPED_TRACE(hour);
+        const tagLevelGiftConfigSet* row = nullptr;
+        for (const tagLevelGiftConfigSet& r : hours)
+            if (r.id == hour) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_LE(row->countMin, row->countMax);
+    }
+}
+
+TEST_F(SampleWorldRows, TheInstalledVersionIsNamed) {
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->getStringFromFile("version.manifest").empty());
+}
+
+// The henchman cards draw the head icon of the henchman's avatar from the monster sheet.
+TEST_F(SampleWorldRows, EveryHenchmanHasAHeadIconInTheMonsterSheet) {
+    const std::string sheet = cocos2d::FileUtils::getInstance()->getStringFromFile("ui/allplist/Monster.plist");
+    ASSERT_FALSE(sheet.empty());
+    const std::vector<tagAvatarResSet> avatars = sampleRows<tagAvatarResSet>("AvatarResSet");
+    const std::vector<tagMachaiExSet> henchmen = sampleRows<tagMachaiExSet>("MachaiExSet");
+    ASSERT_FALSE(henchmen.empty());
+    for (const tagMachaiExSet& h : henchmen) {
+        SCOPED_TRACE(h.id);
+        const tagAvatarResSet* avatar = nullptr;
+        for (const tagAvatarResSet& a : avatars)
+            if (a.id == h.avatarId) avatar = &a;
+        ASSERT_NE(avatar, nullptr);
+        const std::string icon = field(avatar->icon, sizeof(avatar->icon));
+        ASSERT_FALSE(icon.empty());
+        EXPECT_NE(sheet.find("<key>" + icon + "</key>"), std::string::npos) << icon;
+    }
+}
+
+// The default player's bag and worn stones have their rows at their levels and their sheets.
+TEST_F(SampleWorldRows, TheDefaultPlayersStonesHaveRowsAndSheets) {
+    const std::vector<tagMinggeSet> rows = sampleRows<tagMinggeSet>("MinggeSet");
+    const HoldingsWorld world;
+    constexpr uint32_t kJunk = 8001;
+    for (uint32_t bag : {5u, 6u}) {
+        ASSERT_TRUE(world.bags.count(bag)) << bag;
+        for (const HoldingsWorld::Stone& s : world.bags.at(bag).stones) {
+            if (s.id == kJunk) continue;
+            SCOPED_TRACE(std::to_string(s.id) + "@" + std::to_string(s.level));
+            bool found = false;
+            for (const tagMinggeSet& r : rows) found = found || (r.id == static_cast<int32_t>(s.id) && r.level == static_cast<int32_t>(s.level));
+            EXPECT_TRUE(found);
+            EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist("ui/allplist/" + std::to_string(s.id) + ".plist"));
+        }
+    }
+}
+
+}  // namespace
