@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/ScrollView.h"
+#include "engine/cocosbuilder/CCBDocument.h"
+#include "inc/GUILayer.h"
+#include "support/ScreenFixture.h"
+#include "support/WorldBox.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A label as the layout places it on the 960 x 640 design screen.
+struct PlacedLabel {
+    std::string path;  // member names from the root down
+    std::string text;
+    const cocos2d::Node* parent = nullptr;
+    cocos2d::Vec2 at;      // its point in the parent
+    bool scrolls = false;  // under a scroll view, whose content moves and is clipped
+    cocos2d::Rect box;
+};
+
+std::string nameOf(const cocos2d::Node* node) {
+    return node->getName().empty() ? std::string("?") : node->getName();
+}
+
+void collectLabels(const cocos2d::Node* node, const std::string& path, bool scrolls, std::vector<PlacedLabel>& out) {
+    scrolls = scrolls || dynamic_cast<const cocos2d::extension::ScrollView*>(node) != nullptr;
+    for (const cocos2d::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const std::string childPath = path + "/" + nameOf(child);
+        if (const auto* label = dynamic_cast<const cocos2d::Label*>(child)) {
+            if (!label->getString().empty())
+                out.push_back({childPath, label->getString(), node, label->getPosition(), scrolls, worldBox(label)});
+        }
+        collectLabels(child, childPath, scrolls, out);
+    }
+}
+
+// Shrunk by half a point each side, so labels that only touch, or sit on the screen's edge
+// after rounding, are not counted.
+cocos2d::Rect inset(const cocos2d::Rect& r) {
+    return cocos2d::Rect(r.origin.x + 0.5f, r.origin.y + 0.5f, std::max(0.0f, r.size.width - 1),
+                         std::max(0.0f, r.size.height - 1));
+}
+
+std::string describe(const cocos2d::Rect& r) {
+    std::ostringstream s;
+    s << "(" << r.getMinX() << "," << r.getMinY() << ")-(" << r.getMaxX() << "," << r.getMaxY() << ")";
+    return s.str();
+}
+
+// Every text a layout shows, read through the reader the screens use: each label's box on the
+// screen, and the pairs of labels under one parent whose boxes cross. The layout's root is put
+// at `origin`, where its screen puts it.
+// A screen shows one of the labels set at one point at a time (a tab's lit and dimmed caption,
+// "claim" and "claimed"), so those never count as crossing. `wholeScreen` holds every label
+// outside a scroll view to the screen's edges, for the layouts the screen places at its origin.
+std::vector<std::string> textFaults(const std::string& file, bool wholeScreen, cocos2d::Vec2 origin = {}) {
+    std::vector<std::string> faults;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cocosbuilder::CCBDocument doc;
+    std::string error;
+    if (!cocosbuilder::parseCCBDocument(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), doc,
+                                        error) ||
+        !doc.root) {
+        faults.push_back("unreadable: " + error);
+        return faults;
+    }
+    auto* view = new GUILayer();
+    view->loadCCBI(file.c_str(), doc.root->className.c_str(), nullptr, cocos2d::Size(960, 640));
+    if (wholeScreen && view->getContentSize().width < 960) {
+        view->release();
+        return faults;  // a cell or a piece: its screen places it
+    }
+    view->setPosition(origin);
+    std::vector<PlacedLabel> labels;
+    collectLabels(view, "", false, labels);
+    const cocos2d::Rect screen(0, 0, 960, 640);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        const PlacedLabel& a = labels[i];
+        if (wholeScreen && !a.scrolls && !boxInside(inset(a.box), screen))
+            faults.push_back(a.path + " \"" + a.text + "\" " + describe(a.box) + " leaves the screen");
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const PlacedLabel& b = labels[j];
+            if (a.parent == b.parent && a.at.distance(b.at) > 1 && boxesOverlap(inset(a.box), inset(b.box)))
+                faults.push_back(a.path + " \"" + a.text + "\" " + describe(a.box) + " crosses " + b.path + " \"" +
+                                 b.text + "\" " + describe(b.box));
+        }
+    }
+    view->release();
+    return faults;
+}
+
+class SampleLayoutTextBoxTest : public ScreenTest {
+protected:
+    std::string layoutPath(const std::string& name) const { return build_ + "/sample_data/" + name; }
+};
+
+std::vector<std::string> sampleLayouts(const std::string& build) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(build + "/sample_data/ui"))
+        if (entry.path().extension() == ".ccbi") files.push_back(entry.path().string().substr(build.size() + 13));
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(SampleLayoutTextBoxTest, NoTextCrossesASiblingInAnyLayout) {
+    const std::vector<std::string> names = sampleLayouts(build_);
+    ASSERT_GT(names.size(), 300u);
+    for (const std::string& name : names)
+        for (const std::string& fault : textFaults(layoutPath(name), false)) ADD_FAILURE() << name << ": " << fault;
+}
+
+// Layouts of the screen's size that a screen moves: those it centres (the tips, drawn about
+// their own origin) are checked where they are drawn; the others are left out, each for its reason.
+const char* const kCentred[] = {
+    "ui/ChallengeBoss/BossTips1.ccbi",         "ui/ChallengeBoss/BossTips2.ccbi",
+    "ui/CompetitionFighting/Competition1.ccbi", "ui/CompetitionFighting/Competition2.ccbi",
+    "ui/PromptInterface/GUILayer31.ccbi",       "ui/RankingList/MobaiTips1.ccbi",
+    "ui/ZhuiZhai/ZhuiZhaiTips.ccbi",
+};
+struct LeftOut {
+    const char* name;
+    const char* reason;
+};
+const LeftOut kLeftOut[] = {
+    {"ui/Guild/GuildListLayer.ccbi", "its rows (svRoot) are moved into the list's scroll view"},
+    {"ui/Guild/BuildingUpgrade.ccbi", "a dialog the workshop places, drawn about its own origin"},
+    {"ui/Guild/GuildSkillUpgrade.ccbi", "a dialog the workshop places, drawn about its own origin"},
+    {"ui/Guild/GuildTips.ccbi", "a tip its screen places, drawn about its own origin"},
+    {"ui/MainInterface/GongxiLayer.ccbi", "the red packet's result, placed by its screen"},
+};
+
+// Every layout of the screen's size: each text on it stays on the 960 x 640 screen.
+TEST_F(SampleLayoutTextBoxTest, EveryTextOfAScreenLiesOnTheScreen) {
+    const std::vector<std::string> names = sampleLayouts(build_);
+    for (const std::string& name : names) {
+        if (std::any_of(std::begin(kLeftOut), std::end(kLeftOut), [&](const LeftOut& l) { return name == l.name; }))
+            continue;
+        const bool centred =
+            std::any_of(std::begin(kCentred), std::end(kCentred), [&](const char* c) { return name == c; });
+        for (const std::string& fault :
+             textFaults(layoutPath(name), true, centred ? cocos2d::Vec2(480, 320) : cocos2d::Vec2()))
+            ADD_FAILURE() << name << ": " << fault;
+    }
+}
+
+}  // namespace
