@@ -60,6 +60,21 @@ std::string describe(const cocos2d::Rect& r) {
     return s.str();
 }
 
+// A layout read into a view as its screen reads it, under the class its root names; null with
+// the reason when the file is not a layout. The caller releases the view.
+GUILayer* readLayout(const std::string& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    cocosbuilder::CCBDocument doc;
+    if (!cocosbuilder::parseCCBDocument(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), doc,
+                                        error) ||
+        !doc.root)
+        return nullptr;
+    auto* view = new GUILayer();
+    view->loadCCBI(file.c_str(), doc.root->className.c_str(), nullptr, cocos2d::Size(960, 640));
+    return view;
+}
+
 // Every text a layout shows, read through the reader the screens use: each label's box on the
 // screen, and the pairs of labels under one parent whose boxes cross. The layout's root is put
 // at `origin`, where its screen puts it.
@@ -68,18 +83,12 @@ std::string describe(const cocos2d::Rect& r) {
 // outside a scroll view to the screen's edges, for the layouts the screen places at its origin.
 std::vector<std::string> textFaults(const std::string& file, bool wholeScreen, cocos2d::Vec2 origin = {}) {
     std::vector<std::string> faults;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    cocosbuilder::CCBDocument doc;
     std::string error;
-    if (!cocosbuilder::parseCCBDocument(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), doc,
-                                        error) ||
-        !doc.root) {
+    GUILayer* view = readLayout(file, error);
+    if (view == nullptr) {
         faults.push_back("unreadable: " + error);
         return faults;
     }
-    auto* view = new GUILayer();
-    view->loadCCBI(file.c_str(), doc.root->className.c_str(), nullptr, cocos2d::Size(960, 640));
     if (wholeScreen && view->getContentSize().width < 960) {
         view->release();
         return faults;  // a cell or a piece: its screen places it
@@ -154,6 +163,45 @@ TEST_F(SampleLayoutTextBoxTest, EveryTextOfAScreenLiesOnTheScreen) {
         for (const std::string& fault :
              textFaults(layoutPath(name), true, centred ? cocos2d::Vec2(480, 320) : cocos2d::Vec2()))
             ADD_FAILURE() << name << ": " << fault;
+    }
+}
+
+// A screen opened over another whose background leaves part of the one below showing: its
+// texts stay clear of the texts that still show below (those outside its background, its
+// first picture).
+struct Stacked {
+    const char* over;
+    const char* under;
+};
+const Stacked kStacked[] = {
+    {"ui/VIP/VIPInterface.ccbi", "ui/MainInterface/MainInterface.ccbi"},  // the city's bar above the VIP screen
+};
+
+TEST_F(SampleLayoutTextBoxTest, AScreenOpenedOverAnotherLeavesTheTextsShowingBelowClear) {
+    for (const Stacked& pair : kStacked) {
+        SCOPED_TRACE(pair.over);
+        std::string error;
+        GUILayer* over = readLayout(layoutPath(pair.over), error);
+        GUILayer* under = readLayout(layoutPath(pair.under), error);
+        ASSERT_NE(over, nullptr) << error;
+        ASSERT_NE(under, nullptr) << error;
+        ASSERT_FALSE(over->getChildren().empty());
+        const cocos2d::Rect background = worldBox(over->getChildren().front());
+        std::vector<PlacedLabel> above, below;
+        collectLabels(over, "", false, above);
+        collectLabels(under, "", false, below);
+        size_t showing = 0;
+        for (const PlacedLabel& b : below) {
+            if (boxInside(b.box, background)) continue;
+            ++showing;
+            for (const PlacedLabel& a : above)
+                EXPECT_FALSE(boxesOverlap(inset(a.box), inset(b.box)))
+                    << a.path << " \"" << a.text << "\" " << describe(a.box) << " over " << b.path << " \"" << b.text
+                    << "\" " << describe(b.box);
+        }
+        EXPECT_GT(showing, 0u);  // the case is one where the screen below shows at all
+        over->release();
+        under->release();
     }
 }
 
