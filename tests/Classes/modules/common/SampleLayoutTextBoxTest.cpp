@@ -205,4 +205,30 @@ TEST_F(SampleLayoutTextBoxTest, AScreenOpenedOverAnotherLeavesTheTextsShowingBel
     }
 }
 
+void drawnBoxes(const cocos2d::Node* node, const std::string& path, std::vector<std::pair<std::string, cocos2d::Rect>>& out) {
+    for (const cocos2d::Node* child : node->getChildren()) {
+        if (!child->isVisible()) continue;
+        const std::string childPath = path + "/" + nameOf(child);
+        const cocos2d::Size size = child->getContentSize();
+        if (size.width > 0 && size.height > 0) out.emplace_back(childPath, worldBox(child));
+        drawnBoxes(child, childPath, out);
+    }
+}
+
+// The debt screen's guild list, open as laid out: its rows, pictures and texts, lie wholly on the
+// screen.
+TEST_F(SampleLayoutTextBoxTest, TheDebtListOpenLiesOnTheScreen) {
+    std::string error;
+    GUILayer* view = readLayout(layoutPath("ui/ZhuiZhai/Interface.ccbi"), error);
+    ASSERT_NE(view, nullptr) << error;
+    cocos2d::Node* list = view->getRegisterNodeByName("play_node");
+    ASSERT_NE(list, nullptr);
+    const cocos2d::Rect screen(0, 0, 960, 640);
+    std::vector<std::pair<std::string, cocos2d::Rect>> open;
+    drawnBoxes(list, "", open);
+    ASSERT_FALSE(open.empty());
+    for (const auto& [path, box] : open) EXPECT_TRUE(boxInside(inset(box), screen)) << path << " " << describe(box);
+    view->release();
+}
+
 }  // namespace
