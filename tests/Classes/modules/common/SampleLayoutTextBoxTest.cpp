@@ -26,6 +26,7 @@ struct PlacedLabel {
     std::string text;
     const cocos2d::Node* parent = nullptr;
     cocos2d::Vec2 at;      // its point in the parent
+    cocos2d::Vec2 atOnScreen;
     bool scrolls = false;  // under a scroll view, whose content moves and is clipped
     cocos2d::Rect box;
 };
@@ -41,7 +42,8 @@ void collectLabels(const cocos2d::Node* node, const std::string& path, bool scro
         const std::string childPath = path + "/" + nameOf(child);
         if (const auto* label = dynamic_cast<const cocos2d::Label*>(child)) {
             if (!label->getString().empty())
-                out.push_back({childPath, label->getString(), node, label->getPosition(), scrolls, worldBox(label)});
+                out.push_back({childPath, label->getString(), node, label->getPosition(),
+                            node->convertToWorldSpace(label->getPosition()), scrolls, worldBox(label)});
         }
         collectLabels(child, childPath, scrolls, out);
     }
@@ -81,7 +83,8 @@ GUILayer* readLayout(const std::string& file, std::string& error) {
 // A screen shows one of the labels set at one point at a time (a tab's lit and dimmed caption,
 // "claim" and "claimed"), so those never count as crossing. `wholeScreen` holds every label
 // outside a scroll view to the screen's edges, for the layouts the screen places at its origin.
-std::vector<std::string> textFaults(const std::string& file, bool wholeScreen, cocos2d::Vec2 origin = {}) {
+std::vector<std::string> textFaults(const std::string& file, bool wholeScreen, cocos2d::Vec2 origin = {},
+                                    bool cousins = false) {
     std::vector<std::string> faults;
     std::string error;
     GUILayer* view = readLayout(file, error);
@@ -103,7 +106,8 @@ std::vector<std::string> textFaults(const std::string& file, bool wholeScreen, c
             faults.push_back(a.path + " \"" + a.text + "\" " + describe(a.box) + " leaves the screen");
         for (size_t j = i + 1; j < labels.size(); ++j) {
             const PlacedLabel& b = labels[j];
-            if (a.parent == b.parent && a.at.distance(b.at) > 1 && boxesOverlap(inset(a.box), inset(b.box)))
+            const bool apart = a.parent == b.parent ? a.at.distance(b.at) > 1 : cousins && a.atOnScreen.distance(b.atOnScreen) > 1;
+            if (apart && boxesOverlap(inset(a.box), inset(b.box)))
                 faults.push_back(a.path + " \"" + a.text + "\" " + describe(a.box) + " crosses " + b.path + " \"" +
                                  b.text + "\" " + describe(b.box));
         }
@@ -132,6 +136,36 @@ TEST_F(SampleLayoutTextBoxTest, NoTextCrossesASiblingInAnyLayout) {
         for (const std::string& fault : textFaults(layoutPath(name), false)) ADD_FAILURE() << name << ": " << fault;
 }
 
+struct LeftOut {
+    const char* name;
+    const char* reason;
+};
+
+// Labels under different parents too: what sits under a timer's or a panel's node must keep off
+// the texts beside it. Left out are layouts whose groups are states shown one at a time, or rows
+// a list scrolls under its header, each for its reason.
+const LeftOut kGroupedStates[] = {
+    {"ui/login_system/ZhuanZhuan1.ccbi", "the records' list scrolls under the first rows' texts"},
+    {"ui/ZhuiZhai/Interface.ccbi", "node1, node2 and node3 are the debt's three states, one shown"},
+    {"ui/ZhuiZhai/DebtCollectionSuccess.ccbi", "rec2 and noRec: the plunder's record or its absence"},
+    {"ui/Hero/HeroInterface.ccbi", "one mission's tip is shown at a time; the chest list scrolls"},
+    {"ui/Guild/GuildInterface2.ccbi", "the skills' list scrolls under the funds line"},
+    {"ui/SignIn/ShiLianChou.ccbi", "free_node and ten_node: the free draw or its price"},
+    {"ui/PromptInterface/GUILayer36.ccbi", "node1 and node3 are the prompt's two kinds, one shown"},
+    {"ui/MainInterface/GongxiLayer.ccbi", "gongxi and qiangguang: a packet won or gone, one shown"},
+    {"ui/MainInterface/QianghongbaoNode.ccbi", "the red packet's screen lays this row's texts end to end itself"},
+};
+
+TEST_F(SampleLayoutTextBoxTest, NoTextCrossesAnotherOfItsLayout) {
+    for (const std::string& name : sampleLayouts(build_)) {
+        if (std::any_of(std::begin(kGroupedStates), std::end(kGroupedStates),
+                        [&](const LeftOut& l) { return name == l.name; }))
+            continue;
+        for (const std::string& fault : textFaults(layoutPath(name), false, {}, true))
+            ADD_FAILURE() << name << ": " << fault;
+    }
+}
+
 // Layouts of the screen's size that a screen moves: those it centres (the tips, drawn about
 // their own origin) are checked where they are drawn; the others are left out, each for its reason.
 const char* const kCentred[] = {
@@ -139,10 +173,6 @@ const char* const kCentred[] = {
     "ui/CompetitionFighting/Competition1.ccbi", "ui/CompetitionFighting/Competition2.ccbi",
     "ui/PromptInterface/GUILayer31.ccbi",       "ui/RankingList/MobaiTips1.ccbi",
     "ui/ZhuiZhai/ZhuiZhaiTips.ccbi",
-};
-struct LeftOut {
-    const char* name;
-    const char* reason;
 };
 const LeftOut kLeftOut[] = {
     {"ui/Guild/GuildListLayer.ccbi", "its rows (svRoot) are moved into the list's scroll view"},
