@@ -30,6 +30,7 @@
 #include "modules/tower/ui/personal/personalEquip/PersonalEuipUIMediator.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
+#include "support/WorldBox.h"
 
 namespace {
 
@@ -155,6 +156,13 @@ TEST_F(SampleGuideTest, TheCityGuideMasksTheBagUntilItIsPressedThenIsSaved) {
     auto* talk = dynamic_cast<fightNS::Guide8Mediator*>(town()->getMediator(63, false));
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->getText(), "打开背包看看");
+    // The talk beside the bag is drawn whole, its line and its bubble on the screen.
+    ASSERT_NE(talk->getView(), nullptr);
+    const cocos2d::Rect screen(0, 0, 960, 640);
+    EXPECT_TRUE(boxInside(worldBox(talk->getView()), screen));
+    cocos2d::Node* line = talk->getView()->getRegisterNodeByName("label2");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(boxInside(worldBox(line), screen));
     EXPECT_TRUE(guide()->isAIRun());
     EXPECT_FALSE(guide()->isGuideFinished(2));
 
