@@ -22,6 +22,7 @@ class VersionLabel : public LoginScreens, public ::testing::WithParamInterface<V
 
 TEST_P(VersionLabel, NamesTheChannelAndTheNewestVersion) {
     const VersionCase& c = GetParam();
+    // The sample data carries a manifest of its own: an empty one here stands for none.
     if (c.manifest) writeBundle("version.manifest", c.manifest);
     if (c.channel) writeBundle("version_url", c.channel);
     if (c.updatedManifest) {
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"beta", "1.2.3", nullptr, "http://x/beta/", "beta:1.2.3"},
                       VersionCase{"alphaWins", "1.2.3", nullptr, "beta-alpha", "alpha:1.2.3"},
                       VersionCase{"updateFolderWins", "1.2.3", "2.0.0", nullptr, "ver:2.0.0"},
-                      VersionCase{"noManifestKeepsTheLayoutText", nullptr, nullptr, "alpha", "ver:"}),
+                      VersionCase{"noInstalledVersionNamesTheChannelAlone", "", nullptr, "alpha", "alpha:"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
