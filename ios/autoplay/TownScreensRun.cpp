@@ -320,11 +320,15 @@ void TownScreensRun::feedback() {
             if (!touchNamed("sendBtn")) return fail("the feedback form has no send button");
             m_phase = 4;
             m_phaseFrames = 0;
+            // The feedback service is another process: its answer keeps wall time.
+            m_answerWait.start(kWaitFrames);
             return;
         case 4:
             if (form == nullptr) return fail("the feedback form closed");
             if (form->getAdviceCount() != m_sentBefore + 1) {
-                if (m_phaseFrames > 30) fail("the feedback service did not take the feedback");
+                m_answerWait.tick();
+                if (m_answerWait.passed()) fail("the feedback service did not take the feedback");
+                m_phaseFrames = 0;
                 return;
             }
             if (m_phaseFrames < 10) return;

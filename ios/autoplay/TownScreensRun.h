@@ -87,6 +87,7 @@ private:
     Step m_step = Step::Idle;
     int m_frames = 0;
     StepDeadline m_deadline;  // for the current step's screen
+    StepDeadline m_answerWait;  // for the feedback service's answer
     int m_phase = 0;
     int m_phaseFrames = 0;
     int m_dailyAnswers = 0;
