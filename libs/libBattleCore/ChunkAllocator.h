@@ -176,7 +176,7 @@ class ChunkedNew {
 public:
 #ifdef GAME_CHUNKED_NEW_ON_HEAP
     static void* operator new(size_t size) { return ::operator new(size); }
-    static void operator delete(void* p, size_t size) { ::operator delete(p, size); }
+    static void operator delete(void* p, size_t) { ::operator delete(p); }
 #else
     static void* operator new(size_t size) {
         void* p = chunksFor(size).take(size, alignof(std::max_align_t));
