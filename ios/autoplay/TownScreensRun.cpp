@@ -327,7 +327,9 @@ void TownScreensRun::feedback() {
             if (form == nullptr) return fail("the feedback form closed");
             if (form->getAdviceCount() != m_sentBefore + 1) {
                 m_answerWait.tick();
-                if (m_answerWait.passed()) fail("the feedback service did not take the feedback");
+                if (m_answerWait.passed()) return fail("the feedback service did not take the feedback");
+                // The answer's own wait rules meanwhile; the step's span begins again with it.
+                m_deadline.start(kWaitFrames);
                 m_phaseFrames = 0;
                 return;
             }

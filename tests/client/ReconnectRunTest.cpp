@@ -73,15 +73,30 @@ public:
         }
         return false;
     }
+    // Waits until the output holds `text`, for as long as a new `progress` line comes within
+    // each `idleSeconds`: a loaded machine or a sanitizer build slows a long run's steps, while
+    // a run that stopped going on still fails. False once the program has exited without it.
+    bool waitWhileGoing(const std::string& text, const std::string& progress, double idleSeconds) {
+        size_t seen = 0;
+        auto idleUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(idleSeconds);
+        while (std::chrono::steady_clock::now() < idleUntil) {
+            const std::string out = output();
+            if (out.find(text) != std::string::npos) return true;
+            const size_t now = count(out, progress);
+            if (now > seen) {
+                seen = now;
+                idleUntil = std::chrono::steady_clock::now() + std::chrono::duration<double>(idleSeconds);
+            }
+            if (reaped()) return output().find(text) != std::string::npos;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
     // The exit code, -1 when killed by a signal or still running after `seconds`.
     int exitCode(double seconds) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        int status = 0;
         while (std::chrono::steady_clock::now() < deadline) {
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                exited_ = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            }
+            if (reaped()) return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return -1;
@@ -90,6 +105,12 @@ public:
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
         exited_ = true;
+    }
+
+    // True once the program has ended; its status is kept.
+    bool reaped() {
+        if (!exited_ && waitpid(pid_, &status_, WNOHANG) == pid_) exited_ = true;
+        return exited_;
     }
 
     static size_t count(const std::string& text, const std::string& part) {
@@ -102,6 +123,7 @@ private:
     fs::path output_;
     pid_t pid_ = -1;
     bool exited_ = false;
+    int status_ = 0;
 };
 
 class ClientRun : public ::testing::Test {
@@ -302,7 +324,8 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
                           "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
     const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
-    ASSERT_TRUE(client_->waitFor(step, 300)) << client_->output();
+    // Each city step comes within two minutes even under the sanitizers on a loaded machine.
+    ASSERT_TRUE(client_->waitWhileGoing(step, "game_client: city step ", 120)) << client_->output();
     if (GetParam() == 8) {
         ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20)) << client_->output();
     }

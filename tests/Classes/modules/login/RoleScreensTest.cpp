@@ -553,9 +553,9 @@ TEST_F(RoleScreens, AHungNameServiceLetsTheFramesGoOnAndLeavesTheBoxEmpty) {
     const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
     ASSERT_NE(frames, -1) << "the ask outlived its limit";
     EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
-    // A second of frames: a transfer that held the main thread would leave one or two, however
-    // loaded the machine is.
-    EXPECT_GT(frames, 10) << "the frames stood while the name was asked";
+    // A transfer that held the main thread would settle within the first frame or two, however
+    // loaded the machine is; a sanitizer build on a loaded machine may take 100 ms a frame.
+    EXPECT_GE(frames, 3) << "the frames stood while the name was asked";
     std::vector<std::string> lines;
     for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
         if (l.text.rfind("random name", 0) == 0) lines.push_back(l.text);

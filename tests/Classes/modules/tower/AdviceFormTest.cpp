@@ -304,7 +304,8 @@ TEST_F(AdviceFormTest, AHungServiceLetsTheFramesGoOnRefusesASecondSendAndCountsN
     const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
     ASSERT_NE(frames, -1) << "the request outlived its limit";
     EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(900));
-    EXPECT_GT(frames, 50) << "a second at 2 ms and more a frame";
+    // A frame that waited out the request would settle it in the first one.
+    EXPECT_GE(frames, 3) << "the frames waited for the request";
     EXPECT_EQ(requests(), 1u);
     std::vector<std::string> lines;
     for (const KitLog::Line& l : log.under("cocos2d-x debug info"))
