@@ -35,8 +35,16 @@ public:
         std::vector<char*> cargs;
         for (std::string& a : argv) cargs.push_back(a.data());
         cargs.push_back(nullptr);
+        // A setting given here replaces the inherited one: the first of two is the one read, and
+        // this program's own writable root would otherwise be every child's.
         std::vector<std::string> env;
-        for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string inherited = *e;
+            const std::string name = inherited.substr(0, inherited.find('=') + 1);
+            bool replaced = false;
+            for (const std::string& given : extraEnv) replaced = replaced || given.rfind(name, 0) == 0;
+            if (!replaced) env.push_back(inherited);
+        }
         env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         std::vector<char*> cenv;
         for (std::string& e : env) cenv.push_back(e.data());
@@ -279,6 +287,9 @@ TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
                              "touching \"logOutBtn\"", "logged out, the account login"})
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
     EXPECT_EQ(out.find("the link is lost"), std::string::npos) << out;
+    // The run's settings (the day's feedback count among them) are its own, not the test
+    // program's: a journey after five others may still send its feedback.
+    EXPECT_TRUE(fs::exists(root_ / "home" / "UserDefault.txt"));
     for (const char* picture : {"town_quests.png", "town_quests_daily.png", "town_quest_claimed.png", "town_guide.png",
                                 "town_settings.png", "town_settings_music_off.png", "town_feedback.png",
                                 "town_logged_out.png"})
