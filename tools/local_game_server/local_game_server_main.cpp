@@ -466,11 +466,11 @@ int main(int argc, char** argv) {
         CityWorld city = server.city().world();
         CityWorld::Mail welcome{};
         welcome.id = 501;
-        welcome.sender = "Elder";
-        welcome.title = "Welcome";
+        welcome.sender = "长老";
+        welcome.title = "欢迎";
         welcome.read = 1;
         welcome.sendTime = 1700000000;
-        welcome.content = "Welcome to the city.";
+        welcome.content = "欢迎来到主城。";
         city.mails.push_back(welcome);
         server.city().setWorld(city);
     }
