@@ -11,7 +11,9 @@
 //   --server H:P       once the first scene shows, play the login through its screens by touches
 //                      (announcements, account login with its login check, start screen, server
 //                      list, connecting, the role list or role creation with a random name, the
-//                      dice and a typed name) against the side services of the HTTP settings,
+//                      dice and a typed name; a new player's tutorial raid on the way, its talk
+//                      tapped, its wave fought and its end screen's return touched, pictured as
+//                      tutorial_talk.png and tutorial_end.png) against the side services of the HTTP settings,
 //                      whose server list should name the game server at H:P, picturing each
 //                      screen beside the screenshot, into the main city (pictured as
 //                      login_city.png); a dropped link is followed by the automatic re-login

@@ -13,6 +13,7 @@
 #include "ZVUIKit/ZVLoginView.h"
 #include "ZVUIKit/ZVRegister.h"
 #include "RunScene.h"
+#include "TutorialRun.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -112,6 +113,7 @@ void LoginDriver::eachFrame() {
         case Step::Connecting: return connecting();
         case Step::Roles: return roles();
         case Step::Entering: return entering();
+        case Step::Tutorial: return tutorial();
         default: return;
     }
 }
@@ -511,5 +513,22 @@ void LoginDriver::entering() {
         moveTo(Step::Done);
         return;
     }
+    if (TutorialRun::running()) {
+        std::printf("game_client: login play: a new player's entry led into the tutorial raid\n");
+        m_tutorial = std::make_unique<TutorialRun>(m_touches, m_pictureDir);
+        moveTo(Step::Tutorial);
+        // The raid's talk and wave take longer than a screen.
+        m_screenWait.start(kTutorialWaitFrames);
+        return;
+    }
     if (m_screenWait.passed()) fail("the game was not entered");
+}
+
+void LoginDriver::tutorial() {
+    if (m_tutorial->eachFrame()) {
+        m_tutorial.reset();
+        moveTo(Step::Entering);
+        return;
+    }
+    if (m_screenWait.passed()) fail("the tutorial raid did not lead to the main city");
 }

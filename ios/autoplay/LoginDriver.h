@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "comm/TEventHandle.h"
@@ -6,6 +7,7 @@
 #include "engine/TouchInjector.h"
 
 class TEvent;
+class TutorialRun;
 class UIView;
 class ZVLoginView;
 namespace cocos2d {
@@ -22,12 +24,13 @@ class Node;
 // the server list (it picks the server the start screen showed), the start screen again (it
 // presses login), the connecting screen while it shows, then the role list (it enters with
 // the selected role) or, for an account without roles, role creation: one turn to job 1, the
-// create button (a random name), the dice (another), a name typed into the box, confirm. It is
+// create button (a random name), the dice (another), a name typed into the box, confirm. A new
+// player's entry leads into the tutorial raid first, which TutorialRun plays. It is
 // done when the main city (scene 1002) runs, failed when a screen does not come within its
 // time. Main thread only; call eachFrame() after every frame.
 class LoginDriver {
 public:
-    enum class Step { Announcements, AccountLogin, SdkLogin, SdkRegister, SdkWelcome, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Done, Failed };
+    enum class Step { Announcements, AccountLogin, SdkLogin, SdkRegister, SdkWelcome, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Tutorial, Done, Failed };
     // What the run types into the name box: three characters of display width 6.
     static constexpr const char* kTypedName = "旅人甲";
     // The account the run registers on the fresh account service.
@@ -49,6 +52,7 @@ public:
 
 private:
     static constexpr int kScreenWaitFrames = 1200;  // 20 s at 60 frames a second
+    static constexpr int kTutorialWaitFrames = 3600;
 
     void announcements();
     void accountLogin();
@@ -63,6 +67,7 @@ private:
     void roles();
     void roleCreation();
     void entering();
+    void tutorial();
     void moveTo(Step next);
     void fail(const char* what);
     void picture(const char* name, const char* what);
@@ -82,6 +87,7 @@ private:
     size_t m_alertsBefore = 0;
     std::string m_serverName;
     cocos2d::TouchInjector m_touches;
+    std::unique_ptr<TutorialRun> m_tutorial;
     TEventHandle<LoginDriver> m_loggedInHandle{this, &LoginDriver::onLoggedIn};
     TEventHandle<LoginDriver> m_answerHandle{this, &LoginDriver::onLoginAnswer};
 };

@@ -1,5 +1,6 @@
 // The client program against the local game server program, both run as a person runs them:
-// the server killed and started again, the server gone silent, a key setting that is refused.
+// the login of a new player through the tutorial raid, the server killed and started again, the
+// server gone silent, a key setting that is refused.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -156,7 +157,9 @@ protected:
     // With a pid file set, its process id is written there at once: the run's steps signal the
     // server by it, the new one from its first moment.
     uint16_t startServer(uint16_t port, const std::string& name, const std::vector<std::string>& extra = {}) {
-        std::vector<std::string> args{"--port", std::to_string(port), "--guide-done", "1"};
+        std::vector<std::string> args{"--port", std::to_string(port)};
+        // The tutorial raid done, unless the run plays a new player's.
+        if (!newPlayer_) args.insert(args.end(), {"--guide-done", "1"});
         args.insert(args.end(), extra.begin(), extra.end());
         server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main", args,
                                             root_ / name);
@@ -216,6 +219,7 @@ protected:
 
     fs::path root_;
     fs::path pidFile_;
+    bool newPlayer_ = false;
     std::unique_ptr<Program> server_;
     std::unique_ptr<Program> client_;
     std::unique_ptr<Program> http_;
@@ -233,6 +237,24 @@ int lightTextPixels(const fs::path& picture) {
     for (int i = 0; i < image.getWidth() * image.getHeight(); ++i, p += stride)
         if (p[0] >= 200 && p[1] >= 180) ++n;
     return n;
+}
+
+// A new player, the server's own defaults: entering the game leads into the tutorial raid,
+// whose talk, wave and end screen are played by touches into the main city.
+TEST_F(ClientRun, ANewPlayerPlaysTheTutorialRaidIntoTheCity) {
+    newPlayer_ = true;
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 1);
+    ASSERT_TRUE(client_->waitFor("a new player's entry led into the tutorial raid", 60)) << client_->output();
+    awaitTheCity();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
+    const std::string out = client_->output();
+    for (const char* step : {"touching \"the talk\"", "fighting the raid's wave", "touching \"returnBtn\"",
+                             "the tutorial raid led to the main city", "in the game, scene 1002"})
+        EXPECT_NE(out.find(step), std::string::npos) << step << "\n" << out;
+    for (const char* picture : {"tutorial_talk.png", "tutorial_end.png", "login_city.png"})
+        EXPECT_TRUE(fs::exists(root_ / picture)) << picture;
 }
 
 TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {

@@ -13,6 +13,7 @@
 #include "FunctionAvailableNotify.pb.h"
 #include "MailDelRequest.pb.h"
 #include "MailGetAttachAnswer.pb.h"
+#include "SampleTowerAwards.h"
 #include "MailGetAttachRequest.pb.h"
 #include "MailListAnswer.pb.h"
 #include "MailReadRequest.pb.h"
@@ -66,7 +67,7 @@ bool namedMail(const std::string& body, uint64_t& id) {
     return true;
 }
 
-std::string takeAttachments(CityWorld& w, const std::string& body) {
+std::string takeAttachments(CityWorld& w, const std::string& body, PurseReward& taken) {
     MailGetAttachAnswer a;
     a.set_result(w.mailTakeResult);
     uint64_t id = 0;
@@ -78,6 +79,9 @@ std::string takeAttachments(CityWorld& w, const std::string& body) {
         if ((id == 0 || m.id == id) && m.attachState == 2) {
             m.attachState = 1;
             a.add_mailid(m.id);
+            taken.gold += m.gold;
+            taken.diamonds += m.diamond;
+            for (const CityWorld::Mail::Item& item : m.items) taken.add(item.id, item.count);
         }
     return bytesOf(a);
 }
@@ -157,12 +161,28 @@ std::string bossRank(const CityWorld& w, const std::string& body) {
 
 }  // namespace
 
+std::vector<CityWorld::TowerAward> CityWorld::sampleTowerAwards() {
+    std::vector<TowerAward> awards;
+    for (const sample_data::TowerRankAward& r : sample_data::kTowerRankAwards) {
+        TowerAward award{static_cast<uint32_t>(r.from), static_cast<uint32_t>(r.to), {}};
+        for (int i = 0; i < r.count; ++i)
+            award.reward.add(static_cast<uint32_t>(r.items[i].itemId), static_cast<uint32_t>(r.items[i].amount));
+        awards.push_back(award);
+    }
+    return awards;
+}
+
 std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     CityWorld& w = m_world;
     switch (requestId) {
         case 105: return PlayerWorldAnswers::framesFor(106, mailList(w), modeOf(requestId));
-        case 107: return PlayerWorldAnswers::framesFor(108, takeAttachments(w, body), modeOf(requestId));
+        case 107: {
+            PurseReward taken;
+            std::string answer = takeAttachments(w, body, taken);
+            givePurse(taken);
+            return PlayerWorldAnswers::framesFor(108, std::move(answer), modeOf(requestId));
+        }
         case 110: markRead(w, body); return {};
         case 111: return PlayerWorldAnswers::framesFor(112, deleteMails(w, body), modeOf(requestId));
         case 196: {
@@ -182,7 +202,12 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
             a.set_result(w.towerClaimResult);
             if (w.towerClaimResult == 0) {
                 w.towerTs = static_cast<uint32_t>(std::time(nullptr));
-                givePurse(w.towerAward);
+                const uint32_t place = w.towerRank + 1;
+                for (const CityWorld::TowerAward& award : w.towerAwards)
+                    if (place >= award.from && place <= award.to) {
+                        givePurse(award.reward);
+                        break;
+                    }
             }
             return PlayerWorldAnswers::framesFor(636, bytesOf(a), modeOf(requestId));
         }

@@ -12,7 +12,8 @@
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
 // attachment to take), the stamina purchase (196 -> 197, after the holdings' 195), the boss raids (601 -> 602,
 // of the asked type), the summons (595 -> 596), the boss ranking (607 -> 604 or 608), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
-// 636; a claim that succeeds stamps the award claimed now). A test sets a world of its
+// 636; a claim that succeeds stamps the award claimed now and pays it). Taking attachments pays
+// their gold, diamonds and items. A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
 struct CityWorld {
     struct Mail {
@@ -53,7 +54,14 @@ struct CityWorld {
     uint64_t bossRankPlayer = 0;
     uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
     uint32_t towerRankResult = 0, towerClaimResult = 0;
-    PurseReward towerAward;  // what a granted claim (635) gives
+    // What a granted claim (635) gives: the award of the places holding the last ranking's
+    // place (`towerRank` counts from 0, so rank 0 is first place); none past the last.
+    struct TowerAward {
+        uint32_t from, to;  // places, counted from 1
+        PurseReward reward;
+    };
+    std::vector<TowerAward> towerAwards = sampleTowerAwards();
+    static std::vector<TowerAward> sampleTowerAwards();
     // 698
     uint32_t summonedBoss = 31, summonedType = 2;
     std::string summonedName = "Gorm";

@@ -9,16 +9,13 @@ namespace {
 
 constexpr uint16_t kStatus = 210, kSignIn = 212, kClaim = 214;
 constexpr uint32_t kRefused = 9;
-constexpr uint32_t kGoldItem = 83300, kDiamondItem = 87300;
 
 // What a granted request of `requestId` gives, with the world as it stands after it.
 PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId) {
     PurseReward r;
     if (requestId == kClaim && w.online >= 1 && w.online <= w.loginDayRewards.size()) r = w.loginDayRewards[w.online - 1];
     if (requestId == kSignIn && w.sign >= 1 && w.sign <= w.itemid.size() && w.sign <= w.itemnum.size()) {
-        const uint32_t item = w.itemid[w.sign - 1], count = w.itemnum[w.sign - 1];
-        if (item == kGoldItem) r.gold = count;
-        if (item == kDiamondItem) r.diamonds = count;
+        r.add(w.itemid[w.sign - 1], w.itemnum[w.sign - 1]);
     }
     return r;
 }

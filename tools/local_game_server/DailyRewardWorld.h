@@ -18,7 +18,7 @@ struct DailyRewardWorld {
     // One entry per day of the month, day 1 first.
     std::vector<uint32_t> itemid, itemnum, viplist;
     // What each login day's claim gives, day 1 first (a day past the list gives nothing). A
-    // sign-in day's gold (item 83300) and diamonds (87300) go into the purse too.
+    // sign-in day's item goes into the purse (gold 83300, diamonds 87300) or the bags.
     std::vector<PurseReward> loginDayRewards;
 };
 

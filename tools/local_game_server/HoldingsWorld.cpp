@@ -49,6 +49,7 @@
 #include "LevelupEquipRequest.pb.h"
 #include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
+#include "SampleTopUpGifts.h"
 #include "VipGetGiftAnswer.pb.h"
 #include "VipOnlineTimeNotify.pb.h"
 #include "WingGetAnswer.pb.h"
@@ -777,6 +778,70 @@ void HoldingsAnswers::addTempItems(const std::vector<std::pair<uint32_t, uint32_
     for (const auto& [id, num] : items) held.push_back({static_cast<uint32_t>(held.size()), id, num});
 }
 
+namespace {
+
+constexpr uint32_t kItemBag = 1, kEquipBag = 3, kPetBag = 12;
+
+uint32_t bagOfItem(uint32_t id) {
+    if (id >= 10000 && id <= 56999) return kEquipBag;
+    if (id >= 105001 && id <= 109900) return kPetBag;
+    return kItemBag;
+}
+
+// The first place no entry of the bag takes.
+template <class Entry>
+uint32_t freePlace(const std::vector<Entry>& entries) {
+    uint32_t place = 0;
+    for (const Entry& e : entries) place = std::max(place, e.pos + 1);
+    return place;
+}
+
+}  // namespace
+
+std::map<uint32_t, PurseReward> HoldingsWorld::sampleLevelRewardGifts() {
+    std::map<uint32_t, PurseReward> gifts;
+    for (const sample_data::LevelPackage& p : sample_data::kLevelPackages)
+        gifts[static_cast<uint32_t>(p.id)].add(static_cast<uint32_t>(p.amount.itemId), static_cast<uint32_t>(p.amount.count));
+    return gifts;
+}
+
+PurseReward HoldingsWorld::sampleFirstTopUpGift() {
+    PurseReward gift;
+    for (const sample_data::GiftItem& g : sample_data::kFirstTopUpGift)
+        gift.add(static_cast<uint32_t>(g.itemId), static_cast<uint32_t>(g.count));
+    return gift;
+}
+
+std::vector<uint32_t> HoldingsAnswers::giveItems(const std::vector<std::pair<uint32_t, uint32_t>>& items) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<uint32_t> joined;
+    for (const auto& [id, num] : items) {
+        const uint32_t bag = bagOfItem(id);
+        HoldingsWorld::BagPart& part = m_world.bags[bag];
+        if (bag == kEquipBag) {
+            uint64_t uuid = 900000;
+            for (const auto& [type, p] : m_world.bags)
+                for (const HoldingsWorld::Equip& e : p.equips) uuid = std::max(uuid, e.uuid);
+            for (uint32_t k = 0; k < num; ++k) part.equips.push_back({freePlace(part.equips), id, ++uuid, 0, 0});
+        } else {
+            auto held = std::find_if(part.items.begin(), part.items.end(), [id = id](const HoldingsWorld::Item& i) { return i.id == id; });
+            if (held != part.items.end())
+                held->num += num;
+            else
+                part.items.push_back({freePlace(part.items), id, num});
+        }
+        if (std::find(joined.begin(), joined.end(), bag) == joined.end()) joined.push_back(bag);
+    }
+    return joined;
+}
+
+std::string HoldingsAnswers::bagAnswer(uint32_t bagType) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ListBagRequest r;
+    r.set_bagtype(bagType);
+    return bagPart(m_world, bytesOf(r));
+}
+
 void HoldingsAnswers::emptyTempBag() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_world.bags[kTempBag].items.clear();
@@ -816,11 +881,12 @@ std::string rechargeState(const HoldingsWorld& w) {
 constexpr uint16_t kFirstTopUpClaim = 406, kFirstTopUpAnswer = 407, kRechargeState = 403;
 constexpr uint32_t kFirstTopUpRefused = 1;
 
-std::vector<AnswerFrame> firstTopUpClaim(HoldingsWorld& w, AnswerMode mode) {
+std::vector<AnswerFrame> firstTopUpClaim(HoldingsWorld& w, AnswerMode mode, PurseReward& paid) {
     const uint32_t result = w.recharge.totalRmb == 0 || w.recharge.flag != 0 ? kFirstTopUpRefused : 0;
     std::vector<AnswerFrame> frames = PlayerWorldAnswers::framesFor(kFirstTopUpAnswer, commonAnswer(result), mode);
     if (mode == AnswerMode::Withhold || result != 0) return frames;
     w.recharge.flag = 1;
+    paid = w.firstTopUpGift;
     for (AnswerFrame& f : PlayerWorldAnswers::framesFor(kRechargeState, rechargeState(w), AnswerMode::Normal))
         frames.push_back(std::move(f));
     return frames;
@@ -841,12 +907,14 @@ constexpr uint16_t kAchievementCollect = 218;
 constexpr uint16_t kLevelRewardClaim = 299, kLevelRewardAnswer = 300, kLevelRewardState = 301;
 constexpr uint32_t kLevelRewardRefused = 1;
 
-std::vector<AnswerFrame> levelRewardClaim(HoldingsWorld& w, const std::string& body, AnswerMode mode) {
+std::vector<AnswerFrame> levelRewardClaim(HoldingsWorld& w, const std::string& body, AnswerMode mode, PurseReward& paid) {
     LevelRewardGiveRequest r;
     r.ParsePartialFromString(body);
     const uint32_t result = w.levelReward.id != 0 && r.id() == w.levelReward.id ? 0 : kLevelRewardRefused;
     std::vector<AnswerFrame> frames = PlayerWorldAnswers::framesFor(kLevelRewardAnswer, commonAnswer(result), mode);
     if (mode == AnswerMode::Withhold || result != 0) return frames;
+    const auto gift = w.levelRewardGifts.find(w.levelReward.id);
+    if (gift != w.levelRewardGifts.end()) paid = gift->second;
     w.levelReward.lastId = w.levelReward.id;
     w.levelReward.id = 0;
     for (AnswerFrame& f : PlayerWorldAnswers::framesFor(kLevelRewardState, levelRewardState(w), AnswerMode::Normal))
@@ -870,8 +938,13 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
 
 std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (requestId == kFirstTopUpClaim) return firstTopUpClaim(m_world, modeOf(requestId));
-    if (requestId == kLevelRewardClaim) return levelRewardClaim(m_world, body, modeOf(requestId));
+    if (requestId == kFirstTopUpClaim || requestId == kLevelRewardClaim) {
+        PurseReward paid;
+        std::vector<Frame> frames = requestId == kFirstTopUpClaim ? firstTopUpClaim(m_world, modeOf(requestId), paid)
+                                                                  : levelRewardClaim(m_world, body, modeOf(requestId), paid);
+        givePurse(paid);
+        return frames;
+    }
     if (holdings_stones::handles(requestId)) return holdings_stones::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_guild::handles(requestId)) return holdings_guild::answer(m_world, requestId, body, modeOf(requestId));
     if (holdings_pets::handles(requestId)) return holdings_pets::answer(m_world, requestId, body, modeOf(requestId));

@@ -236,6 +236,10 @@ struct HoldingsWorld {
     std::vector<Challenger> challengers;
     uint32_t vipResult = 0, vipTs = 0, vipScore = 120, vipDailyScore = 3;
     LevelReward levelReward = {0, 2, 1};
+    // What a granted level-reward claim (299) gives, by package id, and the first-recharge gift
+    // (406); by default the sample rows'.
+    std::map<uint32_t, PurseReward> levelRewardGifts = sampleLevelRewardGifts();
+    PurseReward firstTopUpGift = sampleFirstTopUpGift();
     Potions potions = {0, 1, 2, 3, 0};
     VipGift specialGift = {0, 1, 1};  // 189
     VipGift vipGift = {0, 1, 1};      // 351
@@ -335,6 +339,8 @@ struct HoldingsWorld {
     Hunting hunting;
 
     static std::map<uint32_t, BagPart> defaultBags();
+    static std::map<uint32_t, PurseReward> sampleLevelRewardGifts();
+    static PurseReward sampleFirstTopUpGift();
 };
 
 class HoldingsAnswers : public AreaAnswers<HoldingsWorld> {
@@ -363,4 +369,11 @@ public:
     // empties it.
     void addTempItems(const std::vector<std::pair<uint32_t, uint32_t>>& items);
     void emptyTempBag();
+    // Claimed items join their bags: a piece of equipment (10000 to 56999) the equipment bag (3)
+    // as a new piece, a pet item (105001 to 109900) the pet bag (12), any other the item bag (1),
+    // on the entry of the same id when there is one. The bag types they joined come back in
+    // order, each once.
+    std::vector<uint32_t> giveItems(const std::vector<std::pair<uint32_t, uint32_t>>& items);
+    // The list answer (27) of one bag type as it stands.
+    std::string bagAnswer(uint32_t bagType) const;
 };

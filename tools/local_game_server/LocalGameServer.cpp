@@ -498,6 +498,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : m_city.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_world.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            giveClaimedItems(answers);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -598,6 +600,21 @@ RankWorld::Entry LocalGameServer::rankedPlayer(uint64_t role) const {
     e.avatarid = attr(kAvatarAttr);
     e.wingid = attr(kWingAttr);
     return e;
+}
+
+// The items the claims answered above gave join the bags, each bag told once after the answers
+// by its whole list, which is how the client keeps it.
+void LocalGameServer::giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& answers) {
+    std::vector<std::pair<uint32_t, uint32_t>> items;
+    auto take = [&items](std::vector<std::pair<uint32_t, uint32_t>> gains) { items.insert(items.end(), gains.begin(), gains.end()); };
+    take(m_dailyRewards.takeItemGains());
+    take(m_holdings.takeItemGains());
+    take(m_city.takeItemGains());
+    take(m_ranks.takeItemGains());
+    take(m_activities.takeItemGains());
+    take(m_world.takeItemGains());
+    if (items.empty()) return;
+    for (uint32_t bag : m_holdings.giveItems(items)) answers.push_back({27, m_holdings.bagAnswer(bag), false});
 }
 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }

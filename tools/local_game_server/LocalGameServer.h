@@ -184,6 +184,7 @@ private:
     // The one step every purchase, claim and reward goes through: moves an attribute of the
     // purse by `change` (never below 0) and tells the role its new value (48).
     PlayerWorldAnswers::Frame movePurse(uint32_t attrId, int64_t change, uint64_t role);
+    void giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& answers);
     // The role in the game as the leaderboards and the competition place it (0: none entered).
     RankWorld::Entry rankedPlayer(uint64_t role) const;
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.

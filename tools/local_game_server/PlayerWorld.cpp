@@ -3,8 +3,10 @@
 #include "PlayerDragon.h"
 #include "SampleCapacityWeights.h"
 #include "SampleDragonPoints.h"
+#include "SampleQuestRewards.h"
 #include "SampleVipGifts.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "BattleTipsAnswer.pb.h"
@@ -16,6 +18,7 @@
 #include "PlayerAttrByIdRequest.pb.h"
 #include "PetFollowRequest.pb.h"
 #include "PlayerRenameRequest.pb.h"
+#include "QuestFinishRequest.pb.h"
 #include "QuestListAnswer.pb.h"
 #include "TenContinuousActiveBuyAnswer.pb.h"
 #include "TenContinuousActiveBuyRequest.pb.h"
@@ -230,10 +233,35 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
+        if (requestId == kQuestFinish) payQuest(body);
         return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }
     if (player_dragon::handles(requestId)) return player_dragon::answer(m_world, requestId, body, playerId, modeOf(requestId));
     return {};
+}
+
+std::map<uint32_t, PurseReward> PlayerWorld::sampleQuestRewards() {
+    PurseReward healer;
+    healer.gold = sample_data::kHealerQuestGold;
+    healer.diamonds = sample_data::kHealerQuestDiamonds;
+    for (const sample_data::QuestRewardItem& item : sample_data::kHealerQuestBundle)
+        healer.add(static_cast<uint32_t>(item.itemId), static_cast<uint32_t>(item.count));
+    return {{static_cast<uint32_t>(sample_data::kHealerQuest), healer}};
+}
+
+// A granted hand-in of a finished quest pays its reward, once.
+void PlayerWorldAnswers::payQuest(const std::string& body) {
+    QuestFinishRequest r;
+    if (m_world.questFinishResult != 0 || !r.ParseFromString(body)) return;
+    const auto quest = std::find_if(m_world.quests.begin(), m_world.quests.end(),
+                                    [&r](const PlayerWorld::Quest& q) { return q.id == r.id() && q.state == 2; });
+    const auto reward = m_world.questRewards.find(r.id());
+    std::vector<uint32_t>& paid = m_world.questsPaid;
+    if (quest == m_world.quests.end() || reward == m_world.questRewards.end() ||
+        std::find(paid.begin(), paid.end(), r.id()) != paid.end())
+        return;
+    paid.push_back(r.id());
+    givePurse(reward->second);
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::petFollow(const std::string& body, uint64_t playerId) {

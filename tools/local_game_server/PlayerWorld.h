@@ -12,6 +12,25 @@ class MessageLite;
 }
 }  // namespace google
 
+// The gold (37) and diamonds (38) a claim gives the player, and its items.
+struct PurseReward {
+    uint32_t gold = 0, diamonds = 0;
+    // Items that go to the bags: (item id, count).
+    std::vector<std::pair<uint32_t, uint32_t>> items = {};
+
+    // Adds `count` of item `id`: the gold (83300) and diamond (87300) items go into the purse,
+    // every other item to the bags.
+    PurseReward& add(uint32_t id, uint32_t count) {
+        if (id == 83300)
+            gold += count;
+        else if (id == 87300)
+            diamonds += count;
+        else if (count != 0)
+            items.emplace_back(id, count);
+        return *this;
+    }
+};
+
 // The own player's world the local game server answers from: the enter-game answer and what
 // entering the game asks for next. A test sets a world of its own; the default one is what
 // ./run enters. Each answer can be withheld, sent twice, damaged (bad CRC) or cut (the body
@@ -38,6 +57,11 @@ struct PlayerWorld {
     // quest list as it is.
     uint32_t questAcceptResult = 0;
     uint32_t questFinishResult = 0;
+    // What handing in a finished quest (state 2) gives, by quest id, paid once a quest; by
+    // default the sample healer quest's gold, diamonds and bundle.
+    std::map<uint32_t, PurseReward> questRewards = sampleQuestRewards();
+    std::vector<uint32_t> questsPaid;
+    static std::map<uint32_t, PurseReward> sampleQuestRewards();
     // The daily list (239 -> 240) and the daily hand-in (241 -> 242), both the list as it is.
     std::vector<Quest> dailyQuests = {{5001, 2, 5}, {5002, 1, 3}, {5003, 1, 0}, {5009, 0, 0}};
     uint32_t dailyListResult = 0;
@@ -96,10 +120,6 @@ struct AnswerFrame {
     bool damaged;
 };
 
-// The gold (37) and diamonds (38) a claim gives the player.
-struct PurseReward {
-    uint32_t gold = 0, diamonds = 0;
-};
 
 // What every area of answers keeps: its world, and how each of its requests is answered, under
 // one lock.
@@ -130,6 +150,14 @@ public:
         taken.swap(m_purseMoves);
         return taken;
     }
+    // The items this area's answers since the last call gave, as (item id, count) in order: the
+    // server puts them into the bags and tells the bags they joined (27).
+    std::vector<std::pair<uint32_t, uint32_t>> takeItemGains() {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::pair<uint32_t, uint32_t>> taken;
+        taken.swap(m_itemGains);
+        return taken;
+    }
 
 protected:
     // The caller holds the lock.
@@ -139,6 +167,8 @@ protected:
     void givePurse(const PurseReward& reward) {
         movePurse(37, reward.gold);
         movePurse(38, reward.diamonds);
+        for (const auto& [id, count] : reward.items)
+            if (count != 0) m_itemGains.emplace_back(id, count);
     }
 
     // The caller holds the lock.
@@ -151,6 +181,7 @@ protected:
     World m_world;
     std::map<uint16_t, Mode> m_modes;
     std::vector<std::pair<uint32_t, int64_t>> m_purseMoves;
+    std::vector<std::pair<uint32_t, uint32_t>> m_itemGains;
 };
 
 class PlayerWorldAnswers : public AreaAnswers<PlayerWorld> {
@@ -178,10 +209,12 @@ private:
     static constexpr uint16_t kClaimVipGift = 188, kBuyVipGift = 350;
     static constexpr uint16_t kPetFollow = 781;
     static constexpr uint16_t kTenDraw = 245;
+    static constexpr uint16_t kQuestFinish = 94;
     static constexpr uint32_t kFollowedPetAttr = 64;
     // The caller holds the lock.
     std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
     std::vector<Frame> vipGift(uint16_t requestId, const std::string& body);
     std::vector<Frame> tenDraw(const std::string& body);
+    void payQuest(const std::string& body);
     std::vector<uint32_t> m_diamondCharges;
 };

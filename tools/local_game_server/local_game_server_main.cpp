@@ -194,8 +194,8 @@ int main(int argc, char** argv) {
     // bounty left.
     holdings.rewardId = 1;
     holdings.rewardGetCount = 1;
-    // The sample achievement rows' gold and diamonds.
-    holdings.achievementRewards = {{31, {150000, 20}}, {32, {100000, 0}}, {33, {0, 50}}, {34, {5000, 0}}};
+    // The sample achievement rows' gold and diamonds, and the first one's bundle (9401).
+    holdings.achievementRewards = {{31, {150000, 20, {{70010, 5}, {89999, 2}}}}, {32, {100000, 0}}, {33, {0, 50}}, {34, {5000, 0}}};
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.
@@ -466,11 +466,11 @@ int main(int argc, char** argv) {
         CityWorld city = server.city().world();
         CityWorld::Mail welcome{};
         welcome.id = 501;
-        welcome.sender = "Elder";
-        welcome.title = "Welcome";
+        welcome.sender = "长老";
+        welcome.title = "欢迎";
         welcome.read = 1;
         welcome.sendTime = 1700000000;
-        welcome.content = "Welcome to the city.";
+        welcome.content = "欢迎来到主城。";
         city.mails.push_back(welcome);
         server.city().setWorld(city);
     }

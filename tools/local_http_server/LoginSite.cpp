@@ -42,8 +42,8 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
     server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
     // One reward mail for the mail box, claimed once.
     server.answerJson("/cgi-bin/cgi_game_list_update_reward",
-                      "{\"code\":0,\"reward\":[{\"id\":7,\"title\":\"Welcome gift\",\"sender\":\"Staff\",\"msg\":"
-                      "\"Thanks for playing\",\"ts\":1700000100,\"item\":[{\"item_id\":83300,\"item_num\":500}]}]}");
+                      "{\"code\":0,\"reward\":[{\"id\":7,\"title\":\"\u65b0\u624b\u793c\u5305\",\"sender\":\"\u5ba2\u670d\",\"msg\":"
+                      "\"\u611f\u8c22\u60a8\u7684\u652f\u6301\",\"ts\":1700000100,\"item\":[{\"item_id\":83300,\"item_num\":500}]}]}");
     server.answerJson("/cgi-bin/cgi_game_get_update_reward", "{\"code\":0}");
     // Every gift code the run types is granted.
     server.answerJson("/cgi-bin/cgi_game_cdkey_exchange", "{\"error_code\":0}");

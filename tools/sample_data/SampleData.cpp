@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
 #include "SampleQuestData.h"
+#include "SampleQuestRewards.h"
 #include "SampleWidgetsData.h"
 #include "SampleWingData.h"
 #include "SampleActivityData.h"
@@ -122,12 +124,12 @@ constexpr int kHealerQuestReward = 10020;
 RecordBytes healerQuestRewardRow() {
     const size_t entry = offsetof(tagCommonRewardSet, entries);
     RecordBytes r(sizeof(tagCommonRewardSet));
-    r.i32(0, kHealerQuestReward)
-        .i32(offsetof(tagCommonRewardSet, count), 2)
-        .i32(entry + offsetof(tagCommonRewardEntry, itemId), 83300)
-        .i32(entry + offsetof(tagCommonRewardEntry, amount), 5)
-        .i32(entry + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, itemId), 70010)
-        .i32(entry + sizeof(tagCommonRewardEntry) + offsetof(tagCommonRewardEntry, amount), 2);
+    r.i32(0, kHealerQuestReward).i32(offsetof(tagCommonRewardSet, count), static_cast<int>(std::size(sample_data::kHealerQuestBundle)));
+    size_t at = entry;
+    for (const sample_data::QuestRewardItem& item : sample_data::kHealerQuestBundle) {
+        r.i32(at + offsetof(tagCommonRewardEntry, itemId), item.itemId).i32(at + offsetof(tagCommonRewardEntry, amount), item.count);
+        at += sizeof(tagCommonRewardEntry);
+    }
     return r;
 }
 
@@ -302,7 +304,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     firstQuest.i32(0, 1001).text(4, 20, "初入江湖").i32(offsetof(tagQuestSet, questType), 1);
     // The next main quest is taken from the healer (102) standing in the city.
     RecordBytes healerQuest(sizeof(tagQuestSet));
-    healerQuest.i32(0, 1002)
+    healerQuest.i32(0, sample_data::kHealerQuest)
         .text(4, 20, "拜见药师")
         .i32(offsetof(tagQuestSet, questType), 1)
         .i32(offsetof(tagQuestSet, acceptNpc), 102)
@@ -311,9 +313,9 @@ bool writeTables(const fs::path& root, std::string& error) {
         .text(offsetof(tagQuestSet, desc), 600, "城中的药师有要事相托，前去拜见他。")
         .text(offsetof(tagQuestSet, finishText1), 300, "药师，我来了。")
         .text(offsetof(tagQuestSet, finishText2), 300, "来得正好，这些东西你先拿去用吧。")
-        .i32(offsetof(tagQuestSet, param1860), 200)
-        .i32(offsetof(tagQuestSet, coins), 1000)
-        .i32(offsetof(tagQuestSet, coins) + 4, 10)
+        .i32(offsetof(tagQuestSet, param1860), sample_data::kHealerQuestExp)
+        .i32(offsetof(tagQuestSet, coins), sample_data::kHealerQuestGold)
+        .i32(offsetof(tagQuestSet, coins) + 4, sample_data::kHealerQuestDiamonds)
         .i32(offsetof(tagQuestSet, rewardId), kHealerQuestReward);
     if (!writeTable(root, "QuestSet", sizeof(tagQuestSet), {firstQuest, healerQuest}, error)) return false;
     if (!writeSamplePromptTables(root.string(), error)) return false;

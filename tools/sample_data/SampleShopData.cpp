@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "SampleKitData.h"
+#include "SampleTopUpGifts.h"
 #include "inc/tables/ActivityRewardRecords.h"
 #include "inc/tables/RoleSkillRecords.h"
 #include "inc/tables/ShopVipRecords.h"
@@ -129,12 +130,13 @@ bool writeSampleShopTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> descs, cards;
     for (int level = 0; level <= kVipTop; ++level) descs.push_back(privileges(level));
     for (const Card& c : kCards) cards.push_back(card(c));
-    const std::vector<RecordBytes> firstGift = {firstTopUp(1, 70010, 10), firstTopUp(2, 70011, 5),
-                                                firstTopUp(3, 10004, 1), firstTopUp(4, 101002, 1)};
-    const std::vector<RecordBytes> levelPackages = {
-        levelPackage(1, 5, "新手礼包", offsetof(tagLevelRewardSet, amount87300), 50),
-        levelPackage(2, 15, "成长礼包", offsetof(tagLevelRewardSet, amount83300), 5000),
-        levelPackage(3, 30, "进阶礼包", offsetof(tagLevelRewardSet, amount87300), 100)};
+    std::vector<RecordBytes> firstGift, levelPackages;
+    int row = 1;
+    for (const GiftItem& g : kFirstTopUpGift) firstGift.push_back(firstTopUp(row++, g.itemId, g.count));
+    for (const LevelPackage& p : kLevelPackages) {
+        const size_t at = p.amount.itemId == 83300 ? offsetof(tagLevelRewardSet, amount83300) : offsetof(tagLevelRewardSet, amount87300);
+        levelPackages.push_back(levelPackage(p.id, p.level, p.name, at, p.amount.count));
+    }
     // The level gifts left in the day, one row for each hour (1 to 24, 24 for midnight): a new
     // day draws 800 to 1000 of them, and each hour takes 30, a minute half of one.
     std::vector<RecordBytes> giftHours;

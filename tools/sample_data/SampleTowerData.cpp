@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SampleBattleData.h"
+#include "SampleTowerAwards.h"
 #include "inc/GameConfigData.h"
 #include "inc/tables/TextConstantRecords.h"
 
@@ -49,28 +50,26 @@ RecordBytes towerFunctionRow() {
 }
 
 std::vector<RecordBytes> towerRankRows() {
-    const int ranges[3][3] = {{1, 1, kTowerRankRewards}, {2, 3, kTowerRankRewards + 1}, {4, 10, kTowerRankRewards + 2}};
     std::vector<RecordBytes> rows;
-    for (const auto& r : ranges) {
+    int reward = kTowerRankRewards;
+    for (const TowerRankAward& r : kTowerRankAwards) {
         RecordBytes row(sizeof(tagThousandTowerRankSet));
-        row.i32(0, r[0]).i32(offsetof(tagThousandTowerRankSet, rankTo), r[1]).i32(offsetof(tagThousandTowerRankSet, rewardId), r[2]);
+        row.i32(0, r.from).i32(offsetof(tagThousandTowerRankSet, rankTo), r.to).i32(offsetof(tagThousandTowerRankSet, rewardId), reward++);
         rows.push_back(row);
     }
     return rows;
 }
 
 std::vector<RecordBytes> towerRankRewardRows() {
-    // Gold (83300), diamonds (87300) and god-weapon fragments (70010) by range.
-    const std::vector<std::vector<std::pair<int, int>>> items = {
-        {{83300, 5000}, {87300, 200}, {70010, 5}}, {{83300, 3000}, {87300, 100}}, {{83300, 1000}, {70010, 1}}};
     std::vector<RecordBytes> rows;
-    for (size_t k = 0; k < items.size(); ++k) {
+    int reward = kTowerRankRewards;
+    for (const TowerRankAward& r : kTowerRankAwards) {
         RecordBytes row(sizeof(tagCommonRewardSet));
-        row.i32(0, kTowerRankRewards + static_cast<int>(k)).i32(offsetof(tagCommonRewardSet, count), static_cast<int>(items[k].size()));
-        for (size_t i = 0; i < items[k].size(); ++i) {
-            const size_t at = offsetof(tagCommonRewardSet, entries) + i * sizeof(tagCommonRewardEntry);
-            row.i32(at + offsetof(tagCommonRewardEntry, itemId), items[k][i].first)
-                .i32(at + offsetof(tagCommonRewardEntry, amount), items[k][i].second);
+        row.i32(0, reward++).i32(offsetof(tagCommonRewardSet, count), r.count);
+        for (int i = 0; i < r.count; ++i) {
+            const size_t at = offsetof(tagCommonRewardSet, entries) + static_cast<size_t>(i) * sizeof(tagCommonRewardEntry);
+            row.i32(at + offsetof(tagCommonRewardEntry, itemId), r.items[i].itemId)
+                .i32(at + offsetof(tagCommonRewardEntry, amount), r.items[i].amount);
         }
         rows.push_back(row);
     }

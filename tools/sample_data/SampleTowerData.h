@@ -16,8 +16,7 @@ constexpr int kTowerFloors = 100;
 constexpr int kTowerFirstMap = 9001;
 std::vector<table_writer::RecordBytes> towerMapRows();
 
-// The weekly rank awards: places 1, 2 to 3 and 4 to 10, their rewards kTowerRankRewards to
-// kTowerRankRewards + 2.
+// The weekly rank awards of kTowerRankAwards, their rewards from kTowerRankRewards on.
 constexpr int kTowerRankRewards = 9101;
 std::vector<table_writer::RecordBytes> towerRankRows();
 std::vector<table_writer::RecordBytes> towerRankRewardRows();

@@ -1,6 +1,7 @@
 // Every claim the local game server grants moves the one purse by what the claim gives and
 // tells the role its gold and diamonds (48): the login day, the sign-in, an achievement, the
-// tower's award, the competition's reward, a champion's worship and the god of wealth.
+// tower's award, a mail's attachment, a quest's hand-in, a level gift, the competition's reward,
+// a champion's worship and the god of wealth.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,8 +12,11 @@
 #include "AchievementReceiveRequest.pb.h"
 #include "CaishenjiadaoRewardAnswer.pb.h"
 #include "FrameClient.h"
+#include "LevelRewardGiveRequest.pb.h"
 #include "LocalGameServer.h"
+#include "MailGetAttachRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "QuestFinishRequest.pb.h"
 #include "RankFirstRequest.pb.h"
 
 namespace {
@@ -44,6 +48,24 @@ std::string champion(uint32_t type) {
     return r.SerializeAsString();
 }
 
+std::string mail(uint64_t id) {
+    MailGetAttachRequest r;
+    r.set_mailid(id);
+    return r.SerializeAsString();
+}
+
+std::string quest(uint32_t id) {
+    QuestFinishRequest r;
+    r.set_id(id);
+    return r.SerializeAsString();
+}
+
+std::string levelGift(uint32_t id) {
+    LevelRewardGiveRequest r;
+    r.set_id(id);
+    return r.SerializeAsString();
+}
+
 class ClaimPurse : public LinkedServerTest, public ::testing::WithParamInterface<ClaimCase> {
 protected:
     // The attributes the pushes (48) set, last value winning.
@@ -68,7 +90,11 @@ TEST_P(ClaimPurse, MovesThePurseByTheRewardAndPushesTheAttributes) {
     c.world(server_);
     const std::vector<Frame> frames = client_->ask(c.request, c.body());
     const std::map<uint32_t, uint32_t> attrs = pushed(frames);
-    ASSERT_FALSE(attrs.empty()) << "no 48 after the claim";
+    if (c.goldAfter == kStartGold && c.diamondsAfter == kStartDiamonds) {
+        EXPECT_TRUE(attrs.empty()) << "a claim that gives nothing moves nothing";
+    } else {
+        ASSERT_FALSE(attrs.empty()) << "no 48 after the claim";
+    }
     EXPECT_EQ(server_.playerWorld().world().attrs[kGold], c.goldAfter);
     EXPECT_EQ(server_.playerWorld().world().attrs[kDiamonds], c.diamondsAfter);
     if (c.goldAfter != kStartGold) {
@@ -110,10 +136,63 @@ INSTANTIATE_TEST_SUITE_P(
         ClaimCase{"towerAward",
                   [](LocalGameServer& s) {
                       CityWorld w = s.city().world();
-                      w.towerAward = {5000, 200};
+                      w.towerRank = 1;  // second place
+                      w.towerAwards = {{1, 1, {9000, 900}}, {2, 3, {5000, 200}}};
                       s.city().setWorld(w);
                   },
                   635, empty, 6000, 300},
+        // Rank 0 is first place: the sample award of places 1 to 1.
+        ClaimCase{"towerFirstPlaceSampleAward",
+                  [](LocalGameServer& s) {
+                      CityWorld w = s.city().world();
+                      w.towerRank = 0;
+                      s.city().setWorld(w);
+                  },
+                  635, empty, 6000, 300},
+        ClaimCase{"towerPastTheLastPlaceGivesNothingButTheAnswer",
+                  [](LocalGameServer& s) {
+                      CityWorld w = s.city().world();
+                      w.towerRank = 10;  // place 11
+                      w.towerAwards = {{1, 10, {5000, 200}}};
+                      s.city().setWorld(w);
+                  },
+                  635, empty, 1000, 100},
+        ClaimCase{"mailAttachment",
+                  [](LocalGameServer& s) {
+                      CityWorld w = s.city().world();
+                      CityWorld::Mail m{};
+                      m.id = 78;
+                      m.attachState = 2;
+                      m.gold = 300;
+                      m.diamond = 5;
+                      m.items = {{83300, 20}};
+                      w.mails = {m};
+                      s.city().setWorld(w);
+                  },
+                  107, [] { return mail(78); }, 1320, 105},
+        // The sample healer quest: 1000 gold, 10 diamonds and its bundle's 5 gold.
+        ClaimCase{"healerQuestHandIn",
+                  [](LocalGameServer& s) {
+                      PlayerWorld w = s.playerWorld().world();
+                      w.quests = {{1002, 2, 0}};
+                      s.playerWorld().setWorld(w);
+                  },
+                  94, [] { return quest(1002); }, 2005, 110},
+        // The sample growth package (2): 5000 gold.
+        ClaimCase{"levelGiftGrowthPackage",
+                  [](LocalGameServer& s) {
+                      HoldingsWorld w = s.holdings().world();
+                      w.levelReward = {0, 2, 1};
+                      s.holdings().setWorld(w);
+                  },
+                  299, [] { return levelGift(2); }, 6000, 100},
+        ClaimCase{"levelGiftNewcomerPackage",
+                  [](LocalGameServer& s) {
+                      HoldingsWorld w = s.holdings().world();
+                      w.levelReward = {0, 1, 0};
+                      s.holdings().setWorld(w);
+                  },
+                  299, [] { return levelGift(1); }, 1000, 150},
         ClaimCase{"competitionSecondPlace",
                   [](LocalGameServer& s) {
                       RankWorld w = s.ranks().world();

@@ -18,7 +18,10 @@ protected:
     GetDailyRewardAnswer ask(uint16_t request) {
         const std::vector<Frame> frames = client_->ask(request, "");
         GetDailyRewardAnswer a;
-        EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{static_cast<uint16_t>(request + 1)}));
+        // The answer, then the item bag when a sign-in put the day's item there.
+        std::vector<uint16_t> ids = idsOf(frames);
+        if (ids.size() == 2 && ids[1] == 27) ids.pop_back();
+        EXPECT_EQ(ids, (std::vector<uint16_t>{static_cast<uint16_t>(request + 1)}));
         if (!frames.empty()) {
             EXPECT_TRUE(a.ParseFromString(frames[0].body)) << "every required field present";
         }

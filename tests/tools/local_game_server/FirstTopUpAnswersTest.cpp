@@ -19,6 +19,7 @@ protected:
     void hold(uint32_t total, uint32_t flag) {
         HoldingsWorld w = server_.holdings().world();
         w.recharge = {0, total, 0, flag};
+        w.firstTopUpGift = {};  // what the gift pays is the claim table's
         server_.holdings().setWorld(w);
     }
     std::vector<Frame> claim() { return client_->ask(406, CommonRequest().SerializeAsString()); }

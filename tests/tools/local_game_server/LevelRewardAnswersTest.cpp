@@ -19,6 +19,7 @@ protected:
     void hold(uint32_t ready, uint32_t last) {
         HoldingsWorld w = server_.holdings().world();
         w.levelReward = {0, ready, last};
+        w.levelRewardGifts.clear();  // what a package pays is the claim table's
         server_.holdings().setWorld(w);
     }
     std::vector<Frame> claim(uint32_t id) {

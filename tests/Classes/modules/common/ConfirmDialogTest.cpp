@@ -36,7 +36,7 @@ struct Confirmations {
     TEventHandle<Confirmations> handle{this, &Confirmations::on};
 };
 
-// Text 7 "Wear it? It binds."; the layout loads "desc" as "Sure?".
+// Text 7 "Wear it? It binds."; the layout loads "desc" as "确定吗？".
 class ConfirmDialog : public ScreenTest {
 protected:
     void SetUp() override {
@@ -67,7 +67,7 @@ protected:
 TEST_F(ConfirmDialog, KindSevenShowsText7AndOtherKindsKeepThePreviousText) {
     show(3);
     EXPECT_TRUE(dialog_->isVisiable());
-    EXPECT_EQ(desc(), "Sure?");
+    EXPECT_EQ(desc(), "确定吗？");
     show(7);
     EXPECT_EQ(desc(), "Wear it? It binds.");
     dialog_->getDesc()->setString("Earlier");

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -259,6 +261,81 @@ TEST_F(SampleLayoutTextBoxTest, TheDebtListOpenLiesOnTheScreen) {
     ASSERT_FALSE(open.empty());
     for (const auto& [path, box] : open) EXPECT_TRUE(boxInside(inset(box), screen)) << path << " " << describe(box);
     view->release();
+}
+
+// Closed, as the screen puts it when it opens (260 to the right), the debt screen's guild list
+// leaves only its tab on the screen: no row, text or frame of it shows at the right edge.
+TEST_F(SampleLayoutTextBoxTest, TheDebtListClosedLeavesOnlyItsTabOnTheScreen) {
+    std::string error;
+    GUILayer* view = readLayout(layoutPath("ui/ZhuiZhai/Interface.ccbi"), error);
+    ASSERT_NE(view, nullptr) << error;
+    cocos2d::Node* list = view->getRegisterNodeByName("play_node");
+    ASSERT_NE(list, nullptr);
+    list->setPositionX(260);
+    std::vector<std::pair<std::string, cocos2d::Rect>> closed;
+    drawnBoxes(list, "", closed);
+    ASSERT_FALSE(closed.empty());
+    const cocos2d::Rect screen(0, 0, 960, 640);
+    bool tabShows = false;
+    for (const auto& [path, box] : closed) {
+        const bool tab = path.rfind("/switch", 0) == 0 || path.rfind("/List", 0) == 0 || path.rfind("/arrow", 0) == 0;
+        if (tab) {
+            tabShows = tabShows || boxInside(inset(box), screen);
+            continue;
+        }
+        EXPECT_FALSE(boxesOverlap(inset(box), screen)) << path << " " << describe(box) << " shows while the list is closed";
+    }
+    EXPECT_TRUE(tabShows) << "the closed list's tab opens it again";
+    view->release();
+}
+
+// Every label's text, shown or hidden, under `node`.
+void collectCaptions(const cocos2d::Node* node, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+    for (const cocos2d::Node* child : node->getChildren()) {
+        const std::string childPath = path + "/" + nameOf(child);
+        if (const auto* label = dynamic_cast<const cocos2d::Label*>(child))
+            if (!label->getString().empty()) out.emplace_back(childPath, label->getString());
+        collectCaptions(child, childPath, out);
+    }
+}
+
+// The captions in plain ASCII that are the game's own marks, not words to be worded: the screens
+// write their numbers into them in the same form.
+struct AsciiCaption {
+    const char* pattern;
+    const char* reason;
+};
+const AsciiCaption kAsciiCaptions[] = {
+    {"VIP", "the privilege level's own name, as the VIP screens print it"},
+    {"x[0-9]+", "a count, as the screens write it (\"x%d\")"},
+    {"Lv\\.[0-9]*", "a level, as the screens write it (\"Lv.%d\")"},
+};
+
+// A caption a person reads: no English placeholder or node-like name ("Label", "name",
+// "detail") is left for a screen to show.
+TEST_F(SampleLayoutTextBoxTest, EveryCaptionIsWorded) {
+    const std::vector<std::string> names = sampleLayouts(build_);
+    ASSERT_GT(names.size(), 300u);
+    std::vector<std::regex> allowed;
+    for (const AsciiCaption& a : kAsciiCaptions) allowed.emplace_back(a.pattern);
+    for (const std::string& name : names) {
+        std::string error;
+        GUILayer* view = readLayout(layoutPath(name), error);
+        if (view == nullptr) {
+            ADD_FAILURE() << name << ": unreadable: " << error;
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> captions;
+        collectCaptions(view, "", captions);
+        for (const auto& [path, text] : captions) {
+            const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+            const bool letters = std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+            if (!ascii || !letters) continue;
+            const bool mark = std::any_of(allowed.begin(), allowed.end(), [&](const std::regex& r) { return std::regex_match(text, r); });
+            if (!mark) ADD_FAILURE() << name << ": " << path << " \"" << text << "\" is a placeholder caption";
+        }
+        view->release();
+    }
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ tagQuestSet quest(int id, const char* name) {
 
 // Functions 1 (level 12, quest 300 "Dragon Den"), 2 (quest only), 3 (level only), 4 (a quest
 // without its row); texts 497 "Reach level %d", 496 "Complete %s". The layout loads the level
-// line "Level" at y 140 and the quest line "Quest" at y 110.
+// line "等级" at y 140 and the quest line "任务" at y 110.
 class UnlockPrompt : public PromptScreens {
 protected:
     void SetUp() override {
@@ -287,10 +287,10 @@ TEST_F(UnlockPrompt, LinesFollowTheFunctionsLevelAndQuest) {
     };
     const Case cases[] = {
         {1, true, "Reach level 12", "Complete Dragon Den", 110},
-        {2, false, "Level", "Complete Dragon Den", 140},
+        {2, false, "等级", "Complete Dragon Den", 140},
         {3, true, "Reach level 25", "", 110},
-        {4, true, "Reach level 30", "Quest", 110},
-        {5, true, "Level", "Quest", 110},  // no row: as loaded
+        {4, true, "Reach level 30", "任务", 110},
+        {5, true, "等级", "任务", 110},  // no row: as loaded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.function);

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, RankFill, ::testing::Values(
     RankCase{"noBossHpReadsZero", 1, 0, {kOwnId, 2, "Me", 30, 7, 100, 0, 0}, {0, 0, "", 0, 0, 0, 0, 0},
              1, true, "3", "0.00%", "BelkorVoca.png", "-", false, 1, "World boss", "Damage dealt"},
     RankCase{"otherKindKeepsTheTitle", 3, 100, {kOwnId, 0, "Me", 30, 1, 50, 0, 0}, {0, 0, "", 0, 0, 0, 0, 0},
-             0, true, "1", "50.00%", "BelkorVoca.png", "-", false, 0, "Ranking", "Damage to the boss"}),
+             0, true, "1", "50.00%", "BelkorVoca.png", "-", false, 0, "排行", "对首领的伤害"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RankFill, IsDrawnWithItsBackgroundAndItsLeaveButton) {

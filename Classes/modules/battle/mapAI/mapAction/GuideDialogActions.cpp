@@ -11,6 +11,7 @@
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/battle/mapAI/mapAction/LockForGuide.h"
 #include "modules/battle/mapAI/mapAction/MapActionTools.h"
 #include "modules/battle/ui/HandNode.h"
 #include "modules/common/CommonTipsManage.h"
@@ -96,7 +97,10 @@ void ShowGuide5::onEnter() {
     m_paused = true;
     auto* dialog = dynamic_cast<Guide5Mediator*>(battleScreens()->getMediator(kPortrait, true));
     if (dialog == nullptr) return;
-    if (dialog->getTarget() == nullptr && battleRoot() != nullptr) dialog->registerTarget(battleRoot());
+    // The guide's lock swallows every touch below it, and the talk ends on a touch: under the
+    // lock it sits on the lock's layer, as the lock's own leave dialog does.
+    cocos2d::Node* target = LockForGuide::m_layer != nullptr ? LockForGuide::m_layer : battleRoot();
+    if (dialog->getTarget() == nullptr && target != nullptr) dialog->registerTarget(target);
     std::string text;
     if (drawTalkText(talkId, "ShowGuide5", text)) dialog->changeText(text);
     else if (GameConfigData::getInstance()->m_TalkList.getDataById(talkId) == nullptr) dialog->changeText("");

@@ -112,7 +112,7 @@ TEST_F(CompetitionNotify, OnlyTheAskedChallengersDetailsFillIt) {
         ASSERT_NE(n, nullptr);
         flushed();
         frames(3, 0);
-        EXPECT_EQ(labelText(n->nameLabel()), "Challenger");
+        EXPECT_EQ(labelText(n->nameLabel()), "挑战者");  // the layout's caption stays
         EXPECT_FALSE(n->head()->isVisible());
         townScreens()->releaseMediator(CompetitionNotifyMediator::kScreen);
     }

@@ -507,7 +507,7 @@ TEST_F(ViewPlayerTest, AFailedAnswerLeavesTheLayoutsDefaults) {
     flushed();
     frames(20);
     EXPECT_EQ(text("m_LV"), "Lv.0");
-    EXPECT_EQ(text("name"), "name");
+    EXPECT_EQ(text("name"), "名字");  // the layout's
     EXPECT_FALSE(shown("talkNode"));
     EXPECT_TRUE(v->controller()->getEquipFrames().empty());
 }

@@ -190,7 +190,7 @@ TEST_F(MercenaryTipsTest, ASecondHenchmanReplacesTheFigure) {
 TEST_F(MercenaryTipsTest, AHenchmanWithoutItsAvatarRowShowsNothing) {
     MercenaryTipsMediator* tip = open(kNoAvatar);
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(text(tip->node("name")), "name");  // the layout's
+    EXPECT_EQ(text(tip->node("name")), "名字");  // the layout's
     EXPECT_EQ(tip->model(), nullptr);
     EXPECT_FALSE(shown(tip->node("t1")));
 }

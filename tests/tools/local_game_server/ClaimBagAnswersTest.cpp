@@ -1,0 +1,187 @@
+// The items a claim gives join the player's bags on the local game server, and the bag they
+// joined is told whole (27) after the claim's answer, as the client keeps its bags: the sign-in
+// and login days, an achievement, the tower's award, the competition, a mail's attachment, a
+// quest's hand-in, the first-recharge gift.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "AchievementReceiveRequest.pb.h"
+#include "CommonRequest.pb.h"
+#include "FrameClient.h"
+#include "ListBagAnswer.pb.h"
+#include "LocalGameServer.h"
+#include "MailGetAttachRequest.pb.h"
+#include "QuestFinishRequest.pb.h"
+
+namespace {
+
+struct Held {
+    uint32_t bag, id, count;
+};
+
+struct BagCase {
+    const char* name;
+    std::function<void(LocalGameServer&)> world;
+    uint16_t request, answer;
+    std::function<std::string()> body;
+    std::vector<Held> after;  // what the bags hold of those ids after the claim
+    bool once = true;         // the world lets the claim be granted only once
+};
+
+std::string common() { return CommonRequest().SerializeAsString(); }
+
+std::string achievement(uint32_t id) {
+    AchievementReceiveRequest r;
+    r.set_id(id);
+    return r.SerializeAsString();
+}
+
+std::string mail(uint64_t id) {
+    MailGetAttachRequest r;
+    r.set_mailid(id);
+    return r.SerializeAsString();
+}
+
+std::string quest(uint32_t id) {
+    QuestFinishRequest r;
+    r.set_id(id);
+    return r.SerializeAsString();
+}
+
+class ClaimBag : public LinkedServerTest, public ::testing::WithParamInterface<BagCase> {
+protected:
+    // Bag 1 holds three of 70010 before every claim, bags 3 and 12 nothing.
+    void holdStart() {
+        HoldingsWorld w = server_.holdings().world();
+        w.bags[1].items = {{0, 70010, 3}};
+        w.bags[3].equips.clear();
+        w.bags[12].items.clear();
+        server_.holdings().setWorld(w);
+    }
+    uint32_t heldInWorld(uint32_t bag, uint32_t id) {
+        const HoldingsWorld w = server_.holdings().world();
+        const auto part = w.bags.find(bag);
+        if (part == w.bags.end()) return 0;
+        uint32_t n = 0;
+        for (const HoldingsWorld::Item& i : part->second.items) n += i.id == id ? i.num : 0;
+        for (const HoldingsWorld::Equip& e : part->second.equips) n += e.id == id ? 1 : 0;
+        return n;
+    }
+    // What the last list of `bag` pushed after the answer holds of `id`; -1 when none came.
+    static int heldInPush(const std::vector<Frame>& frames, uint16_t answer, uint32_t bag, uint32_t id) {
+        const auto at = std::find_if(frames.begin(), frames.end(), [answer](const Frame& f) { return f.id == answer; });
+        int held = -1;
+        for (auto f = at; f != frames.end(); ++f) {
+            if (f->id != 27) continue;
+            ListBagAnswer a;
+            EXPECT_TRUE(a.ParseFromString(f->body)) << "every required field present";
+            if (a.bagtype() != bag) continue;
+            held = 0;
+            for (const auto& i : a.item()) held += i.id() == id ? static_cast<int>(i.num()) : 0;
+            for (const auto& e : a.equip()) held += e.equipprop().id() == id ? 1 : 0;
+        }
+        return held;
+    }
+};
+
+TEST_P(ClaimBag, PutsTheItemsInTheirBagsAndTellsTheBagAfterTheAnswer) {
+    const BagCase& c = GetParam();
+    holdStart();
+    c.world(server_);
+    const std::vector<Frame> frames = client_->ask(c.request, c.body());
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front().id, c.answer);
+    for (const Held& h : c.after) {
+        EXPECT_EQ(heldInWorld(h.bag, h.id), h.count) << "bag " << h.bag << " item " << h.id;
+        EXPECT_EQ(heldInPush(frames, c.answer, h.bag, h.id), static_cast<int>(h.count)) << "bag " << h.bag << " item " << h.id;
+    }
+}
+
+TEST_P(ClaimBag, AClaimAskedAgainPutsNothingMore) {
+    const BagCase& c = GetParam();
+    if (!c.once) GTEST_SKIP() << "granted again while its world says so";
+    holdStart();
+    c.world(server_);
+    client_->ask(c.request, c.body());
+    client_->ask(c.request, c.body());
+    for (const Held& h : c.after) EXPECT_EQ(heldInWorld(h.bag, h.id), h.count) << "bag " << h.bag << " item " << h.id;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Claims, ClaimBag,
+    ::testing::Values(
+        BagCase{"signInItemDay",
+                [](LocalGameServer& s) {
+                    DailyRewardWorld w;
+                    w.signreceive = 1;
+                    w.itemid = {70010, 87300};
+                    w.itemnum = {2, 50};
+                    s.dailyRewards().setWorld(w);
+                },
+                212, 213, common, {{1, 70010, 5}}},
+        BagCase{"loginDayItems",
+                [](LocalGameServer& s) {
+                    DailyRewardWorld w;
+                    w.onlinereceive = 1;
+                    w.loginDayRewards = {{100, 0, {{70011, 4}}}};
+                    s.dailyRewards().setWorld(w);
+                },
+                214, 215, common, {{1, 70011, 4}, {1, 70010, 3}}},
+        BagCase{"achievementBundle",
+                [](LocalGameServer& s) {
+                    HoldingsWorld w = s.holdings().world();
+                    w.achievements = {{31, 1, 10}};
+                    w.achievementRewards = {{31, {0, 0, {{70010, 5}, {89999, 2}}}}};
+                    s.holdings().setWorld(w);
+                },
+                218, 219, [] { return achievement(31); }, {{1, 70010, 8}, {1, 89999, 2}}},
+        // The sample award of first place (rank 0): five fragments with its gold and diamonds.
+        BagCase{"towerFirstPlace",
+                [](LocalGameServer& s) {
+                    CityWorld w = s.city().world();
+                    w.towerRank = 0;
+                    s.city().setWorld(w);
+                },
+                635, 636, common, {{1, 70010, 8}}, false},
+        BagCase{"competitionFirstPlace",
+                [](LocalGameServer& s) {
+                    RankWorld w = s.ranks().world();
+                    w.competition.fc = 1;
+                    w.competition.firstPlace = {0, 0, {{70011, 1}}};
+                    s.ranks().setWorld(w);
+                },
+                360, 361, common, {{1, 70011, 1}}, false},
+        BagCase{"mailAttachment",
+                [](LocalGameServer& s) {
+                    CityWorld w = s.city().world();
+                    CityWorld::Mail m{};
+                    m.id = 77;
+                    m.attachState = 2;
+                    m.items = {{70012, 3}, {105002, 2}};
+                    w.mails = {m};
+                    s.city().setWorld(w);
+                },
+                107, 108, [] { return mail(77); }, {{1, 70012, 3}, {12, 105002, 2}}},
+        // The sample healer quest's bundle: two fragments.
+        BagCase{"healerQuestHandIn",
+                [](LocalGameServer& s) {
+                    PlayerWorld w = s.playerWorld().world();
+                    w.quests = {{1002, 2, 0}};
+                    s.playerWorld().setWorld(w);
+                },
+                94, 95, [] { return quest(1002); }, {{1, 70010, 5}}},
+        // The sample first-recharge gift: fragments, a sword into the equipment bag.
+        BagCase{"firstTopUpGift",
+                [](LocalGameServer& s) {
+                    HoldingsWorld w = s.holdings().world();
+                    w.recharge = {0, 60, 0, 0};
+                    s.holdings().setWorld(w);
+                },
+                406, 407, common, {{1, 70010, 13}, {1, 70011, 5}, {3, 10004, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
