@@ -213,7 +213,6 @@ cocos2d::Vec2 ActivityRewardTab::keptOffset() const { return m_table ? m_table->
 void ActivityRewardTab::onGetRewardRecord(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const google::protobuf::MessageLite*>(event->data) : nullptr;
     if (answer == nullptr) return;
-    m_claim.release();
     if (const uint32_t result = resultOf(*answer); result != 0) {
         UtilTool::logOutError(static_cast<int>(result));
         return;
@@ -235,6 +234,7 @@ void ActivityRewardTab::onGetRewardRecord(TEvent* event) {
 void ActivityRewardTab::onRewarded(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const google::protobuf::MessageLite*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_claim.release();
     if (const uint32_t result = resultOf(*answer); result != 0) {
         UtilTool::logOutError(static_cast<int>(result));
         return;
