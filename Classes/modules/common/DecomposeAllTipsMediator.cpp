@@ -15,7 +15,6 @@
 namespace fightNS {
 namespace {
 
-constexpr int kDecompose = 719;
 constexpr int kDecomposeBack = 720;
 constexpr int kNothingChosen = 678;
 
@@ -57,7 +56,10 @@ void DecomposeAllTipsModel::inited() {
     ServerTool::getInstance()->listenMsg(kDecomposeBack, m_back);
 }
 
-void DecomposeAllTipsModel::onDecomposeBack(TEvent*) { closePopup(); }
+void DecomposeAllTipsModel::onDecomposeBack(TEvent*) {
+    m_out.release();
+    closePopup();
+}
 
 void DecomposeAllTipsController::initModle() { m_modle = new DecomposeAllTipsModel(); }
 
@@ -101,7 +103,7 @@ void DecomposeAllTipsController::onCertainClick(TEvent*) {
     if (blue) request.add_color(1);
     if (purple) request.add_color(2);
     request.set_bagtype(static_cast<uint32_t>(popup->getType()));
-    ServerTool::getInstance()->send(kDecompose, request);
+    static_cast<DecomposeAllTipsModel*>(m_modle)->decompose(request);
     popup->setVisible(false);
 }
 

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -19,10 +20,14 @@ public:
     ~DecomposeAllTipsModel() override;
     void inited() override;
     void onDecomposeBack(TEvent* event);
+    // 719 through the lock: one decomposition out until its answer or its report after a drop.
+    void decompose(google::protobuf::MessageLite& request) { m_out.send(kDecompose, request); }
+    static constexpr int kDecompose = 719;
 
 private:
     TEventHandle<DecomposeAllTipsModel> m_back{this, &DecomposeAllTipsModel::onDecomposeBack};
     bool m_listening = false;
+    RequestLock m_out;
 };
 
 // The three quality ticks (green and blue at first), confirm sends the chosen qualities and

@@ -140,15 +140,14 @@ void ExchangeTipsModle::buy(int exchangeId) {
     MallBuyRequest request;
     request.set_flag(ExchangeTipsMediator::kExchangeList);
     request.set_id(static_cast<uint32_t>(exchangeId));
-    ServerTool::getInstance()->send(kMallBuy, request);
-    m_pending = true;
+    m_buy.send(kMallBuy, request);
 }
 
 // The purchase counts once the server has taken it: a refusal leaves the popup open.
 void ExchangeTipsModle::onBuyBack(TEvent* event) {
     const auto* answer = event ? static_cast<const MallListAnswer*>(event->data) : nullptr;
-    if (!answer || !m_pending || answer->flag() != ExchangeTipsMediator::kExchangeList) return;
-    m_pending = false;
+    if (!answer || !m_buy.locked() || answer->flag() != ExchangeTipsMediator::kExchangeList) return;
+    m_buy.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -26,7 +27,7 @@ public:
 private:
     TEventHandle<ExchangeTipsModle> m_back{this, &ExchangeTipsModle::onBuyBack};
     bool m_listening = false;
-    bool m_pending = false;
+    RequestLock m_buy;  // one exchange out until its answer or its report after a drop
 };
 
 class ExchangeTipsControler : public CControler {

@@ -226,9 +226,7 @@ bool ItemUseAllTipsController::sendUse(int count) {
     request.set_pos(static_cast<uint32_t>(entry.serverPos));
     request.set_ext1(1);
     request.set_num(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kPropUse, request);
-    ++m_pending;
-    return true;
+    return m_useOut.send(kPropUse, request);
 }
 
 void ItemUseAllTipsController::onCertainClick(TEvent*) {
@@ -313,8 +311,8 @@ void ItemUseAllTipsController::onDiamondToKey(TEvent*) {
 void ItemUseAllTipsController::onItemUse(TEvent* event) {
     const auto* answer = event ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
     auto* p = static_cast<ItemUseAllTipsMediator*>(m_mediator);
-    if (!answer || m_pending <= 0 || answer->id() != static_cast<uint32_t>(p->getItemId())) return;
-    --m_pending;
+    if (!answer || !m_useOut.locked() || answer->id() != static_cast<uint32_t>(p->getItemId())) return;
+    m_useOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -52,7 +53,7 @@ private:
 
     std::map<int, int> m_gained;
     int m_useCount = 0;
-    int m_pending = 0;  // use requests out
+    RequestLock m_useOut;  // one use out until its answer or its report after a drop
     TEventHandle<ItemUseAllTipsController> m_certain{this, &ItemUseAllTipsController::onCertainClick};
     TEventHandle<ItemUseAllTipsController> m_add{this, &ItemUseAllTipsController::onAddClick};
     TEventHandle<ItemUseAllTipsController> m_reduce{this, &ItemUseAllTipsController::onReduceClick};

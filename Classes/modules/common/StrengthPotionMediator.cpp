@@ -175,17 +175,20 @@ void StrengthPotionModel::usePotion(int itemId) {
     PropUseByIdRequest request;
     request.set_id(static_cast<uint32_t>(itemId));
     request.set_num(1);
-    ServerTool::getInstance()->send(kUseById, request);
+    m_use.send(kUseById, request);
 }
 
 void StrengthPotionModel::onUseBack(TEvent* event) {
     const auto* answer = event ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
     if (!answer) return;
+    // 195 answers every item use: only a potion's is this popup's.
+    const bool potion = kindOf(static_cast<int>(answer->id())) >= 0;
+    if (potion) m_use.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
     }
-    if (kindOf(static_cast<int>(answer->id())) < 0) return;
+    if (!potion) return;
     if (auto* controller = static_cast<StrengthPotionController*>(m_controller)) controller->refresh();
 }
 

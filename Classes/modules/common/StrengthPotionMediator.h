@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -29,6 +30,7 @@ public:
 private:
     TEventHandle<StrengthPotionModel> m_back{this, &StrengthPotionModel::onUseBack};
     bool m_listening = false;
+    RequestLock m_use;  // one potion out until its answer or its report after a drop
 };
 
 class StrengthPotionController : public CControler {

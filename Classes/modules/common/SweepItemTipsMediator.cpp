@@ -79,15 +79,14 @@ void SweepItemTipsModel::useItem(int itemId, unsigned int pos) {
     PropUseRequest request;
     request.set_pos(pos);
     request.set_ext1(0);
-    ServerTool::getInstance()->send(kPropUse, request);
-    m_pending = itemId;
+    if (m_use.send(kPropUse, request)) m_pending = itemId;
 }
 
 // Only the answer to this popup's own use counts: another screen's use must not close it.
 void SweepItemTipsModel::onUseBack(TEvent* event) {
     const auto* answer = event ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
-    if (!answer || m_pending == 0 || answer->id() != static_cast<uint32_t>(m_pending)) return;
-    m_pending = 0;
+    if (!answer || !m_use.locked() || answer->id() != static_cast<uint32_t>(m_pending)) return;
+    m_use.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

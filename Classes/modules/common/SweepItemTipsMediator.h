@@ -3,6 +3,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -29,7 +30,8 @@ public:
 private:
     TEventHandle<SweepItemTipsModel> m_back{this, &SweepItemTipsModel::onUseBack};
     bool m_listening = false;
-    int m_pending = 0;  // the item whose use is out; 0 none
+    int m_pending = 0;  // the item of the last use sent
+    RequestLock m_use;  // one use out until its answer or its report after a drop
 };
 
 class SweepItemTipsController : public CControler {

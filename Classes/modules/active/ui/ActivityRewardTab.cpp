@@ -139,6 +139,7 @@ void ActivityRewardTab::setAmount(const std::string& text) {
 }
 
 void ActivityRewardTab::cellButtonCallback(ActiveRewardCell* row, int id) {
+    if (m_claim.locked()) return;
     m_pendingRow = row;
     sendReward(id);
 }
@@ -233,6 +234,7 @@ void ActivityRewardTab::onGetRewardRecord(TEvent* event) {
 void ActivityRewardTab::onRewarded(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const google::protobuf::MessageLite*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_claim.release();
     if (const uint32_t result = resultOf(*answer); result != 0) {
         UtilTool::logOutError(static_cast<int>(result));
         return;

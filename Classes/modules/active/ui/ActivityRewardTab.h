@@ -15,6 +15,7 @@
 #include "inc/HeldRef.h"
 #include "modules/active/GTableView.h"
 #include "modules/active/GTableViewDelegate.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -31,9 +32,10 @@ class ActiveRewardCell;
 // The shape every reward-list tab of the activity window shares: the description and dates
 // over a list of reward rows whose claim state the server's record decides. A tab asks for the
 // record when it is made and again when its refresh message comes; a claim keeps the list's
-// scroll offset when the new record reloads it. The plain and the second-family variant differ
-// only in their ids and the settings they read. Answers with a non-zero result are logged and
-// change nothing. Main thread only.
+// scroll offset when the new record reloads it. One claim is out at a time, until its answer
+// or its report after a drop; a tap meanwhile sends nothing. The plain and the second-family
+// variant differ only in their ids and the settings they read. Answers with a non-zero result
+// are logged and change nothing. Main thread only.
 class ActivityRewardTab : public cocos2d::Node,
                           public cocos2d::extension::TableViewDataSource,
                           public GTableViewDelegate {
@@ -116,6 +118,8 @@ protected:
     // Takes the id lists of an answer with result 0.
     virtual void takeLists(const google::protobuf::MessageLite& answer) = 0;
     virtual void sendClaim(int requestId, int id) = 0;
+    // Sends a claim through the tab's one lock.
+    void sendLocked(int requestId, google::protobuf::MessageLite& claim) { m_claim.send(requestId, claim); }
     virtual AfterClaim afterClaim() const = 0;
     virtual int refreshMessage() const { return 0; }
     virtual void goTo() = 0;
@@ -143,6 +147,7 @@ private:
     HeldRef<GUILayer> m_view;
     HeldRef<GTableView> m_table;
     ActiveRewardCell* m_pendingRow = nullptr;  // a row of the table's own cells
+    RequestLock m_claim;
     bool m_listening = false;
     int m_refreshListened = 0;  // the destructor cannot ask the derived tab's refreshMessage()
     TEventHandle<ActivityRewardTab> m_recordHandle{this, &ActivityRewardTab::onGetRewardRecord};
@@ -197,7 +202,7 @@ protected:
     void sendClaim(int requestId, int id) override {
         Claim claim;
         claim.set_id(static_cast<uint32_t>(id));
-        ServerTool::getInstance()->send(requestId, claim);
+        sendLocked(requestId, claim);
     }
 };
 

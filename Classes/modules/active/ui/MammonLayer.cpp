@@ -34,6 +34,7 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonHelpMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -107,6 +108,11 @@ cocos2d::Node* MammonLayer::node(const std::string& name) const {
 bool MammonLayer::init(bool isDTD) {
     if (!cocos2d::Node::init()) return false;
     m_isDTD = isDTD;
+    // A worship that gets no answer turns no wheel: the header shows the purse again.
+    m_worship.onNoAnswer([](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        holdHeader(false);
+    });
     m_view.adopt(new GUILayer());
     m_view->loadCCBI(kLayout, "GUILayer", this, cocos2d::Director::getInstance()->getVisibleSize());
     m_day = dynamic_cast<cocos2d::Label*>(node("day"));
@@ -236,17 +242,17 @@ void MammonLayer::onWorshipClicked(TEvent*) {
 
 void MammonLayer::sendWorship() {
     const uint64_t now = ServerTimeManager::getInstance()->getNowTimeDUsec();
-    if (!worshipDue(now, m_sendTime)) return;
+    if (m_worship.locked() || !worshipDue(now, m_sendTime)) return;
     GameDebugger::sendLog(kTag, 0, "sendWorship - now: %llu, sendTime: %llu", static_cast<unsigned long long>(now),
                           static_cast<unsigned long long>(m_sendTime));
-    m_sendTime = now;
     CommonRequest ask;
-    ServerTool::getInstance()->send(ids().worship, ask);
+    if (m_worship.send(ids().worship, ask)) m_sendTime = now;
 }
 
 void MammonLayer::onWorshipAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CaishenjiadaoRewardAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_worship.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class CaishenjiadaoSetEntry;
 class GUILayer;
@@ -110,6 +111,7 @@ private:
     int m_price = 0;
     int m_won = 0;
     uint64_t m_sendTime = 0;
+    RequestLock m_worship;  // one worship out until its answer or its report after a drop
     bool m_isDTD = false;
     TEventHandle<MammonLayer> m_clickHandle{this, &MammonLayer::onWorshipClicked};
     TEventHandle<MammonLayer> m_helpHandle{this, &MammonLayer::onHelpClicked};

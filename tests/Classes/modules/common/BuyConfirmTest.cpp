@@ -279,6 +279,16 @@ TEST_F(DecomposeAll, ChosenQualitiesAndBagTypeReachTheServerAndTheAnswerReleases
     }
 }
 
+// Decomposing takes the bag's equipment: a second confirm before the answer sends nothing.
+TEST_F(DecomposeAll, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    server_.holdings().setMode(719, AnswerMode::Withhold);
+    fightNS::DecomposeAllTipsMediator* popup = openDecompose(3);
+    ASSERT_NE(popup, nullptr);
+    click(popup, {"onCertainClick", "onCertainClick"});
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(719).size(), 1u);
+}
+
 TEST_F(DecomposeAll, NothingChosenShowsNotice678AndSendsNothing) {
     fightNS::DecomposeAllTipsMediator* popup = openDecompose(3);
     ASSERT_NE(popup, nullptr);

@@ -9,6 +9,8 @@
 #include "MallListAnswer.pb.h"
 #include "PopupServerFixture.h"
 #include "engine/Sprite.h"
+#include "comm/TMessage.h"
+#include "game/HeldRequests.h"
 #include "game/MercenaryManager.h"
 #include "modules/common/ExchangeTipsMediator.h"
 #include "modules/common/TipNullLayerMediator.h"
@@ -200,6 +202,23 @@ TEST_F(ExchangeTips, TheMainStoresPurchaseAnswerIsNotThisPopups) {
     waitHeard(209, 1);
     EXPECT_TRUE(isOpen());
     EXPECT_EQ(noticeText(), "");
+}
+
+// An exchange spends the currency: a second press before the answer sends nothing, and the
+// exchange's report after a drop lets it buy again.
+TEST_F(ExchangeTips, ASecondBuyBeforeTheAnswerSendsNothing) {
+    serveItems({{1, kBadge, 50}});
+    server_.shop().setMode(kBuy, AnswerMode::Withhold);
+    ExchangeTipsMediator* popup = open(1, 0);
+    press(popup->getView(), "onBuyClick");
+    press(popup->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(kBuy), 1u);
+    fightNS::HeldRequests::NoAnswer report{kBuy, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
+    press(popup->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(kBuy), 2u);
 }
 
 TEST_F(ExchangeTips, IconTouchesOpenTipsAndOtherTouchesCloseOutsideOrOnClose) {

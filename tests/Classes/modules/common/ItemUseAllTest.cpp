@@ -252,6 +252,17 @@ TEST_F(ItemUseAll, OtherUsesAnswersARefusalOrNoGainLeaveItHiddenAndWaiting) {
     EXPECT_TRUE(static_cast<ItemUseAllTipsController*>(popup->getControler())->getGained().empty());
 }
 
+// A use takes the items: a second confirm before the answer sends nothing.
+TEST_F(ItemUseAll, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    server_.holdings().setMode(kUse, AnswerMode::Withhold);
+    ItemUseAllTipsMediator* popup = open(kScroll, 12);
+    type(popup, "5");
+    press(popup->getView(), "onCertainClick");
+    press(popup->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(kUse), 1u);
+}
+
 TEST_F(ItemUseAll, ARefusedUseLeavesItHiddenAndTheFlagSet) {
     setUse(2, {{kGainA, 1}});
     ItemUseAllTipsMediator* popup = open(kScroll, 12);

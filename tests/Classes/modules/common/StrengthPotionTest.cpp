@@ -150,11 +150,13 @@ TEST_F(StrengthPotion, ShowsCountsAndGainsAndOnlyHeldPotionsReact) {
 
 TEST_F(StrengthPotion, ATapOnAHeldPotionSendsOneUseAndItsAnswerRefillsFromTheBag) {
     StrengthPotionMediator* popup = shownCityPopup();
+    const size_t answers = heard_.withId(195).size();
     tapNode(popup, "mixture2");
     const auto sent = sentAt<PropUseByIdRequest>(kUseById, 0);
     EXPECT_EQ(sent.id(), 89200u);
     EXPECT_EQ(sent.num(), 1u);
-    flushed();
+    // The next potion goes out once this one is answered.
+    waitHeard(195, answers + 1);
     frames(5);
     // The server's notice alone does not refill; the next potion answer does.
     setPotions(0, 1, 1, 1);
@@ -163,6 +165,16 @@ TEST_F(StrengthPotion, ATapOnAHeldPotionSendsOneUseAndItsAnswerRefillsFromTheBag
     sentAt<PropUseByIdRequest>(kUseById, 1);
     ASSERT_TRUE(pump([&] { return labelText(node(popup, "count2")) == "x1"; }));
     EXPECT_EQ(controllerOf(popup)->getUseTimes(), 1);
+}
+
+// A potion is used up: a second tap before the answer sends nothing.
+TEST_F(StrengthPotion, ASecondTapBeforeTheAnswerSendsNothing) {
+    server_.holdings().setMode(kUseById, AnswerMode::Withhold);
+    StrengthPotionMediator* popup = shownCityPopup();
+    tapNode(popup, "mixture2");
+    tapNode(popup, "mixture3");
+    flushed();
+    EXPECT_EQ(sentCount(kUseById), 1u);
 }
 
 TEST_F(StrengthPotion, RefusalsShowTheirNoticeAndSendNothing) {

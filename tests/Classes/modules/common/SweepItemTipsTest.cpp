@@ -92,6 +92,17 @@ TEST_F(SweepItemTips, ConfirmWithTheItemSendsOneUseAndItsSuccessCloses) {
     EXPECT_EQ(sentCount(kUse), 1u);
 }
 
+// A use takes the item: a second confirm before the answer sends nothing.
+TEST_F(SweepItemTips, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    serveItems({{4, kTicket, 2}});
+    server_.holdings().setMode(kUse, AnswerMode::Withhold);
+    SweepItemTipsMediator* popup = open(kTicket);
+    press(popup->getView(), "onCertainClick");
+    press(popup->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(kUse), 1u);
+}
+
 TEST_F(SweepItemTips, ARefusedUseKeepsItOpenAndSilent) {
     serveItems({{4, kTicket, 2}});
     HoldingsWorld w = server_.holdings().world();

@@ -338,8 +338,7 @@ void AchievementUIMediator::tableCellTouched(cocos2d::extension::TableView*, coc
 void AchievementUIMediator::requestGetAchievenMent(unsigned long long id) {
     AchievementReceiveRequest request;
     request.set_id(static_cast<uint32_t>(id));
-    ServerTool::getInstance()->send(kCollectRequest, request);
-    setAnim(static_cast<int>(id));
+    if (m_collect.send(kCollectRequest, request)) setAnim(static_cast<int>(id));
 }
 
 void AchievementUIMediator::setAnim(int id) {
@@ -376,6 +375,7 @@ void AchievementUIMediator::onAnswerAchievenList(TEvent*) {
 void AchievementUIMediator::onAnswerAchievenList2(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const AchievementListAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_collect.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kLog, 0, "%s %d: return %d", "onAnswerAchievenList2", 0, static_cast<int>(answer->result()));
         return;

@@ -9,6 +9,7 @@
 #include "inc/LayoutMediator.h"
 #include "modules/common/ViewEvents.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -100,6 +101,7 @@ private:
     bool m_listening = false;
     TEventHandle<AchievementUIMediator> m_listBack{this, &AchievementUIMediator::onAnswerAchievenList};
     TEventHandle<AchievementUIMediator> m_collectBack{this, &AchievementUIMediator::onAnswerAchievenList2};
+    RequestLock m_collect;  // one claim out until its answer or its report after a drop
     TEventHandle<AchievementUIMediator> m_stopGuide{this, &AchievementUIMediator::onStopGuide};
 };
 

@@ -191,7 +191,6 @@ void OnlineRewardController::inited() {
     }
     m_tips = nullptr;
     m_canClaim = false;
-    m_claimPending = false;
     m_page = 0;
 }
 
@@ -369,10 +368,10 @@ void OnlineRewardController::playMinggeAnimation(cocos2d::Sprite* icon) {
 
 void OnlineRewardController::getOnlineReward(int row) {
     GameMusicTool::playEventByEnum(kClaimSound);
+    if (m_claimOut.locked()) return;
     const int day = dayOfRow(row);
     if (day == m_claimed + 1) {
-        if (auto* model = dynamic_cast<OnlineRewardModel*>(m_modle)) model->onOnlineRewardCall();
-        m_claimPending = true;
+        if (auto* model = dynamic_cast<OnlineRewardModel*>(m_modle)) model->onOnlineRewardCall(m_claimOut);
     } else {
         showWarning();
     }
@@ -382,7 +381,7 @@ void OnlineRewardController::getOnlineReward(int row) {
 void OnlineRewardController::showWarning() { CommonTipsManage::getInstance()->playAnimTipsText(kNotNextText); }
 
 void OnlineRewardController::showReward() {
-    m_claimPending = false;
+    m_claimOut.release();
     const tagContinuousSet* day = tables().m_ContinuousSet.getDataById(m_claimedDay);
     if (day == nullptr) {
         GameDebugger::sendLog(kTag, 0, "no ContinuousSet row for claimed day %d", m_claimedDay);
@@ -526,9 +525,9 @@ void OnlineRewardModel::onOnlineRewardListCall() {
     ServerTool::getInstance()->send(kListRequest, request);
 }
 
-void OnlineRewardModel::onOnlineRewardCall() {
+void OnlineRewardModel::onOnlineRewardCall(RequestLock& lock) {
     CommonRequest request;
-    ServerTool::getInstance()->send(kClaimRequest, request);
+    lock.send(kClaimRequest, request);
 }
 
 void OnlineRewardModel::onOnlineRewardListBack(TEvent* event) {

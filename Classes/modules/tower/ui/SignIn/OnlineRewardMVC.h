@@ -6,6 +6,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/ViewEvents.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -87,13 +88,13 @@ public:
     bool touchButton(cocos2d::Touch* touch, cocos2d::Node* node, float width, float height);
     void close();
     // A refused claim: the day was not granted, so no later answer shows its reward.
-    void endPendingClaim() { m_claimPending = false; }
+    void endPendingClaim() { m_claimOut.release(); }
 
     int claimedCount() const { return m_claimed; }
     int claimedDay() const { return m_claimedDay; }
     bool canClaim() const { return m_canClaim; }
     int page() const { return m_page; }
-    bool claimPending() const { return m_claimPending; }
+    bool claimPending() const { return m_claimOut.locked(); }
     int pressedIcon() const { return m_pressed; }
     const std::vector<cocos2d::Sprite*>& icons() const { return m_icons; }
     TipsNode* lastTips() const { return m_tips; }
@@ -117,7 +118,7 @@ private:
     int m_claimedDay = 0;
     bool m_canClaim = false;
     int m_page = 0;
-    bool m_claimPending = false;
+    RequestLock m_claimOut;  // the claim out until its answer or its report after a drop
     bool m_listening = false;
     TEventHandle<OnlineRewardController> m_show{this, &OnlineRewardController::onShow};
     TEventHandle<OnlineRewardController> m_dialogClose{this, &OnlineRewardController::onCancelClick};
@@ -129,7 +130,7 @@ public:
     ~OnlineRewardModel() override;
     void inited() override;
     void onOnlineRewardListCall();
-    void onOnlineRewardCall();
+    void onOnlineRewardCall(RequestLock& lock);
     void onOnlineRewardListBack(TEvent* event);
     void onOnlineRewardBack(TEvent* event);
     OnlineRewardController* getController() const;

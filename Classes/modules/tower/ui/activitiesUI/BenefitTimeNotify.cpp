@@ -150,13 +150,13 @@ void BenefitTimeNotifyModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
 void BenefitTimeNotifyModel::onBuyTimesCall(int teamCopyId) {
     RaidRoomCountBuyRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
-    if (ServerTool::getInstance()->send(kBuyRequest, request) != 0) m_buying = true;
+    m_buying.send(kBuyRequest, request);
 }
 
 void BenefitTimeNotifyModel::onBuyTimesBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (a == nullptr || !m_buying || m_controller == nullptr) return;  // the copy screen's own purchase
-    m_buying = false;
+    if (a == nullptr || !m_buying.locked() || m_controller == nullptr) return;  // the copy screen's own purchase
+    m_buying.release();
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
     static_cast<BenefitTimeNotifyController*>(m_controller)->repeatRequest();
     town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);

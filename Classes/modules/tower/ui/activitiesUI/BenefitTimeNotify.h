@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -81,7 +82,7 @@ public:
 
 private:
     bool m_listening = false;
-    bool m_buying = false;
+    RequestLock m_buying;  // one try bought at a time, until its answer or its report after a drop
     TEventHandle<BenefitTimeNotifyModel> m_bought{this, &BenefitTimeNotifyModel::onBuyTimesBack};
 };
 

@@ -180,7 +180,7 @@ void FirstTopUpMediator::rechargeClick() {
     }
     if (topUp()->getFlag() != 0) return;
     CommonRequest request;
-    ServerTool::getInstance()->send(kClaim, request);
+    m_claim.send(kClaim, request);
 }
 
 void FirstTopUpMediator::creatTip(int index, cocos2d::Vec2 point) {
@@ -256,6 +256,7 @@ void FirstTopUpModle::inited() {
 void FirstTopUpModle::onAnswerGetTheTopUpAnswer(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
+    if (FirstTopUpMediator* s = screen()) s->claimAnswered();
     if (a->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerGetTheTopUpAnswer", 482, static_cast<int>(a->result()));
         return;

@@ -8,6 +8,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -79,6 +80,7 @@ public:
     void showTheRewardItem();
     // The button: to the recharge view, the claim, or nothing once claimed.
     void rechargeClick();
+    void claimAnswered() { m_claim.release(); }
 
     // Touches passed to the cells in order until one is hit.
     bool touchCells(cocos2d::Vec2 point, bool released);
@@ -95,6 +97,7 @@ private:
     HeldRef<cocos2d::Node> m_tipHolder;
     std::vector<int32_t> m_ids;
     std::vector<int32_t> m_counts;
+    RequestLock m_claim;  // the claim out until its answer or its report after a drop
 };
 
 }  // namespace fightNS

@@ -68,6 +68,13 @@ void report(const char* tag, const char* value) {
 
 }  // namespace
 
+RandomAwardController::RandomAwardController() {
+    m_drawOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        drawEnded();
+    });
+}
+
 RandomAwardController::~RandomAwardController() {
     bind(false);
     if (m_call != nullptr) EnterFrameManager::releaseCall(m_call);
@@ -208,10 +215,10 @@ void RandomAwardController::convertDiamondCoolDownTime(int seconds) {
 }
 
 void RandomAwardController::draw(int count, int type) {
+    if (m_drawOut.locked()) return;
     screen()->setPending(true);
     m_buyType = type;
-    m_drawOut.started();
-    model()->onRandomAwardCall(count, type);
+    if (!model()->onRandomAwardCall(m_drawOut, count, type)) drawEnded();
 }
 
 void RandomAwardController::drawEnded() {
@@ -267,7 +274,7 @@ void RandomAwardController::onRandomAwardBack(const TenContinuousActiveBuyAnswer
     m_tokens = static_cast<int32_t>(answer.propnum());
     const uint32_t result = answer.result();
     RandomAwardMediator* s = screen();
-    m_drawOut.finished();
+    m_drawOut.release();
     if (result == 0 || result == 9 || result == 13) {
         if (!s->isPending()) return;
         m_requestAllowed = true;

@@ -3,7 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
-#include "modules/common/NoAnswerWatch.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class TEvent;
@@ -27,6 +27,7 @@ class RandomAwardController : public CControler {
 public:
     static constexpr int kCloseTarget = 99999, kLuckyTarget = 99998;
 
+    RandomAwardController();
     ~RandomAwardController() override;
     void initModle() override;
     void inited() override;
@@ -84,8 +85,8 @@ private:
     bool m_cooling = false;
     int32_t m_buyType = 0;
     bool m_requestAllowed = true;
-    // A draw the link reports unanswered after a drop frees the buttons again.
-    NoAnswerWatch m_drawOut{kDrawRequest, [this] { drawEnded(); }};
+    // One draw out until its answer; its report after a drop frees the buttons again.
+    RequestLock m_drawOut;
     int32_t m_tokens = 0;
     bool m_bound = false;
 

@@ -9,6 +9,7 @@
 #include "comm/TEvent.h"
 #include "comm/VAzoChannel.h"
 #include "game/ServerTool.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/randomAward/RandomAwardController.h"
 
 namespace fightNS {
@@ -36,12 +37,12 @@ void RandomAwardModel::onAwardListCall() {
     ServerTool::getInstance()->send(kAskState, ask);
 }
 
-void RandomAwardModel::onRandomAwardCall(int count, int type) {
+bool RandomAwardModel::onRandomAwardCall(RequestLock& lock, int count, int type) {
     VAzoChannel::instance()->eventBegin(std::string(type == 1 ? "XUNBAO_GOLD" : "XUNBAO_DIAMOND") + std::to_string(count));
     TenContinuousActiveBuyRequest request;
     request.set_type(static_cast<uint32_t>(type));
     request.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kDraw, request);
+    return lock.send(kDraw, request);
 }
 
 void RandomAwardModel::onAwardListBack(TEvent* event) {

@@ -67,6 +67,8 @@ void DiamondToDragonSoulController::initModle() { m_modle = new DiamondToDragonS
 
 DiamondToDragonSoulModel* DiamondToDragonSoulController::model() const { return static_cast<DiamondToDragonSoulModel*>(m_modle); }
 
+bool DiamondToDragonSoulController::isReady() const { return m_buttons.isReady() && (model() == nullptr || !model()->exchangeOut()); }
+
 void DiamondToDragonSoulController::inited() {
     GUILayer* view = screen()->getView();
     if (view != nullptr) {

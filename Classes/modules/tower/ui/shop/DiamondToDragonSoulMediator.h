@@ -18,7 +18,8 @@ class DiamondToDragonSoulController;
 // Diamonds for dragon soul (town screen 171), one purchase at a time within the VIP allowance:
 // the purchases left, the price of the day's next one (the last price row from the tenth on) and
 // the soul it gives. Local 372 asks the server for today's count (585); the screen shows itself
-// with the first answer. A purchase locks the button for 500 ms of server time. Main thread only.
+// with the first answer. A purchase shuts the button until its answer (or its report
+// after a drop) and for at least 500 ms of server time. Main thread only.
 class DiamondToDragonSoulMediator : public CMediator {
 public:
     static constexpr unsigned kTownScreen = 171;
@@ -53,7 +54,8 @@ public:
     int getRemaining() const { return m_remaining; }
     int getAllowance() const { return m_allowance; }
     int getMade() const { return m_made; }
-    bool isReady() const { return m_buttons.isReady(); }
+    // The pause after a purchase has passed and no purchase is out.
+    bool isReady() const;
     int getTipKind() const { return m_tipKind; }
 
 private:

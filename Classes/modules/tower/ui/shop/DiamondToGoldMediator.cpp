@@ -95,6 +95,8 @@ void DiamondToGoldController::initModle() { m_modle = new DiamondToGoldModel(); 
 
 DiamondToGoldModel* DiamondToGoldController::model() const { return static_cast<DiamondToGoldModel*>(m_modle); }
 
+bool DiamondToGoldController::isReady() const { return m_buttons.isReady() && (model() == nullptr || !model()->exchangeOut()); }
+
 void DiamondToGoldController::inited() {
     GUILayer* view = screen()->getView();
     if (view != nullptr) {

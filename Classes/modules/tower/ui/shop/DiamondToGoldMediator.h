@@ -30,8 +30,8 @@ class DiamondToGoldController;
 // The exchange of diamonds for gold (town screen 77, battle 24): today's exchanges left of the
 // VIP allowance, the next exchange's price and gold, a buy-once and a buy-ten button and the list
 // of what the last exchange gave. Local 353 asks the server for today's count (249); the screen
-// shows itself with the first answer. A purchase locks both buttons for 500 ms of server time
-// (5 s after ten), answer or not. Main thread only.
+// shows itself with the first answer. A purchase shuts both buttons until its answer (or its
+// report after a drop) and for at least 500 ms of server time (5 s after ten). Main thread only.
 class DiamondToGoldMediator : public CMediator {
 public:
     static constexpr unsigned kTownScreen = 77;
@@ -87,7 +87,8 @@ public:
     int getRemaining() const { return m_remaining; }
     int getAllowance() const { return m_allowance; }
     int getMade() const { return m_made; }
-    bool isReady() const { return m_buttons.isReady(); }
+    // The pause after a purchase has passed and no purchase is out.
+    bool isReady() const;
     int getTipKind() const { return m_tipKind; }
     uint32_t getDiamondSum() const { return m_diamondSum; }
     uint32_t getGoldSum() const { return m_goldSum; }

@@ -82,6 +82,8 @@ void DiamondToLieMingController::initModle() { m_modle = new DiamondToLieMingMod
 
 DiamondToLieMingModel* DiamondToLieMingController::model() const { return static_cast<DiamondToLieMingModel*>(m_modle); }
 
+bool DiamondToLieMingController::isReady() const { return m_buttons.isReady() && (model() == nullptr || !model()->exchangeOut()); }
+
 void DiamondToLieMingController::inited() {
     GUILayer* view = screen()->getView();
     if (view != nullptr) {

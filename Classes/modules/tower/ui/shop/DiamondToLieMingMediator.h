@@ -62,7 +62,8 @@ public:
     void close();
 
     int getMade() const { return m_made; }
-    bool isReady() const { return m_buttons.isReady(); }
+    // The pause after a purchase has passed and no purchase is out.
+    bool isReady() const;
     uint32_t getDiamondSum() const { return m_diamondSum; }
     uint32_t getDrawSum() const { return m_drawSum; }
 

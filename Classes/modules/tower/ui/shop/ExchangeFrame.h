@@ -63,8 +63,9 @@ private:
     cocos2d::extension::ScrollView* m_scroll = nullptr;  // a node of the view
 };
 
-// The buttons of an exchange: the purchase lock (500 ms of server time per exchange, answer or
-// not) and the press on the close box, which closes only when it begins and ends on it.
+// The buttons of an exchange: the pause after a purchase (500 ms of server time per exchange,
+// the animation's time) and the press on the close box, which closes only when it begins and
+// ends on it.
 class ExchangeButtons {
 public:
     ExchangeButtons() = default;

@@ -26,10 +26,15 @@ void ExchangeModel::onInfoCall() {
     ServerTool::getInstance()->send(m_messages.countRequest, request);
 }
 
-void ExchangeModel::sendExchange(int count) {
+bool ExchangeModel::sendExchange(int count) {
     ClickGoldExchangeRequest request;
     request.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(m_messages.exchangeRequest, request);
+    return m_exchangeOut.send(m_messages.exchangeRequest, request);
+}
+
+void ExchangeModel::exchangeBack(TEvent* event) {
+    m_exchangeOut.release();
+    onExchangeBack(event);
 }
 
 const ClickGoldCountAnswer* ExchangeModel::acceptedAnswer(TEvent* event) {

@@ -97,6 +97,7 @@ StoreUIMediator::StoreUIMediator() : LayoutMediator(Leave::PurgeEffect) {}
 
 StoreUIMediator::~StoreUIMediator() {
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->removeMsg(id, m_listAnswer);
+    ServerTool::getInstance()->removeMsg(kRefreshAnswer, m_refreshed);
     TMessage::getInstance()->removeMsg(kMsgPurse, m_attr);
     TMessage::getInstance()->removeMsg(kMsgStopGuide, m_stopGuide);
     deleteTriad();
@@ -126,6 +127,7 @@ void StoreUIMediator::inited() {
     setShown(node("grayGold"), false);
     m_tab = STORE_TAB_GOLD;
     setShowGoldOrDiamond(STORE_TAB_GOLD);
+    ServerTool::getInstance()->listenMsg(kRefreshAnswer, m_refreshed);
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->listenMsg(id, m_listAnswer);
     TMessage::getInstance()->listenMsg(kMsgPurse, m_attr);
     TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
@@ -634,7 +636,7 @@ void StoreUIControler::onSure(TEvent*) {
     }
     MallRequest request;
     request.set_flag(static_cast<uint32_t>(screen()->getTab()));
-    ServerTool::getInstance()->send(kRefreshRequest, request);
+    screen()->refreshLock().send(kRefreshRequest, request);
 }
 
 void StoreUIControler::onPlus01Click(TEvent*) { openRecharge(static_cast<cocos2d::Node*>(screen()->getTarget())); }

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -98,6 +99,8 @@ public:
     uint32_t getPrevTime() const { return m_prevTime; }
     // Whether the mystery window announced by the last list is still open at the server's now.
     bool windowOpen() const;
+    // The refresh out until its answer (207) or its report after a drop.
+    RequestLock& refreshLock() { return m_refresh; }
 
 private:
     // The price and tag of a tile from a row's costs.
@@ -119,6 +122,9 @@ private:
     TEventHandle<StoreUIMediator> m_attr{this, &StoreUIMediator::onMySelfAttr};
     TEventHandle<StoreUIMediator> m_stopGuide{this, &StoreUIMediator::onStopGuide};
     void onStopGuide(TEvent*) { m_guides.forget(); }
+    RequestLock m_refresh;
+    TEventHandle<StoreUIMediator> m_refreshed{this, &StoreUIMediator::onRefreshed};
+    void onRefreshed(TEvent*) { m_refresh.release(); }
 };
 
 class StoreUIControler : public CControler {

@@ -265,11 +265,10 @@ StrengthRechargeModel::~StrengthRechargeModel() { ServerTool::getInstance()->rem
 void StrengthRechargeModel::inited() { ServerTool::getInstance()->listenMsg(kPurchaseAnswer, m_back); }
 
 void StrengthRechargeModel::onRechargeCall() {
-    m_purchaseOut.started();
     PropBuyRequest request;
     request.set_id(kStaminaItem);
     request.set_count(kStaminaCount);
-    ServerTool::getInstance()->send(StrengthRechargeModel::kPurchaseRequest, request);
+    m_purchaseOut.send(StrengthRechargeModel::kPurchaseRequest, request);
 }
 
 void StrengthRechargeModel::onRechargeBack(TEvent* event) {
@@ -277,12 +276,12 @@ void StrengthRechargeModel::onRechargeBack(TEvent* event) {
     if (a == nullptr) return;
     if (a->result() != 0) {
         // A refusal ends the purchase out: a later 195 to some other request must not pass for it.
-        m_purchaseOut.finished();
+        m_purchaseOut.release();
         return UtilTool::logOutError(static_cast<int>(a->result()));
     }
     // 195 also answers other item uses and purchases: only the answer to this prompt's own request counts.
-    if (!m_purchaseOut.out()) return;
-    m_purchaseOut.finished();
+    if (!m_purchaseOut.locked()) return;
+    m_purchaseOut.release();
     if (StrengthRechargeMediator* prompt = current()) prompt->setVisible(false);
     CommonTipsManage::getInstance()->playAnimTipsText(kTextBought);
     TMessage::getInstance()->sendMsg(kMsgBought);

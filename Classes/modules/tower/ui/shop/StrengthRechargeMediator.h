@@ -6,7 +6,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
-#include "modules/common/NoAnswerWatch.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -110,11 +110,11 @@ public:
     void inited() override;
     void onRechargeCall();
     // The request out (196), or 0.
-    int getPending() const { return m_purchaseOut.out() ? kPurchaseRequest : 0; }
+    int getPending() const { return m_purchaseOut.locked() ? kPurchaseRequest : 0; }
 
 private:
     void onRechargeBack(TEvent* event);
-    NoAnswerWatch m_purchaseOut{kPurchaseRequest, nullptr};
+    RequestLock m_purchaseOut;  // one purchase out until its answer or its report after a drop
     TEventHandle<StrengthRechargeModel> m_back{this, &StrengthRechargeModel::onRechargeBack};
 };
 

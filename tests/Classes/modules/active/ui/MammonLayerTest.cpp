@@ -8,6 +8,7 @@
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "RewardTabFixture.h"
 #include "engine/Sprite.h"
+#include "game/HeldRequests.h"
 #include "modules/active/ui/MammonLayer.h"
 #include "modules/tower/ui/AnnouncementUI/ActivityAnnouncementContainerMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
@@ -185,6 +186,29 @@ TEST_F(GodOfWealth, AWorshipSpinsToItsSectorThenShowsTheResult) {
     // The own notice shows once the wheel has stopped.
     EXPECT_TRUE(tab->record(0).node->isVisible());
     EXPECT_EQ(tab->record(0).text->getString(), "财神客拜出2倍");
+}
+
+// A worship spends diamonds: past the five seconds a tap still sends nothing until the answer,
+// and the worship's report after a drop opens the button again.
+TEST_F(GodOfWealth, AWorshipUnansweredPastTheGapSendsNoSecond) {
+    storeConfig();
+    setDone(0);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    server_.activities().setMode(420, AnswerMode::Withhold);
+    const size_t worships = sent(420);
+    const uint64_t start = clock_.now();
+    tapNode(tab->node("btn"));
+    clock_.set(start + 6000);
+    frame(0);
+    tapNode(tab->node("btn"));
+    flushed();
+    EXPECT_EQ(sent(420), worships + 1);
+    fightNS::HeldRequests::NoAnswer report{420, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
+    tapNode(tab->node("btn"));
+    flushed();
+    EXPECT_EQ(sent(420), worships + 2);
 }
 
 TEST(GodOfWealthGap, AWorshipWaitsFiveSecondsAfterTheLastRequest) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "RewardTabFixture.h"
+#include "game/HeldRequests.h"
 #include "modules/active/ui/BuyFateCoinLayer.h"
 #include "modules/active/ui/BuyGoldLayer.h"
 #include "modules/active/ui/BuyMCChipLayer.h"
@@ -105,6 +106,39 @@ TEST_P(RewardTabFamily, ShowsTheRecordAndClaimsByTheRowsButton) {
     EXPECT_EQ(tab->getPendingRow(), nullptr);
     ASSERT_NE(rowOf(tab, 2), nullptr);
     EXPECT_EQ(rowOf(tab, 2)->getRecvState(), ActiveRewardCell::Claimed);
+}
+
+// A reward is claimed once: a second tap before the answer sends nothing, and the claim's
+// report after a drop lets the row claim again.
+TEST_P(RewardTabFamily, ASecondTapBeforeTheAnswerSendsNoSecondClaim) {
+    const FamilyCase& c = GetParam();
+    storeSettings(c.settings, c.kind, {{1, "goal %d", 0, 5, 0, {}, {}}, {2, "goal %d", 0, 10, 0, {}, {}}});
+    ActivityWorld::RewardRecord record;
+    record.available = {1, 2};
+    if (c.kind == Kind::Progress) record.pieces = {{1, 5}, {2, 10}};
+    setRecord(c.ask, record);
+    ActivityRewardTab* tab = c.open(*this, c.dtd);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(pump([&] { return tab->getAvailableIds().size() == 2; }, 30000));
+    server_.activities().setMode(c.claim, AnswerMode::Withhold);
+    const size_t before = sent(c.claim);
+    ActiveRewardCell* first = rowOf(tab, 1);
+    ActiveRewardCell* second = rowOf(tab, 2);
+    ASSERT_TRUE(first && second);
+    const cocos2d::Vec2 a = centreOf(first->node("btn"));
+    const cocos2d::Vec2 b = centreOf(second->node("btn"));
+    tap(a.x, a.y);
+    tap(a.x, a.y);
+    tap(b.x, b.y);
+    flushed();
+    EXPECT_EQ(sent(c.claim), before + 1);
+    EXPECT_EQ(tab->getPendingRow(), first);
+    fightNS::HeldRequests::NoAnswer report{c.claim, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
+    tap(b.x, b.y);
+    flushed();
+    EXPECT_EQ(sent(c.claim), before + 2);
+    EXPECT_EQ(tab->getPendingRow(), second);
 }
 
 // Both variants open side by side, each with its own record: neither takes the other's.

@@ -134,6 +134,21 @@ TEST_F(BenefitNoticeTest, ABoughtTryRepeatsTheCreationItWasOpenedFor) {
     EXPECT_EQ(notice(), nullptr);
 }
 
+// A try costs diamonds: a second confirm before the answer buys nothing; the answer repeats
+// the creation once.
+TEST_F(BenefitNoticeTest, ASecondConfirmBeforeTheAnswerBuysNoSecondTry) {
+    server_.teams().setMode(690, AnswerMode::Withhold);
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    press("onCertainClick");
+    confirm();
+    press("onCertainClick");
+    ASSERT_NE(dialog(), nullptr);
+    confirm();
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(690).size(), 1u);
+    EXPECT_EQ(sentAfter(660), 0u);
+}
+
 TEST_F(BenefitNoticeTest, ARefusedPurchaseKeepsTheNoticeAndRepeatsNothing) {
     TeamWorld w;
     w.buyResult = 3;

@@ -247,6 +247,19 @@ TEST_F(FirstTopUpScreen, AClaimShowsTheItemsRevealsTheHenchmanAndGreysTheButton)
     EXPECT_EQ(sentCount(406), 1u) << "claimed: the button does nothing";
 }
 
+// The gift is claimed once: a second press before the answer sends nothing.
+TEST_F(FirstTopUpScreen, ASecondPressBeforeTheAnswerSendsNoSecondClaim) {
+    gift({giftRow(1, 0, 70011, 3)});
+    recharged(50, 0);
+    server_.holdings().setMode(406, AnswerMode::Withhold);
+    FirstTopUpMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    pressButton(s);
+    pressButton(s);
+    flushed();
+    EXPECT_EQ(sentCount(406), 1u);
+}
+
 // A claim answered with a failure: no popup, the claim still offered.
 TEST_F(FirstTopUpScreen, ARefusedClaimChangesNothing) {
     gift({giftRow(1, 0, 70011, 3)});

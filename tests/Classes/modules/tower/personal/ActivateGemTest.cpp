@@ -225,6 +225,20 @@ TEST_F(ActivateGem, TheMissingDustIsBoughtThroughTheDialogAndOnlyThisScreenTakes
     EXPECT_EQ(bagRequestsFrom(bags), std::vector<uint32_t>{1u}) << "one bag request: the panel's purchase is not out";
 }
 
+// Dust costs diamonds: a second confirm before the answer buys nothing.
+TEST_F(ActivateGem, ASecondConfirmBeforeTheAnswerBuysNoSecondDust) {
+    ActivateGemUIMediator* s = openOn(0, 1);
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), "onBuyClick");
+    ASSERT_NE(dialog(), nullptr);
+    setAttr(fightNS::ATTR_DIAMOND, 5);
+    server_.setSilentFrom(196);
+    press(dialog()->getView(), "onCertainClick");
+    press(dialog()->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 1u);
+}
+
 TEST_F(ActivateGem, TheSourceRowsOpenARecordedRaidAndNameTheOthersNotOpen) {
     auto& t = *fightNS::GameConfigData::getInstance();
     tagGetEquipWay way = tableRow<tagGetEquipWay>(kDust);

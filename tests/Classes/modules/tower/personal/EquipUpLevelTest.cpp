@@ -175,6 +175,19 @@ INSTANTIATE_TEST_SUITE_P(Button, EquipLevelUpPress,
                                            Press{"oreOneShort", 2, 500, 40, "no ore", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A level-up takes gold and ore: a second press before the answer sends nothing.
+TEST_F(EquipLevelUp, ASecondPressBeforeTheAnswerSendsNoSecondLevelUp) {
+    setAttr(fightNS::ATTR_GOLD, 500);
+    setAttr(fightNS::ATTR_LEVEL, 40);
+    server_.setSilentFrom(40);
+    EquipUpLevelMediator* p = openOn(3);
+    ASSERT_NE(p, nullptr);
+    p->onStrengthenButtonClick();
+    p->onStrengthenButtonClick();
+    flushed();
+    EXPECT_EQ(sentCount(40), 1u);
+}
+
 TEST_F(EquipLevelUp, ASuccessShowsItsTextAndTheNewPieceOnceTheBagsAreBack) {
     EquipUpLevelMediator* p = openOn(3);
     ASSERT_NE(p, nullptr);

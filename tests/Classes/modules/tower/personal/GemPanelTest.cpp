@@ -8,6 +8,7 @@
 #include "JewelryHoleActiveRequest.pb.h"
 #include "GemFixture.h"
 #include "PropBuyRequest.pb.h"
+#include "game/HeldRequests.h"
 #include "PropUseAnswer.pb.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
@@ -251,12 +252,12 @@ TEST_F(GemPanel, ADustPurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAgain) 
     flushed();
     ASSERT_EQ(sentCount(196), 1u);
     ASSERT_TRUE(p->purchasePending());
-    int other = 245;
-    TMessage::getInstance()->sendMsg(933, &other);
+    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_TRUE(p->purchasePending()) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    int purchase = 196;
-    TMessage::getInstance()->sendMsg(933, &purchase);
+    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &purchase);
     frames(2);
     EXPECT_FALSE(p->purchasePending());
     EXPECT_EQ(noticeText(), "Link lost");
@@ -265,6 +266,23 @@ TEST_F(GemPanel, ADustPurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAgain) 
     flushed();
     EXPECT_EQ(sentCount(196), 2u);
     EXPECT_TRUE(p->purchasePending());
+}
+
+// Dust costs diamonds: a second confirm before the answer buys nothing.
+TEST_F(GemPanel, ASecondConfirmBeforeTheAnswerBuysNoSecondDust) {
+    GemUiMediator* p = openOnUnopenedSecond(1);
+    ASSERT_NE(p, nullptr);
+    touchHole(p, 1);
+    ASSERT_NE(dialog(), nullptr);
+    press(dialog()->getView(), "onCertainClick");
+    fightNS::CommonTipsWindowMediator* window = p->purchaseWindow();
+    ASSERT_NE(window, nullptr);
+    flushed();
+    server_.setSilentFrom(196);
+    press(window->getView(), "onCertainClick");
+    press(window->getView(), "onCertainClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 1u);
 }
 
 TEST_F(GemPanel, TooFewDiamondsOpenTheRechargePromptAndCloseTheDialog) {

@@ -165,6 +165,24 @@ INSTANTIATE_TEST_SUITE_P(Compound, CompoundChecks, ::testing::Values(
     CompoundCase{"exactlyEnough", 3, 100, 10, "", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class CompoundTaps : public MakeGem, public ::testing::WithParamInterface<const char*> {};
+
+// A compound takes the gems: a second tap before the answer sends nothing.
+TEST_P(CompoundTaps, ASecondTapBeforeTheAnswerSendsNoSecondCompound) {
+    setAttr(fightNS::ATTR_GOLD, 100);
+    setAttr(fightNS::ATTR_DIAMOND, 10);
+    server_.setSilentFrom(42);
+    MakeGemUIMediator* s = openWithGems(3);
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), GetParam());
+    press(s->getView(), GetParam());
+    flushed();
+    EXPECT_EQ(sentCount(42), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, CompoundTaps, ::testing::Values("onHechen1Click", "onHechen2Click"),
+                         [](const auto& info) { return std::string(info.param + 2); });
+
 TEST_F(MakeGem, OneCompoundSendsAllZeroAndItsAnswerAsksForTheBagWithANotice) {
     MakeGemUIMediator* s = openWithGems(3);
     ASSERT_NE(s, nullptr);

@@ -144,6 +144,17 @@ TEST_F(WingList, ActivatingShortOfGoldOpensTheGoldPromptAndSendsNothing) {
     EXPECT_NE(townScreens()->getMediator(fightNS::GoldRechargeMediator::kTownScreen, false), nullptr);
 }
 
+// An activation costs gold: a second tap before the answer sends nothing.
+TEST_F(WingList, ASecondActivationBeforeTheAnswerSendsNothing) {
+    setAttr(fightNS::ATTR_GOLD, 1000);
+    server_.setSilentFrom(579);
+    ASSERT_NE(open(), nullptr);
+    press("onMakeliveClick");
+    press("onMakeliveClick");
+    flushed();
+    EXPECT_EQ(sentCount(579), 1u);
+}
+
 TEST_F(WingList, ActivatingWithTheExactGoldOwnsTheWingAtStarZeroNotWorn) {
     setAttr(fightNS::ATTR_GOLD, 1000);
     WingShowUiMediator* s = open();

@@ -16,6 +16,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
@@ -184,8 +185,11 @@ TEST_F(DiamondToGold, BuyingOnceNeedsAnExchangeLeftAndThePrice) {
     EXPECT_EQ(exchangeCounts(), std::vector<uint32_t>{1});
 }
 
-TEST_F(DiamondToGold, AnExchangeLocksTheButtonsForHalfASecondOfServerTime) {
+// An exchange spends diamonds: the buttons stay shut past the pause until its answer, and a
+// second exchange goes out only after it.
+TEST_F(DiamondToGold, AnExchangeShutsTheButtonsUntilItsAnswerAndHalfASecondOfServerTime) {
     open(0);
+    server_.shop().setMode(251, AnswerMode::Withhold);
     const size_t before = sent(251);
     const uint64_t start = clock_.now();
     press("onBuyGold1TimeClick");
@@ -193,11 +197,62 @@ TEST_F(DiamondToGold, AnExchangeLocksTheButtonsForHalfASecondOfServerTime) {
     clock_.set(start + 499);
     frame(0);
     press("onBuyGold1TimeClick");
-    clock_.set(start + 499);  // the clock stands still while the click is ignored
+    frame(0);
+    EXPECT_FALSE(controller()->isReady());
+    clock_.set(start + 5000);
+    frame(0);
+    EXPECT_FALSE(controller()->isReady()) << "no answer yet";
+    press("onBuyGold1TimeClick");
+    flushed();
+    EXPECT_EQ(sent(251), before + 1);
+    server_.shop().setMode(251, AnswerMode::Normal);
+    const int answers = answers_;
+    ClickGoldCountAnswer answer;
+    answer.set_result(0);
+    answer.set_count(1);
+    ASSERT_TRUE(server_.sendMessage(252, answer));
+    waitAnswer(answers);
+    EXPECT_TRUE(controller()->isReady());
+    press("onBuyGold1TimeClick");
+    flushed();
+    EXPECT_EQ(sent(251), before + 2);
+}
+
+// The pause still holds when the answer comes at once.
+TEST_F(DiamondToGold, AnAnsweredExchangeStillPausesHalfASecondOfServerTime) {
+    open(0);
+    const size_t before = sent(251);
+    const int answers = answers_;
+    const uint64_t start = clock_.now();
+    press("onBuyGold1TimeClick");
+    waitAnswer(answers);
+    clock_.set(start + 499);
+    frame(0);
+    press("onBuyGold1TimeClick");
     frame(0);
     EXPECT_FALSE(controller()->isReady());
     clock_.set(start + 500);
     frame(0);
+    EXPECT_TRUE(controller()->isReady());
+    press("onBuyGold1TimeClick");
+    flushed();
+    EXPECT_EQ(sent(251), before + 2);
+}
+
+// Only the exchange's own report after a drop opens the buttons.
+TEST_F(DiamondToGold, AnExchangeTheLinkReportsUnansweredOpensTheButtons) {
+    open(0);
+    server_.shop().setMode(251, AnswerMode::Withhold);
+    const size_t before = sent(251);
+    const uint64_t start = clock_.now();
+    press("onBuyGold1TimeClick");
+    clock_.set(start + 500);
+    frame(0);
+    fightNS::HeldRequests::NoAnswer other{249, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
+    EXPECT_FALSE(controller()->isReady()) << "another request's report";
+    fightNS::HeldRequests::NoAnswer exchange{251, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &exchange);
     EXPECT_TRUE(controller()->isReady());
     press("onBuyGold1TimeClick");
     flushed();

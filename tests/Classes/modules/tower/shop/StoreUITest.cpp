@@ -228,6 +228,22 @@ TEST_F(Store, TheRefreshIsPricedByTheRefreshesMadeAndNeedsTheGold) {
     EXPECT_EQ(model()->refreshCount, 1);
 }
 
+// A refresh costs gold: a second confirm before the answer sends nothing.
+TEST_F(Store, ASecondRefreshBeforeTheAnswerSendsNothing) {
+    open();
+    answer(0, 1, {{1, 5}}, 0, 1);
+    me()->setAttr(fightNS::ATTR_GOLD, 1000);
+    server_.shop().setMode(206, AnswerMode::Withhold);
+    for (int tap = 0; tap < 2; ++tap) {
+        screen()->getView()->getDispatcher()->dispatchEventWith("onRenovateClick");
+        auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+        ASSERT_NE(box, nullptr);
+        box->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    }
+    flushed();
+    EXPECT_EQ(sent(206), 1u);
+}
+
 TEST_F(Store, ATileIsTappedWithinItsBoxOnly) {
     open();
     const struct {

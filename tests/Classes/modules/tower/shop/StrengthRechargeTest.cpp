@@ -14,6 +14,7 @@
 #include "PropBuyRequest.pb.h"
 #include "PropUseAnswer.pb.h"
 #include "engine/Touch.h"
+#include "game/HeldRequests.h"
 #include "game/GlobalScheduler.h"
 #include "inc/TouchEventData.h"
 #include "modules/active/ActivityHelper.h"
@@ -315,12 +316,12 @@ TEST_F(StrengthRecharge, APurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAga
     flushed();
     ASSERT_EQ(sentCount(196), 1u);
     ASSERT_EQ(model->getPending(), 196);
-    int other = 245;
-    TMessage::getInstance()->sendMsg(933, &other);
+    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_EQ(model->getPending(), 196) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    int purchase = 196;
-    TMessage::getInstance()->sendMsg(933, &purchase);
+    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &purchase);
     frames(2, 0);
     EXPECT_EQ(model->getPending(), 0);
     EXPECT_EQ(noticeText(), "Link lost");
@@ -329,6 +330,16 @@ TEST_F(StrengthRecharge, APurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAga
     flushed();
     EXPECT_EQ(sentCount(196), 2u);
     EXPECT_EQ(model->getPending(), 196);
+}
+
+// Stamina costs diamonds: a second press before the answer buys nothing.
+TEST_F(StrengthRecharge, ASecondPressBeforeTheAnswerBuysNoSecondStamina) {
+    server_.setSilentFrom(196);
+    StrengthRechargeMediator* prompt = shown();
+    press(prompt->getView(), "onBuyClick");
+    press(prompt->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 1u);
 }
 
 TEST_F(StrengthRecharge, ARefusedPurchaseIsNotClosedByALaterItemUse) {

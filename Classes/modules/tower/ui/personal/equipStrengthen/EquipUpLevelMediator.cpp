@@ -78,12 +78,13 @@ void EquipUpLevelModle::requestLevelUp() {
     LevelupEquipRequest request;
     request.set_pos(p->position());
     request.set_bagtype(static_cast<uint32_t>(p->bagType()));
-    ServerTool::getInstance()->send(kRequest, request);
+    m_levelUpOut.send(kRequest, request);
 }
 
 void EquipUpLevelModle::onAnswerLevelUp(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_levelUpOut.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerLevelUp", __LINE__, static_cast<int>(answer->result()));
         return;

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUINode;
 class TEvent;
@@ -34,6 +35,7 @@ private:
     bool m_listening = false;
     TEventHandle<EquipUpLevelModle> m_levelUp{this, &EquipUpLevelModle::onAnswerLevelUp};
     TEventHandle<EquipUpLevelModle> m_bags{this, &EquipUpLevelModle::onCallBackBagList};
+    RequestLock m_levelUpOut;  // one level-up out until its answer or its report after a drop
 };
 
 // The page's one button.

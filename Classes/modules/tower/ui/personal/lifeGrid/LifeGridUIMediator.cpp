@@ -518,7 +518,7 @@ void LifeGridUIMediator::onSureMerge(TEvent*) {
     request.set_src_pos(static_cast<uint32_t>(mergeSrcPos));
     request.set_dst_bagtype(static_cast<uint32_t>(mergeDstBagType));
     request.set_src_bagtype(static_cast<uint32_t>(mergeSrcBagType));
-    ServerTool::getInstance()->send(kMerge, request);
+    m_mergeOut.send(kMerge, request);
     hideDialog();
 }
 
@@ -550,7 +550,7 @@ void LifeGridUIMediator::onSureOneTimeCreate(TEvent*) {
     request.set_src_pos(kAll);
     request.set_dst_bagtype(kStoneBag);
     request.set_src_bagtype(kStoneBag);
-    ServerTool::getInstance()->send(kMerge, request);
+    m_mergeOut.send(kMerge, request);
 }
 
 TipsNode* LifeGridUIMediator::currentTip() const {
@@ -619,7 +619,7 @@ void LifeGridUIMediator::onSurnTunShiBtn(TEvent*) {
     request.set_src_pos(kAll);
     request.set_dst_bagtype(kWorn);
     request.set_src_bagtype(kStoneBag);
-    ServerTool::getInstance()->send(kMerge, request);
+    m_mergeOut.send(kMerge, request);
     hideDialog();
 }
 
@@ -747,7 +747,10 @@ void LifeGridUIMediator::onInstall(TEvent* event) {
     if (const auto* a = answerOf<MinggeInstallAnswer>(event)) onInstallAnswer(static_cast<int>(a->result()));
 }
 void LifeGridUIMediator::onMerge(TEvent* event) {
-    if (const auto* a = answerOf<MinggeMergeAnswer>(event)) onMergeAnswer(static_cast<int>(a->result()));
+    const auto* a = answerOf<MinggeMergeAnswer>(event);
+    if (a == nullptr) return;
+    m_mergeOut.release();
+    onMergeAnswer(static_cast<int>(a->result()));
 }
 void LifeGridUIMediator::onMove(TEvent* event) {
     if (const auto* a = answerOf<CommonAnswer>(event)) onMoveAnswer(static_cast<int>(a->result()));

@@ -9,6 +9,7 @@
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -165,6 +166,7 @@ private:
     Handle m_bagList{this, &LifeGridUIMediator::onBagList};
     Handle m_install{this, &LifeGridUIMediator::onInstall};
     Handle m_merge{this, &LifeGridUIMediator::onMerge};
+    RequestLock m_mergeOut;  // one merge out (any of the three) until its answer or its report after a drop
     Handle m_move{this, &LifeGridUIMediator::onMove};
     Handle m_uninstall{this, &LifeGridUIMediator::onUninstall};
     Handle m_lock{this, &LifeGridUIMediator::onLock};

@@ -104,8 +104,6 @@ void ActivateGemUIModle::inited() {
 
 void ActivateGemUIModle::requestActivateGem(int position, int hole) { gem_shared::requestHoleRaise(position, hole); }
 
-void ActivateGemUIModle::requestBuyMaterial(int item, int count) { gem_shared::requestMaterialBuy(item, count); }
-
 void ActivateGemUIModle::onAnswerActivateGem(TEvent* event) {
     const auto* a = messageOf<JewelryHoleActiveAnswer>(event);
     if (a == nullptr) return;
@@ -116,7 +114,7 @@ void ActivateGemUIModle::onAnswerActivateGem(TEvent* event) {
 
 void ActivateGemUIModle::onAnswerRequesBuyMaterial(TEvent* event) {
     ActivateGemUIMediator* s = screenOf(m_mediator);
-    if (const int id = gem_shared::ownPurchase(event, s->purchasePending(), s->materialId(), "onAnswerRequesBuyMaterial"))
+    if (const int id = gem_shared::ownPurchase(event, s->purchaseLock(), s->materialId(), "onAnswerRequesBuyMaterial"))
         s->onMaterialBought(id);
 }
 
@@ -431,12 +429,10 @@ void ActivateGemUIMediator::onSureBuyMaterial() {
         DiamondRechargeMediator::showShortage(tableText(kDiamondShort).c_str(), static_cast<cocos2d::Node*>(getTarget()));
         return;
     }
-    m_purchasePending = true;
-    if (ActivateGemUIModle* m = model()) m->requestBuyMaterial(m_materialId, m_missing);
+    gem_shared::requestMaterialBuy(m_purchaseOut, m_materialId, m_missing);
 }
 
 void ActivateGemUIMediator::onMaterialBought(int) {
-    m_purchasePending = false;
     town()->releaseMediator(kDialog);
     bags()->RequestBagData(kItemBag);
     notice(kBought);

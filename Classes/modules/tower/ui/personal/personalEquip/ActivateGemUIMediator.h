@@ -9,6 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -29,7 +30,6 @@ public:
     ~ActivateGemUIModle() override;
     void inited() override;
     void requestActivateGem(int position, int hole);
-    void requestBuyMaterial(int item, int count);
     void onAnswerActivateGem(TEvent* event);
     void onAnswerRequesBuyMaterial(TEvent* event);
     void onUpdataTheBagData(TEvent* event);
@@ -129,7 +129,8 @@ public:
     bool goldEnough() const { return m_goldEnough; }
     bool levelEnough() const { return m_levelEnough; }
     bool materialEnough() const { return m_materialEnough; }
-    bool purchasePending() const { return m_purchasePending; }
+    bool purchasePending() const { return m_purchaseOut.locked(); }
+    RequestLock& purchaseLock() { return m_purchaseOut; }
 
 private:
     ActivateGemUIModle* model() const;
@@ -160,7 +161,7 @@ private:
     bool m_goldEnough = false, m_levelEnough = false, m_materialEnough = false, m_atTop = false;
     int m_missing = 0;
     int m_selectedCell = 0;
-    bool m_purchasePending = false;
+    RequestLock m_purchaseOut;  // 196 until its answer or its report after a drop
 };
 
 }  // namespace fightNS

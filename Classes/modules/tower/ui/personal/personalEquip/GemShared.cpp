@@ -9,6 +9,7 @@
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 #include "inc/ResJewelryMapTempete.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/TouchHits.h"
 
 namespace fightNS {
@@ -40,17 +41,18 @@ void requestHoleRaise(int position, int holeNumber) {
     ServerTool::getInstance()->send(kRaiseRequest, r);
 }
 
-void requestMaterialBuy(int item, int count) {
+void requestMaterialBuy(RequestLock& lock, int item, int count) {
     PropBuyRequest r;
     r.set_id(static_cast<uint32_t>(item));
     r.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kBuyRequest, r);
+    lock.send(kBuyRequest, r);
 }
 
-int ownPurchase(TEvent* event, bool pending, int item, const char* handler) {
+int ownPurchase(TEvent* event, RequestLock& lock, int item, const char* handler) {
     const auto* a = event != nullptr ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
     // Item uses and the other gem screen's purchases answer under the same id.
-    if (a == nullptr || !pending || static_cast<int>(a->id()) != item) return 0;
+    if (a == nullptr || !lock.locked() || static_cast<int>(a->id()) != item) return 0;
+    lock.release();
     if (a->result() != 0) {
         logReturn(handler, __LINE__, a->result());
         return 0;

@@ -8,6 +8,7 @@ class Node;
 }
 
 namespace fightNS {
+class RequestLock;
 
 // What the gem panel and the raise screen share: the hole rows, their two requests, the
 // purchase answer they each take only for their own purchase, and the look-up of a layout's nodes.
@@ -19,11 +20,12 @@ const tagJewelrySlotSet* holeRow(int position, int holeNumber, int quality);
 int topQuality(int position, int holeNumber);
 // 621: opens or raises the hole `holeNumber` (the server's number, never a list place).
 void requestHoleRaise(int position, int holeNumber);
-// 196: `count` units of `item` for diamonds.
-void requestMaterialBuy(int item, int count);
-// The item of a purchase answer (195) that is the caller's own: `pending` and for `item`, with
-// result 0 and a buyable material id; 0 otherwise (a refusal is logged under `handler`).
-int ownPurchase(TEvent* event, bool pending, int item, const char* handler);
+// 196: `count` units of `item` for diamonds, through the screen's purchase lock.
+void requestMaterialBuy(RequestLock& lock, int item, int count);
+// The item of a purchase answer (195) that is the caller's own: `lock` held and for `item`, with
+// result 0 and a buyable material id; 0 otherwise (a refusal is logged under `handler`). An
+// answer of the caller's own, refused or not, opens the lock.
+int ownPurchase(TEvent* event, RequestLock& lock, int item, const char* handler);
 void logReturn(const char* handler, int line, unsigned result);
 // A node a layout should have: `found` as it is, logged when a loaded layout lacks `name`.
 cocos2d::Node* loggedNode(cocos2d::Node* found, bool loaded, const char* layout, const char* name);

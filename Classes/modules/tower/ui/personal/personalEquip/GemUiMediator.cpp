@@ -157,8 +157,6 @@ void GemUiModle::requestGemSlotList() {
 
 void GemUiModle::requestGemActiveOrUp(int position, int hole) { gem_shared::requestHoleRaise(position, hole); }
 
-void GemUiModle::requestBuyMaterial(int item, int count) { gem_shared::requestMaterialBuy(item, count); }
-
 void GemUiModle::onAnswerGenSlotList(TEvent* event) {
     const auto* a = messageOf<JewelryHoleListAnswer>(event);
     if (a == nullptr) return;
@@ -177,7 +175,7 @@ void GemUiModle::onAnswerGemActiveOrUp(TEvent* event) {
 
 void GemUiModle::onAnswerRequesBuyMaterial(TEvent* event) {
     auto* p = static_cast<GemUiMediator*>(m_mediator);
-    if (const int id = gem_shared::ownPurchase(event, p->purchasePending(), p->purchaseItem(), "onAnswerRequesBuyMaterial"))
+    if (const int id = gem_shared::ownPurchase(event, p->purchaseLock(), p->purchaseItem(), "onAnswerRequesBuyMaterial"))
         p->onMaterialBought(id);
 }
 
@@ -488,8 +486,7 @@ void GemUiMediator::onSureBuyMaterial(TEvent*) {
         town()->releaseMediator(kDialog);
         return;
     }
-    m_purchaseOut.started();
-    if (GemUiModle* m = model()) m->requestBuyMaterial(m_purchaseItem, m_purchaseCount);
+    gem_shared::requestMaterialBuy(m_purchaseOut, m_purchaseItem, m_purchaseCount);
 }
 
 void GemUiMediator::onCancelClick(TEvent*) {
@@ -503,7 +500,6 @@ void GemUiMediator::onCancelClick(TEvent*) {
 void GemUiMediator::closePurchase() {
     delete m_purchase;
     m_purchase = nullptr;
-    m_purchaseOut.finished();
 }
 
 void GemUiMediator::onMaterialBought(int) {

@@ -7,7 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
-#include "modules/common/NoAnswerWatch.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -30,7 +30,6 @@ public:
     void requestGemSlotList();
     // `hole` is the hole number of the server's list, never its place in the list.
     void requestGemActiveOrUp(int position, int hole);
-    void requestBuyMaterial(int item, int count);
 
     void onAnswerGenSlotList(TEvent* event);
     void onAnswerGemActiveOrUp(TEvent* event);
@@ -137,7 +136,8 @@ public:
     // Whether a purchase of ours is out: only its answer is ours. One the link reports
     // unanswered after a drop is out no more: the lost-link line shows and the window's
     // confirm buys again.
-    bool purchasePending() const { return m_purchaseOut.out(); }
+    bool purchasePending() const { return m_purchaseOut.locked(); }
+    RequestLock& purchaseLock() { return m_purchaseOut; }
 
 private:
     GemUiModle* model() const;
@@ -156,7 +156,7 @@ private:
     int m_selectedPosition = 0;
     int m_purchaseItem = 0;
     int m_purchaseCount = 0;
-    NoAnswerWatch m_purchaseOut{kBuyRequest, nullptr};
+    RequestLock m_purchaseOut;  // 196 until its answer or its report after a drop
     CommonTipsWindowMediator* m_purchase = nullptr;  // ours
     TEventHandle<GemUiMediator> m_sureActive{this, &GemUiMediator::onSureActiveTheGemSlot};
     TEventHandle<GemUiMediator> m_sureBuy{this, &GemUiMediator::onSureBuyMaterial};

@@ -73,11 +73,11 @@ void showIcon(cocos2d::Node* node, int itemId) {
     sprite->setSpriteFrame(IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(itemId)));
     sprite->setVisible(itemOf(itemId) != nullptr);
 }
-void sendCompound(int composeId, uint32_t all) {
+void sendCompound(RequestLock& lock, int composeId, uint32_t all) {
     EquipComposeRequest r;
     r.set_compose_id(static_cast<uint32_t>(composeId));
     r.set_all(all);
-    ServerTool::getInstance()->send(kComposeRequest, r);
+    lock.send(kComposeRequest, r);
 }
 
 }  // namespace
@@ -97,19 +97,17 @@ void MakeGemUIModle::inited() {
 }
 
 void MakeGemUIModle::requestCompound(int composeId) {
-    sendCompound(composeId, 0);
-    ++m_composesOut;
+    sendCompound(m_compose, composeId, 0);
 }
 
 void MakeGemUIModle::requestAllCompound(int composeId) {
-    sendCompound(composeId, 1);
-    ++m_composesOut;
+    sendCompound(m_compose, composeId, 1);
 }
 
 void MakeGemUIModle::onAnswerCompound(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
-    if (a == nullptr || m_composesOut == 0) return;
-    --m_composesOut;
+    if (a == nullptr || !m_compose.locked()) return;
+    m_compose.release();
     if (a->result() != 0) return gem_shared::logReturn("onAnswerCompound", __LINE__, a->result());
     bags()->RequestBagData(kItemBag);
     CommonTipsManage::getInstance()->playAnimTipsText(kComposed);

@@ -12,6 +12,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/ViewEvents.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -36,7 +37,7 @@ private:
     TEventHandle<MakeGemUIModle> m_answer{this, &MakeGemUIModle::onAnswerCompound};
     TEventHandle<MakeGemUIModle> m_bag{this, &MakeGemUIModle::onBagCallBack};
     bool m_listening = false;
-    int m_composesOut = 0;  // sent, not yet answered: only those answers are ours
+    RequestLock m_compose;  // one compose out until its answer: only that answer is ours
 };
 
 // The tabs' and close control's touches and the four buttons.

@@ -246,7 +246,7 @@ void WingShowUiMediator::onMakeliveClick() {
                                            static_cast<cocos2d::Node*>(getTarget()));
         return;
     }
-    WingShowUiModle::requestActiveWing();
+    WingShowUiModle::requestActiveWing(m_activation);
 }
 
 void WingShowUiMediator::goToScreen(unsigned int id) {
@@ -343,9 +343,9 @@ void WingShowUiModle::requestTakeOffWing(int wingId) {
     ServerTool::getInstance()->send(kTakeOff, r);
 }
 
-void WingShowUiModle::requestActiveWing() {
+void WingShowUiModle::requestActiveWing(RequestLock& lock) {
     CommonRequest r;
-    ServerTool::getInstance()->send(kActivate, r);
+    lock.send(kActivate, r);
 }
 
 void WingShowUiModle::onAnswerWingList(TEvent* event) {
@@ -376,7 +376,9 @@ void WingShowUiModle::onAnswerTakeOffWing(TEvent* event) {
 
 void WingShowUiModle::onAnswerActiveWing(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || !accepted(a->result(), "onAnswerActiveWing", __LINE__)) return;
+    if (a == nullptr) return;
+    screen()->activation().release();
+    if (!accepted(a->result(), "onAnswerActiveWing", __LINE__)) return;
     wingData fresh;
     fresh.id = screen()->activeWingId();
     // A repeated answer finds the wing owned: it is not listed twice.

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -66,11 +67,14 @@ public:
 
     const std::vector<int32_t>& wingIds() const { return m_wingIds; }
     int activeWingId() const { return m_activeWingId; }
+    // The activation out until its answer or its report after a drop.
+    RequestLock& activation() { return m_activation; }
     int activeCost() const { return m_activeCost; }
     int currentWingId() const;
     Entity* roleEntity() const { return m_figure.entity(); }
 
 private:
+    RequestLock m_activation;
     InterfaceFigure m_figure;
     cocos2d::Label* m_nameLabel = nullptr;
     cocos2d::Node* m_takeOff = nullptr;
@@ -126,7 +130,7 @@ public:
     static void requestWingList();
     static void requestWearWing(int wingId);
     static void requestTakeOffWing(int wingId);
-    static void requestActiveWing();
+    static void requestActiveWing(RequestLock& lock);
 
     void onAnswerWingList(TEvent* event);
     void onAnswerWearWing(TEvent* event);

@@ -214,6 +214,20 @@ TEST_F(AchievementUITest, CollectingSends218AndTheAnswerShowsThePopupAndRebuilds
     EXPECT_TRUE(fightNS::AchievementData::getInstance()->isHaveThisId(31));
 }
 
+// A reward is collected once: a second tap before the answer sends nothing.
+TEST_F(AchievementUITest, ASecondTapBeforeTheAnswerSendsNoSecondCollect) {
+    rows({{31, 0, 2, 11, 10, 30, 150000, 20, 0}, {32, 0, 5, 1, 5, 10, 0, 0, 0}});
+    serve({{31, 1, 10}, {32, 2, 3}});
+    server_.holdings().setMode(218, AnswerMode::Withhold);
+    AchievementUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    const size_t sent = sentCount(218);
+    tapCell(0);
+    tapCell(0);
+    flushed();
+    EXPECT_EQ(sentCount(218), sent + 1);
+}
+
 TEST_F(AchievementUITest, AnUnfinishedCellSendsNothingAndARefusedCollectChangesNothing) {
     rows({{31, 0, 2, 11, 10, 30, 0, 5, 0}, {32, 0, 5, 1, 5, 10, 0, 0, 0}});
     serve({{31, 1, 10}, {32, 2, 3}});

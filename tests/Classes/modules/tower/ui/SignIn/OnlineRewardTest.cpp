@@ -393,6 +393,18 @@ TEST_F(OnlineRewardTest, ALaterDayIsNotClaimedAndTellsNotice61) {
     EXPECT_EQ(control()->claimedDay(), 3);
 }
 
+// A day is claimed once: a second press before the answer sends nothing.
+TEST_F(OnlineRewardTest, ASecondPressBeforeTheAnswerSendsNoSecondClaim) {
+    openAt(logins(0, true));
+    server_.dailyRewards().setMode(214, AnswerMode::Withhold);
+    const size_t claims = sentCount(214);
+    press(screen()->getView(), "onRec1Click");
+    press(screen()->getView(), "onRec1Click");
+    flushed();
+    EXPECT_EQ(sentCount(214), claims + 1);
+    EXPECT_TRUE(control()->claimPending());
+}
+
 TEST_F(OnlineRewardTest, ARefusedClaimOpensDialog81AndEndsThePendingClaim) {
     openAt(logins(0, true));
     DailyRewardWorld refused = logins(0, true);

@@ -11,6 +11,7 @@
 #include "AttrIdDefine.h"
 #include "Classes/modules/common/PopupServerFixture.h"
 #include "GetActRateSetAnswer.pb.h"
+#include "game/HeldRequests.h"
 #include "TenContinuousActiveBuyAnswer.pb.h"
 #include "TenContinuousActiveBuyRequest.pb.h"
 #include "TenContinuousActiveListAnswer.pb.h"
@@ -221,6 +222,23 @@ TEST_P(RandomAwardDraws, SendsTheDrawOnlyWhenItIsPaidFor) {
     EXPECT_EQ(noticeText() == "寻宝令不足", c.tokenNotice);
 }
 
+// A draw spends tokens or diamonds: a second tap before the answer sends nothing.
+TEST_P(RandomAwardDraws, ASecondTapBeforeTheAnswerSendsNoSecondDraw) {
+    const DrawCase& c = GetParam();
+    if (c.type == 0) return;
+    server_.playerWorld().setMode(245, AnswerMode::Withhold);
+    RandomAwardMediator* s = open(worldWith(0));
+    ASSERT_NE(s, nullptr);
+    setAttr(fightNS::ATTR_DIAMOND, c.diamonds);
+    state(s, c.tokens, static_cast<uint32_t>(c.lucky), c.cooling);
+    const size_t before = sentCount(245);
+    press(s->getView(), c.selector);
+    press(s->getView(), c.selector);
+    flushed();
+    EXPECT_EQ(sentCount(245), before + 1);
+    EXPECT_TRUE(s->isPending());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Costs, RandomAwardDraws,
     ::testing::Values(DrawCase{"goldWithoutTokens", "onGoldBuy1Click", 0, 0, 0, 0, 0, 0, false, true},
@@ -301,12 +319,12 @@ TEST_F(RandomAwardScreen, AFiveDrawTheLinkReportsUnansweredShowsTheLossAndRearms
     flushed();
     ASSERT_EQ(sentCount(245), before + 1);
     ASSERT_TRUE(s->isPending());
-    int other = 196;
-    TMessage::getInstance()->sendMsg(933, &other);
+    fightNS::HeldRequests::NoAnswer other{196, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_TRUE(s->isPending()) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    int draw = 245;
-    TMessage::getInstance()->sendMsg(933, &draw);
+    fightNS::HeldRequests::NoAnswer draw{245, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &draw);
     frames(2);
     EXPECT_FALSE(s->isPending());
     EXPECT_TRUE(controller(s)->isRequestAllowed());

@@ -604,6 +604,19 @@ TEST_F(LifeGridUITest, TakingOffIntoAFullBagShowsItsNotice) {
     EXPECT_EQ(sent(119), 0u);
 }
 
+// A merge eats the stones: a second merge before the answer sends nothing.
+TEST_F(LifeGridUITest, ASecondMergeBeforeTheAnswerSendsNothing) {
+    open({{0, kBlue, 1, 0, 0}, {1, kPurple, 3, 0, 0}, {2, kFeed, 1, 0, 0}});
+    server_.setSilentFrom(121);
+    for (int tap = 0; tap < 2; ++tap) {
+        press("onSynthesisButton");
+        ASSERT_NE(dialog(), nullptr);
+        confirm();
+    }
+    settle();
+    EXPECT_EQ(sent(121), 1u);
+}
+
 TEST_F(LifeGridUITest, OneKeyMergeNeedsTwoUnlockedStonesAndFeedsTheBestOne) {
     open({{0, kBlue, 1, 0, 0}, {1, kPurple, 3, 0, 1}});
     press("onSynthesisButton");  // one unlocked stone
