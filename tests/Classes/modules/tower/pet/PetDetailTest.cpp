@@ -289,7 +289,7 @@ TEST_P(PetDetailTaps, ASecondTapBeforeTheAnswerSendsNothing) {
     ASSERT_NE(detailOf(c.pet), nullptr);
     press("onJihuoClick");
     press("onJihuoClick");
-    ASSERT_TRUE(pump([&] { return sent(c.request) == 1; }, 30000));
+    ASSERT_TRUE(pump([&] { return sent(c.request) >= 1; }, 30000));
     flushed();
     EXPECT_EQ(sent(c.request), 1u);
 }

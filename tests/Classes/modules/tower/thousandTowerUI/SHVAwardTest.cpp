@@ -330,4 +330,15 @@ TEST_F(SHVAwardTest, AnIconInsideTheListOpensItsTipsAndATouchOutsideNothing) {
     EXPECT_EQ(tips->getLocalZOrder(), icon->getLocalZOrder() + 2);
 }
 
+// Two taps before the answer send one claim.
+TEST_F(SHVAwardTest, ASecondClaimBeforeTheAnswerSendsNothing) {
+    place(0, 0);
+    ASSERT_NE(open(), nullptr);
+    press("onRecClick");
+    press("onRecClick");
+    ASSERT_TRUE(pump([&] { return town()->getMediator(75, false) != nullptr; }, 30000));
+    flushed();
+    EXPECT_EQ(sent(635), 1u);
+}
+
 }  // namespace
