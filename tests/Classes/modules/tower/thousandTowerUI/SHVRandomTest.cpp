@@ -133,7 +133,8 @@ TEST_F(SHVRandomTest, AValueOfZeroShowsTheFirstFaceAndTheSameFloor) {
 
 TEST_F(SHVRandomTest, RollingAgainNeedsThePriceInDiamonds) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pump([&] { return sent(623) == 1; }, 30000));
+    // The first roll answered: a roll goes once until its answer.
+    ASSERT_TRUE(pump([&] { return sent(623) == 1 && controller()->getValue() == 4; }, 30000));
     me()->setAttr(fightNS::ATTR_DIAMOND, 49);
     press("onChongxinClick");
     flushed();
