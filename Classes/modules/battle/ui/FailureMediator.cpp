@@ -117,14 +117,16 @@ void FailureModel::onReliveCall(int kind) {
     }
     ReliveRequest request;
     request.set_type(static_cast<uint32_t>(kind));
-    ServerTool::getInstance()->send(kRelive, request);
+    m_reliveOut.send(kRelive, request);
 }
 
 void FailureModel::onMainCityBack(TEvent* event) { leaveForMainCity(event); }
 
 void FailureModel::onReliveBack(TEvent* event) {
     const auto* answer = event ? static_cast<const ReliveAnswer*>(event->data) : nullptr;
-    if (!answer || !getController()) return;
+    if (!answer) return;
+    m_reliveOut.release();
+    if (!getController()) return;
     if (answer->result() == kNoReliveAllowed) {
         getController()->showWarningDialog(351);
         return;

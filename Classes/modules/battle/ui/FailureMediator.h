@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -48,6 +49,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_reliveOut;  // a paid relive goes once until its answer
     TEventHandle<FailureModel> m_leaveBack{this, &FailureModel::onMainCityBack};
     TEventHandle<FailureModel> m_reliveBack{this, &FailureModel::onReliveBack};
     TEventHandle<FailureModel> m_restart{this, &FailureModel::onRestartBack};

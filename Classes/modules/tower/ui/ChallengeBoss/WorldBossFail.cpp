@@ -47,11 +47,11 @@ void showDigit(cocos2d::Node* node, int digit) {
     sprite->setVisible(true);
 }
 
-void sendRelive(bool free) {
+void sendRelive(RequestLock& lock, bool free) {
     ReliveRequest request;
     request.set_type(kPaidRelive);
     if (free) request.set_autorelive(1);
-    ServerTool::getInstance()->send(WorldBossFailUIMediator::kReliveRequest, request);
+    lock.send(WorldBossFailUIMediator::kReliveRequest, request);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void WorldBossFailUIMediator::onFrame(TEvent*) {
         m_tens->setVisible(false);
         TMessage::getInstance()->removeMsg(kFrameTick, m_frame);
         m_ticking = false;
-        sendRelive(true);
+        sendRelive(m_reliveOut, true);
         return;
     }
     const uint64_t left = m_deadline - now;
@@ -123,12 +123,13 @@ void WorldBossFailUIMediator::onReliveClick(TEvent*) {
         CommonTipsManage::getInstance()->playAnimTipsText(kShortText);
         return;
     }
-    sendRelive(false);
+    sendRelive(m_reliveOut, false);
 }
 
 void WorldBossFailUIMediator::onReliveAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const ReliveAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_reliveOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

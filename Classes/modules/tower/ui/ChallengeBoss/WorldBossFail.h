@@ -4,6 +4,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/CMediator.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -52,6 +53,7 @@ private:
     bool m_cannotRelive = false;
     bool m_listening = false;
     bool m_ticking = false;
+    RequestLock m_reliveOut;  // a relive, paid or free, goes once until its answer
     ViewEvents<WorldBossFailUIMediator> m_events;
     TEventHandle<WorldBossFailUIMediator> m_relive{this, &WorldBossFailUIMediator::onReliveAnswer};
     TEventHandle<WorldBossFailUIMediator> m_frame{this, &WorldBossFailUIMediator::onFrame};

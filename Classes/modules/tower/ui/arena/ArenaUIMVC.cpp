@@ -570,8 +570,8 @@ ArenaUIModel::~ArenaUIModel() {
     server->removeMsg(kAnswerTries, m_tries);
     server->removeMsg(kAnswerList, m_list);
     server->removeMsg(kAnswerChallenge, m_challenge);
-    server->removeMsg(kAnswerBuy, m_buy);
-    server->removeMsg(kAnswerReset, m_reset);
+    server->removeMsg(kAnswerBuy, m_buyBack);
+    server->removeMsg(kAnswerReset, m_resetBack);
 }
 
 void ArenaUIModel::inited() {
@@ -579,8 +579,8 @@ void ArenaUIModel::inited() {
     server->listenMsg(kAnswerTries, m_tries);
     server->listenMsg(kAnswerList, m_list);
     server->listenMsg(kAnswerChallenge, m_challenge);
-    server->listenMsg(kAnswerBuy, m_buy);
-    server->listenMsg(kAnswerReset, m_reset);
+    server->listenMsg(kAnswerBuy, m_buyBack);
+    server->listenMsg(kAnswerReset, m_resetBack);
 }
 
 void ArenaUIModel::onArenaInfoCall() {
@@ -602,16 +602,14 @@ void ArenaUIModel::onChallengeCall(unsigned long long playerId, int mapId) {
 
 void ArenaUIModel::onBuyTimesCall() {
     CommonRequest request;
-    m_buyOut = true;
-    ServerTool::getInstance()->send(kRequestBuy, request);
+    m_buy.send(kRequestBuy, request);
 }
 
 void ArenaUIModel::onArenaResetCall() {
     RaidActivitResetRequest request;
     request.set_activittype(kArenaFlag);
     request.set_flagid(0);
-    m_resetOut = true;
-    ServerTool::getInstance()->send(kRequestReset, request);
+    m_reset.send(kRequestReset, request);
 }
 
 void ArenaUIModel::onMainCityCall() {
@@ -648,8 +646,9 @@ void ArenaUIModel::onChallengeBack(TEvent* event) {
 
 void ArenaUIModel::onBuyTimesBack(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || !m_buyOut || getController() == nullptr) return;
-    m_buyOut = false;
+    if (a == nullptr || !m_buy.locked()) return;
+    m_buy.release();
+    if (getController() == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -659,8 +658,9 @@ void ArenaUIModel::onBuyTimesBack(TEvent* event) {
 
 void ArenaUIModel::onArenaResetBack(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || !m_resetOut || getController() == nullptr) return;
-    m_resetOut = false;
+    if (a == nullptr || !m_reset.locked()) return;
+    m_reset.release();
+    if (getController() == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

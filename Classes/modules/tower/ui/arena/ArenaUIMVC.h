@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class ActivDataInfo;
@@ -140,12 +141,13 @@ private:
     void onBuyTimesBack(TEvent* event);
     void onArenaResetBack(TEvent* event);
 
-    bool m_challengeOut = false, m_buyOut = false, m_resetOut = false;
+    bool m_challengeOut = false;
+    RequestLock m_buy, m_reset;  // a purchase or a reset goes once until its answer
     TEventHandle<ArenaUIModel> m_tries{this, &ArenaUIModel::onRestTimesBack};
     TEventHandle<ArenaUIModel> m_list{this, &ArenaUIModel::onArenaInfoBack};
     TEventHandle<ArenaUIModel> m_challenge{this, &ArenaUIModel::onChallengeBack};
-    TEventHandle<ArenaUIModel> m_buy{this, &ArenaUIModel::onBuyTimesBack};
-    TEventHandle<ArenaUIModel> m_reset{this, &ArenaUIModel::onArenaResetBack};
+    TEventHandle<ArenaUIModel> m_buyBack{this, &ArenaUIModel::onBuyTimesBack};
+    TEventHandle<ArenaUIModel> m_resetBack{this, &ArenaUIModel::onArenaResetBack};
 };
 
 class ArenaUIMediator : public LayoutMediator {

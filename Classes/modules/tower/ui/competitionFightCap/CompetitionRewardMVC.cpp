@@ -185,20 +185,19 @@ void CompetitionRewardController::onShow(TEvent* event) {
 }
 
 void CompetitionRewardController::onConfirmClick(TEvent*) {
-    if (m_claiming) return;
+    if (m_claiming || m_claimOut.locked()) return;
     if (m_result == 0) {
         town()->releaseMediator(CompetitionRewardMediator::kScreen);  // deletes this controller
         return;
     }
     // The claim stands only when the server takes it: the window waits, untouchable.
+    CommonRequest claim;
+    if (!m_claimOut.send(kClaimRequest, claim)) return;
     m_claiming = true;
-    m_claimOut = true;
     if (GUILayer* view = screen()->getView()) {
         view->setTouchEnabled(false);
         view->scheduleOnce([this](float) { onClaimTimeout(); }, kClaimWaitSeconds, kClaimWaitKey);
     }
-    CommonRequest claim;
-    ServerTool::getInstance()->send(kClaimRequest, claim);
 }
 
 void CompetitionRewardController::onClaimTimeout() {
@@ -210,8 +209,8 @@ void CompetitionRewardController::onClaimTimeout() {
 }
 
 void CompetitionRewardController::onClaimAnswer(const FightGetRewardAnswer& answer) {
-    if (!m_claimOut) return;
-    m_claimOut = false;
+    if (!m_claimOut.locked()) return;
+    m_claimOut.release();
     m_claiming = false;
     if (GUILayer* view = screen()->getView()) view->unschedule(kClaimWaitKey);
     if (answer.result() != 0) {

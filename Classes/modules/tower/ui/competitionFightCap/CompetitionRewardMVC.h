@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/competitionFightCap/CompetitionView.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -81,7 +82,7 @@ private:
     bool m_pressed = false;
     int m_result = 0;
     bool m_claiming = false;  // touches off until the answer or the time-out
-    bool m_claimOut = false;  // a claim sent and not answered yet
+    RequestLock m_claimOut;  // a claim sent and not answered yet: the time-out gives touches, not a second claim
     ViewEvents<CompetitionRewardController> m_events;
     bool m_listening = false;
     TEventHandle<CompetitionRewardController> m_show{this, &CompetitionRewardController::onShow};

@@ -452,7 +452,7 @@ void GangSelectBossChapteMainUIModel::requestGangBossData() {
 void GangSelectBossChapteMainUIModel::requestGangBuff() {
     GuildBossCommonRequest request;
     request.set_domainid(static_cast<uint32_t>(bosses()->m_curPlace));
-    ServerTool::getInstance()->send(kRequestEncourage, request);
+    m_encourageOut.send(kRequestEncourage, request);
 }
 
 void GangSelectBossChapteMainUIModel::requestBossFight() {
@@ -491,7 +491,9 @@ void GangSelectBossChapteMainUIModel::onGangBossData(TEvent* event) {
 void GangSelectBossChapteMainUIModel::onGangBuff(TEvent* event) {
     const auto* answer = answerOf<GuildEncourageAnswer>(event);
     GangSelectBossChapteMainUIMediator* s = screen();
-    if (answer == nullptr || s == nullptr) return;
+    if (answer == nullptr) return;
+    m_encourageOut.release();
+    if (s == nullptr) return;
     if (answer->result() == 0) {
         notice(kTextEncouraged);
         s->updataBufUI();

@@ -14,6 +14,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -150,6 +151,7 @@ public:
     void onMySelfAttr(TEvent* event);
 
 private:
+    RequestLock m_encourageOut;  // one encouragement out until its answer
     GangSelectBossChapteMainUIMediator* screen() const { return static_cast<GangSelectBossChapteMainUIMediator*>(m_mediator); }
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>>>> m_answers;
     std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>> m_purse;

@@ -263,7 +263,7 @@ void GangStorageDistributeUIModel::requestItemDistribute(int pos, unsigned long 
     GuildStoreDistributeRequest request;
     request.set_pos(static_cast<uint32_t>(pos));
     request.set_playerid(playerId);
-    ServerTool::getInstance()->send(kRequestGive, request);
+    m_giveOut.send(kRequestGive, request);
 }
 
 void GangStorageDistributeUIModel::updateCurPersonListDate() {
@@ -283,6 +283,7 @@ void GangStorageDistributeUIModel::onAnswerItemDemandInfoList(TEvent* event) {
 void GangStorageDistributeUIModel::onAnswerItemDistribute(TEvent* event) {
     const auto* answer = answerOf<CommonAnswer>(event);
     if (answer == nullptr) return;
+    m_giveOut.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "onAnswerItemDistribute: result %u", answer->result());
         return;

@@ -11,6 +11,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -121,6 +122,7 @@ private:
     TEventHandle<GangStorageDistributeUIModel> m_listAnswer{this, &GangStorageDistributeUIModel::onAnswerItemDemandInfoList};
     TEventHandle<GangStorageDistributeUIModel> m_distributed{this, &GangStorageDistributeUIModel::onAnswerItemDistribute};
     bool m_listening = false;
+    RequestLock m_giveOut;  // one gift out until its answer
 };
 
 }  // namespace fightNS

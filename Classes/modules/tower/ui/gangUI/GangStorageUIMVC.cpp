@@ -302,12 +302,12 @@ void GangStorageUIModel::requestNeedItem(int pos) {
     }
     GuildStoreDemandRequest request;
     request.set_pos(static_cast<uint32_t>(pos));
-    ServerTool::getInstance()->send(kRequestDemand, request);
+    m_demandOut.send(kRequestDemand, request);
 }
 
 void GangStorageUIModel::requestOneTimeAllocation() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kRequestShare, request);
+    m_shareOut.send(kRequestShare, request);
 }
 
 void GangStorageUIModel::onAnswerStorageList(TEvent* event) {
@@ -327,6 +327,7 @@ void GangStorageUIModel::onAnswerStorageList(TEvent* event) {
 void GangStorageUIModel::onAnswerNeedItem(TEvent* event) {
     const auto* answer = answerOf<CommonAnswer>(event);
     if (answer == nullptr) return;
+    m_demandOut.release();
     if (answer->result() == 0) requestStorageList();
     else if (answer->result() == kResultNoChance) CommonTipsManage::getInstance()->playAnimTipsText(kTextNoChance);
     else GameDebugger::sendLog(kTag, 0, "onAnswerNeedItem: result %u", answer->result());
@@ -335,6 +336,7 @@ void GangStorageUIModel::onAnswerNeedItem(TEvent* event) {
 void GangStorageUIModel::onAnswerOneTimeAllocation(TEvent* event) {
     const auto* answer = answerOf<CommonAnswer>(event);
     if (answer == nullptr) return;
+    m_shareOut.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "onAnswerOneTimeAllocation: result %u", answer->result());
         return;

@@ -12,6 +12,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -127,6 +128,7 @@ public:
 
 private:
     GangStorageUIMediator* screen() const { return static_cast<GangStorageUIMediator*>(m_mediator); }
+    RequestLock m_demandOut, m_shareOut;  // a demand or the allocation goes once until its answer
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStorageUIModel>>>> m_answers;
 };
 

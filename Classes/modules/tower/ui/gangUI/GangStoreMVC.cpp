@@ -268,8 +268,7 @@ void GangStoreControllor::onDialogSure(TEvent*) {
             CommonTipsManage::getInstance()->playAnimTipsText(kTextGoldShort);
             openGoldExchange(static_cast<cocos2d::Node*>(screen()->getTarget()));
         } else {
-            CommonRequest request;
-            ServerTool::getInstance()->send(kRequestRefresh, request);
+            model()->sendRefresh();
         }
     }
     onDialogCancel();
@@ -344,6 +343,11 @@ void GangStoreModel::sendBuyItemRequet(int rowId) {
     m_purchasesOut.sent(ServerTool::getInstance()->send(kRequestBuy, request), rowId);
 }
 
+void GangStoreModel::sendRefresh() {
+    CommonRequest request;
+    m_refreshOut.send(kRequestRefresh, request);
+}
+
 void GangStoreModel::onGetItemList(TEvent* event) {
     const auto* offer = event ? static_cast<const GuildShopListAnswer*>(event->data) : nullptr;
     GangStoreMediator* s = screen();
@@ -404,6 +408,7 @@ void GangStoreModel::onBuyItemAns(TEvent* event) {
 void GangStoreModel::onRefreshAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_refreshOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

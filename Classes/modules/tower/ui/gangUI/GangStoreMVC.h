@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/RequestsOut.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -133,6 +134,7 @@ public:
     void sendGetItemList();
     // Sent by the buy dialog for the store row `rowId`.
     void sendBuyItemRequet(int rowId);
+    void sendRefresh();
     uint32_t refreshTimes() const { return m_refreshTimes; }
 
 private:
@@ -140,6 +142,7 @@ private:
     uint32_t m_refreshTimes = 0;
     // The store rows of the purchases out: an answer is applied to the row it answers, once.
     RequestsOut m_purchasesOut;
+    RequestLock m_refreshOut;  // one paid refresh out until its answer
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_local;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_answers;
 };

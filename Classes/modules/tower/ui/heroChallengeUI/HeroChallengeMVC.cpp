@@ -618,7 +618,7 @@ void HeroChallengeUIMediator::startOpenEffect(cocos2d::Sprite* chest) {
 
 void HeroChallengeUIMediator::onOpenEffectDone() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kRewardRequest, request);
+    m_rewardOut.send(kRewardRequest, request);
 }
 
 void HeroChallengeUIMediator::fillPreview(int chest) {
@@ -654,7 +654,9 @@ void HeroChallengeUIMediator::fillPreview(int chest) {
 
 void HeroChallengeUIMediator::onGetReward(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const RaidGetRewardAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || !isVisiable()) return;
+    if (answer == nullptr) return;
+    m_rewardOut.release();
+    if (!isVisiable()) return;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
@@ -728,8 +730,7 @@ void HeroChallengeUIMediator::onSure(TEvent*) {
     RaidActivitResetRequest request;
     request.set_activittype(kHeroFlag);
     request.set_flagid(0);
-    m_resetOut = true;
-    ServerTool::getInstance()->send(kResetRequest, request);
+    m_resetOut.send(kResetRequest, request);
 }
 
 void HeroChallengeUIMediator::onCancel(TEvent*) {
@@ -740,8 +741,8 @@ void HeroChallengeUIMediator::onCancel(TEvent*) {
 void HeroChallengeUIMediator::onResetAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     // The stage screens reset their own counts with the same answer.
-    if (answer == nullptr || !m_resetOut) return;
-    m_resetOut = false;
+    if (answer == nullptr || !m_resetOut.locked()) return;
+    m_resetOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

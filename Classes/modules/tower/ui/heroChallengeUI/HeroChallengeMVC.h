@@ -6,6 +6,7 @@
 
 #include "comm/TEventHandle.h"
 #include "modules/common/FirstLayerMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class TEvent;
@@ -148,7 +149,7 @@ private:
     TEventHandle<HeroChallengeUIMediator> m_start{this, &HeroChallengeUIMediator::onRaidStartNotify};
     TEventHandle<HeroChallengeUIMediator> m_sure{this, &HeroChallengeUIMediator::onSure};
     TEventHandle<HeroChallengeUIMediator> m_cancel{this, &HeroChallengeUIMediator::onCancel};
-    bool m_resetOut = false;  // a reset asked and not yet answered
+    RequestLock m_resetOut, m_rewardOut;  // a reset or a chest claim goes once until its answer
     bool m_opponentsOut = false, m_duelOut = false;  // the duel's list and start, likewise
 };
 

@@ -362,18 +362,19 @@ void PetDetailUIModel::inited() {
 void PetDetailUIModel::activatePet(int id) {
     PetActivateRequest request;
     request.set_id(static_cast<uint32_t>(id));
-    ServerTool::getInstance()->send(kActivate, request);
+    m_activateOut.send(kActivate, request);
 }
 
 void PetDetailUIModel::upgradePet(int id) {
     PetUpgradeDegreeRequest request;
     request.set_id(static_cast<uint32_t>(id));
-    ServerTool::getInstance()->send(kUpgrade, request);
+    m_upgradeOut.send(kUpgrade, request);
 }
 
 void PetDetailUIModel::onActivateBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const PetActivateAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_activateOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
@@ -386,6 +387,7 @@ void PetDetailUIModel::onActivateBack(TEvent* event) {
 void PetDetailUIModel::onUpgradeBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const PetUpgradeDegreeAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_upgradeOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -100,6 +101,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_activateOut, m_upgradeOut;  // each goes once until its answer
     TEventHandle<PetDetailUIModel> m_activated{this, &PetDetailUIModel::onActivateBack};
     TEventHandle<PetDetailUIModel> m_upgraded{this, &PetDetailUIModel::onUpgradeBack};
 };

@@ -1011,13 +1011,14 @@ void RaidDetailModle::SendRaidSweep(unsigned stage, unsigned times) {
     RaidSweepRequest request;
     request.set_raidid(stage);
     request.set_times(times);
-    if (ServerTool::getInstance()->send(kSweepRequest, request) > 0) m_sweepOut = true;
+    m_sweepOut.send(kSweepRequest, request);
 }
 
 void RaidDetailModle::SendRaidSweepBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const RaidSweepAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || m_controller == nullptr || !m_sweepOut) return;
-    m_sweepOut = false;
+    if (answer == nullptr || !m_sweepOut.locked()) return;
+    m_sweepOut.release();
+    if (m_controller == nullptr) return;
     static_cast<RaidDetailController*>(m_controller)->onSweepBack(*answer);
 }
 
@@ -1028,14 +1029,15 @@ void RaidDetailModle::onEliteRaidResetCall(int stage) {
     request.set_activittype(static_cast<uint32_t>(controller->getKind()));
     const int flag = controller->getKind() == RaidDetailController::kActivity ? controller->getActivity() : stage;
     request.set_flagid(static_cast<uint32_t>(flag));
-    if (ServerTool::getInstance()->send(kResetRequest, request) > 0) m_resetOut = true;
+    m_resetOut.send(kResetRequest, request);
 }
 
 void RaidDetailModle::onEliteRaidResetBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     auto* controller = static_cast<RaidDetailController*>(m_controller);
-    if (answer == nullptr || controller == nullptr || !m_resetOut) return;
-    m_resetOut = false;
+    if (answer == nullptr || !m_resetOut.locked()) return;
+    m_resetOut.release();
+    if (controller == nullptr) return;
     if (answer->result() != 0) return UtilTool::logOutError(static_cast<int>(answer->result()));
     controller->resetEliteRaidTime();
 }

@@ -8,6 +8,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -211,9 +212,8 @@ public:
 private:
     bool m_listening = false;
     // The reset answer (67) is every reset screen's: only the one this screen asked for counts.
-    bool m_resetOut = false;
-    // So is the sweep answer (81): one sweep out, one result played.
-    bool m_sweepOut = false;
+    // So is the sweep answer (81): one sweep out, one result played. Each goes once until heard.
+    RequestLock m_resetOut, m_sweepOut;
     TEventHandle<RaidDetailModle> m_tries{this, &RaidDetailModle::onEliteRaidInfoBack};
     TEventHandle<RaidDetailModle> m_sweep{this, &RaidDetailModle::SendRaidSweepBack};
     TEventHandle<RaidDetailModle> m_reset{this, &RaidDetailModle::onEliteRaidResetBack};

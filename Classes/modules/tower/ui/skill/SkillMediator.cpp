@@ -642,11 +642,12 @@ void SkillModel::requestSkillList() {
 }
 
 void SkillModel::requestUpgradeSkill(int currentId, int newId) {
+    if (m_upgradeOut.locked()) return;  // the answer plays on the pending skill's cell
     m_pendingSkillId = newId;
     SkillUpgradeRequest request;
     request.set_oldskillid(static_cast<uint32_t>(currentId));
     request.set_newskillid(static_cast<uint32_t>(newId));
-    ServerTool::getInstance()->send(kUpgradeRequest, request);
+    m_upgradeOut.send(kUpgradeRequest, request);
 }
 
 void SkillModel::playUpgradeEffect() {
@@ -670,7 +671,9 @@ void SkillModel::onSkillListCallBack(TEvent* event) {
 
 void SkillModel::onUpgradeCallBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const SkillListAnswer*>(event->data) : nullptr;
-    if (answer == nullptr || m_controller == nullptr) return;
+    if (answer == nullptr) return;
+    m_upgradeOut.release();
+    if (m_controller == nullptr) return;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -9,6 +9,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/skill/SkillScrollViewDelegate.h"
 
@@ -162,6 +163,7 @@ private:
 
     int32_t m_pendingSkillId = 0;
     bool m_listening = false;
+    RequestLock m_upgradeOut;  // one upgrade out until its answer
     TEventHandle<SkillModel> m_list{this, &SkillModel::onSkillListCallBack};
     TEventHandle<SkillModel> m_upgrade{this, &SkillModel::onUpgradeCallBack};
 };

@@ -294,7 +294,7 @@ void SHVAwardUIModel::askPlace() {
 
 void SHVAwardUIModel::onReceiveRewardCall() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kClaimRequest, request);
+    m_claimOut.send(kClaimRequest, request);
 }
 
 void SHVAwardUIModel::onGetInfoData(TEvent* event) {
@@ -311,6 +311,7 @@ void SHVAwardUIModel::onGetInfoData(TEvent* event) {
 
 void SHVAwardUIModel::onReceiveRewardData(TEvent* event) {
     const auto* a = messageOf<CommonAnswer>(event);
+    if (a != nullptr) m_claimOut.release();
     if (a != nullptr && m_controller != nullptr) static_cast<SHVAwardUIController*>(m_controller)->onRewardAnswer(a->result());
 }
 

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -102,6 +103,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_claimOut;  // the week's claim goes once until its answer
     TEventHandle<SHVAwardUIModel> m_place{this, &SHVAwardUIModel::onGetInfoData};
     TEventHandle<SHVAwardUIModel> m_claim{this, &SHVAwardUIModel::onReceiveRewardData};
 };

@@ -171,17 +171,19 @@ void SHVRandomModel::inited() {
 
 void SHVRandomModel::onDiceCall() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kRollRequest, request);
+    m_rollOut.send(kRollRequest, request);
 }
 
 void SHVRandomModel::onConfirmCall() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kConfirmRequest, request);
+    m_confirmOut.send(kConfirmRequest, request);
 }
 
 void SHVRandomModel::onDiceBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ThousandTowerRaidRandGetAnswer*>(event->data) : nullptr;
-    if (a == nullptr || m_controller == nullptr) return;
+    if (a == nullptr) return;
+    m_rollOut.release();
+    if (m_controller == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -191,6 +193,7 @@ void SHVRandomModel::onDiceBack(TEvent* event) {
 
 void SHVRandomModel::onConfirmBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ThousandTowerRaidSweepAnswer*>(event->data) : nullptr;
+    if (a != nullptr) m_confirmOut.release();
     if (a != nullptr && m_controller != nullptr) static_cast<SHVRandomController*>(m_controller)->onConfirmAnswer(*a);
 }
 

@@ -4,6 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -90,6 +91,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_rollOut, m_confirmOut;  // a roll or a confirmation goes once until its answer
     TEventHandle<SHVRandomModel> m_dice{this, &SHVRandomModel::onDiceBack};
     TEventHandle<SHVRandomModel> m_confirm{this, &SHVRandomModel::onConfirmBack};
 };

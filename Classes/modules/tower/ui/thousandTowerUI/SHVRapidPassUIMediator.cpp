@@ -210,23 +210,25 @@ void SHVRapidPassUIModel::inited() {
 
 void SHVRapidPassUIModel::onRandomCall() {
     CommonRequest request;
-    ServerTool::getInstance()->send(kDiceRequest, request);
+    m_diceOut.send(kDiceRequest, request);
 }
 
 void SHVRapidPassUIModel::onSweepCall(int start, int end) {
     ThousandTowerRaidSweepRequest request;
     request.set_start_serial_num(static_cast<uint32_t>(start));
     request.set_end_serial_num(static_cast<uint32_t>(end));
-    ServerTool::getInstance()->send(kSweepRequest, request);
+    m_sweepOut.send(kSweepRequest, request);
 }
 
 void SHVRapidPassUIModel::onSweepBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ThousandTowerRaidSweepAnswer*>(event->data) : nullptr;
+    if (a != nullptr) m_sweepOut.release();
     if (a != nullptr && m_controller != nullptr) static_cast<SHVRapidPassUIController*>(m_controller)->onSweepAnswer(*a);
 }
 
 void SHVRapidPassUIModel::onRandomBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ThousandTowerRaidRandGetAnswer*>(event->data) : nullptr;
+    if (a != nullptr) m_diceOut.release();
     if (a != nullptr && m_controller != nullptr) static_cast<SHVRapidPassUIController*>(m_controller)->onRandomAnswer(*a);
 }
 

@@ -4,6 +4,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVCloseButton.h"
 
@@ -95,6 +96,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_diceOut, m_sweepOut;  // a dice purchase or a gold pass goes once until its answer
     TEventHandle<SHVRapidPassUIModel> m_sweep{this, &SHVRapidPassUIModel::onSweepBack};
     TEventHandle<SHVRapidPassUIModel> m_random{this, &SHVRapidPassUIModel::onRandomBack};
 };

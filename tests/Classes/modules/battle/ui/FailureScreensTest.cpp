@@ -382,4 +382,34 @@ TEST_F(FinishAnabasis, QuitWithTheHeroChallengeOpenOnlyShowsIt) {
     EXPECT_EQ(me()->m_heroReturnPoint, -1);
 }
 
+// Two confirmed relives before the answer send one; the answer relives once.
+TEST_F(Failure, ASecondConfirmedReliveBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* selector;
+        uint32_t kind;
+    };
+    allow(3);
+    for (const TapCase& c : {TapCase{"onReliveClick", 2}, TapCase{"onCoinClick", 1}}) {
+        SCOPED_TRACE(c.selector);
+        FailureMediator* screen = lose();
+        ASSERT_NE(screen, nullptr);
+        ResultWorld w;
+        w.reliveResult = 0;
+        w.reliveLeft = 1;
+        server_.results().setWorld(w);
+        const size_t before = server_.receivedWithId(88).size();
+        HeardMessages heard({631});
+        for (int tap = 0; tap < 2; ++tap) {
+            press(screen, c.selector);
+            ASSERT_NE(dialog(), nullptr) << tap;
+            dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+        }
+        ASSERT_TRUE(pump([this] { return screens()->getMediator(26, false) == nullptr; }));
+        flushed();
+        EXPECT_EQ(server_.receivedWithId(88).size(), before + 1);
+        EXPECT_EQ(lastReceived<ReliveRequest>(88).type(), c.kind);
+        EXPECT_EQ(heard.heard.size(), 1u);
+    }
+}
+
 }  // namespace

@@ -513,6 +513,43 @@ INSTANTIATE_TEST_SUITE_P(Diamonds, ArenaPurse,
                          ::testing::Values(PurseCase{"oneShort", -1, false}, PurseCase{"exactlyThePrice", 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SpendCase {
+    const char* name;
+    uint32_t used, purchases;
+    bool cooling;
+    uint16_t request;
+};
+
+class ArenaSpendingTaps : public ArenaScreen, public ::testing::WithParamInterface<SpendCase> {};
+
+// Two confirms before the answer send one request, and its answer is applied once.
+TEST_P(ArenaSpendingTaps, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    const SpendCase& c = GetParam();
+    withTries(c.used, c.purchases, c.cooling ? now() - 10 : 1);
+    open();
+    me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
+    const size_t before = sent(c.request);
+    for (int tap = 0; tap < 2; ++tap) {
+        press("onExchange1Click");
+        ASSERT_NE(dialog(), nullptr) << tap;
+        pressDialog("onCertainClick");
+    }
+    waitFor(c.request, before);
+    EXPECT_EQ(sent(c.request), before + 1);
+    if (c.cooling) {
+        ASSERT_TRUE(pump([] { return controller()->isCoolDownOver(); }, 30000));
+    } else {
+        ASSERT_TRUE(pump([] { return controller()->getRestTimes() == 5; }, 30000));
+        frames(5);
+        EXPECT_EQ(controller()->getBuyTimesLeft(), 0);  // one purchase of the one left
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Confirms, ArenaSpendingTaps,
+                         ::testing::Values(SpendCase{"BuyTries", 10, 1, false, 226},
+                                           SpendCase{"ClearCooldown", 1, 0, true, 66}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ArenaScreen, NoPurchaseLeftGivesTheVipHint) {
     withTries(15, kVipPurchases, 1);
     open();

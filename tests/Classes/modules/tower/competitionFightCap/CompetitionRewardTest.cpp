@@ -300,4 +300,37 @@ TEST_F(CompetitionReward, AnItemWithoutARecordShowsTheTransparentPlaceholder) {
     EXPECT_TRUE(shows(reward()->cellNode("icon", 1), kBlank));
 }
 
+// A claim goes once until its answer: a tap at once or after the wait gives touches back sends
+// nothing more, and the late answer still ends the competition.
+TEST_F(CompetitionReward, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* name;
+        bool afterTheWait;
+    };
+    for (const TapCase& c : {TapCase{"atOnce", false}, TapCase{"afterTheWait", true}}) {
+        SCOPED_TRACE(c.name);
+        server_.ranks().setMode(360, AnswerMode::Withhold);
+        store(notice(1, -700, 100, kRewardRow));
+        CompetitionRewardMediator* s = open(0, 1);
+        ASSERT_NE(s, nullptr);
+        const size_t before = sentCount(360);
+        press(s->getView(), "onCertainClick");
+        if (c.afterTheWait) {
+            frames(static_cast<int>(fightNS::CompetitionRewardController::kClaimWaitSeconds) * 2 + 1, 0.5f);
+            ASSERT_TRUE(s->getView()->isTouchEnabled());
+        }
+        press(s->getView(), "onCertainClick");
+        flushed();
+        EXPECT_EQ(sentCount(360), before + 1);
+        FightGetRewardAnswer late;
+        late.set_result(0);
+        late.set_rewardid(static_cast<uint32_t>(kRewardRow));
+        ServerTool::getInstance()->sendMsg(361, &late);
+        frame(0);
+        EXPECT_EQ(reward(), nullptr);
+        EXPECT_FALSE(competitor()->m_competitionOn);
+        townScreens()->releaseMediator(75);
+    }
+}
+
 }  // namespace

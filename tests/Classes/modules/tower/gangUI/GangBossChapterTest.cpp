@@ -238,6 +238,17 @@ TEST_F(GangBossChapter, AnEncouragementGoesOutWithExactlyThePrice) {
     EXPECT_EQ(text("Dia"), "x40");  // the hub counted the purchase
 }
 
+// Two taps before the answer buy one encouragement.
+TEST_F(GangBossChapter, ASecondEncouragementBeforeTheAnswerSendsNothing) {
+    boss(0, 0, 1);
+    openPlace();
+    press(chapters()->getView(), "onGuwuClick");
+    press(chapters()->getView(), "onGuwuClick");
+    ASSERT_TRUE(pump([] { return noticeText() == "encouraged"; }));
+    flushed();
+    EXPECT_EQ(sentCount(785), 1u);
+}
+
 TEST_F(GangBossChapter, OneDiamondShortOpensTheRechargePrompt) {
     boss(0, 0, 2);  // the next costs 40
     openPlace();

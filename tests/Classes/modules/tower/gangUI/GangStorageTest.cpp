@@ -257,6 +257,29 @@ TEST_F(GangStorage, TheOneTimeAllocationEmptiesTheStorageAndAShorterListMovesToI
     EXPECT_EQ(rowsShown(), firstShown(0));
 }
 
+// Two taps before the answer send one demand or one allocation.
+TEST_F(GangStorage, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* name;
+        bool president;
+        uint16_t request;
+    };
+    for (const TapCase& c : {TapCase{"demand", false, 794}, TapCase{"allocation", true, 800}}) {
+        SCOPED_TRACE(c.name);
+        joinAs(c.president);
+        stored(3, 1);
+        openStorage();
+        const size_t before = sentCount(c.request);
+        for (int tap = 0; tap < 2; ++tap) {
+            if (c.president) press(storage()->getView(), "onFenpeiclick");
+            else tapNode(storage()->row(2).demand);
+        }
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        townScreens()->releaseAll();
+    }
+}
+
 TEST_F(GangStorage, ATapOnARowsSlotShowsItsTips) {
     joinAs(false);
     stored(1);
@@ -378,4 +401,16 @@ TEST_F(GangDistribution, ARefusedDistributionKeepsTheList) {
 }
 
 }  // namespace
-}  // namespace gangtest
+
+// Two certains before the answer send one gift.
+TEST_F(GangDistribution, ASecondCertainBeforeTheAnswerSendsNothing) {
+    holdings([](HoldingsWorld& w) { w.distributeResult = 5; });
+    openFor(1, {{9001, "ann", 3, 500, 1}, {9002, "bob", 0, 70, 3}});
+    press(distribution()->getView(), "onCertainClick");
+    press(distribution()->getView(), "onCertainClick");
+    ASSERT_TRUE(pump([&] { return heard_.withId(799).size() >= 1; }));
+    flushed();
+    EXPECT_EQ(sentCount(798), 1u);
+}
+
+}  // namespace

@@ -396,6 +396,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, GangStoreRefresh, ::testing::Values(
     RefreshCase{"pastTheLastRow", 9, 50, "cost:50", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Two confirmed refreshes before the answer send one.
+TEST_F(GangStore, ASecondRefreshBeforeTheAnswerSendsNothing) {
+    offer({{1, 1}}, 0);
+    setAttr(fightNS::ATTR_GOLD, 1000);
+    openStore();
+    for (int tap = 0; tap < 2; ++tap) {
+        press(store()->getView(), "onRenovateClick");
+        ASSERT_NE(dialog(), nullptr) << tap;
+        press(dialog()->getView(), "onCertainClick");
+    }
+    flushed();
+    EXPECT_EQ(sentCount(342), 1u);
+}
+
 TEST_F(GangStore, CancellingTheRefreshOnlyHidesTheDialog) {
     openStore();
     press(store()->getView(), "onRenovateClick");

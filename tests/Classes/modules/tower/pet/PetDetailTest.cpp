@@ -257,4 +257,45 @@ TEST_F(PetDetailTest, ACostIconOpensItsItemTipsAndTheReturnReleasesTheDetail) {
     EXPECT_NE(screen(), nullptr) << "the window stays";
 }
 
+struct PetTapCase {
+    const char* name;
+    uint16_t request;
+    int pet;
+};
+
+class PetDetailTaps : public PetDetailTest, public ::testing::WithParamInterface<PetTapCase> {
+protected:
+    void ready(int pet) {
+        if (pet == 4001) {
+            catalogue({{4001, 1, 2, kBone, 3}}, {}, {{kBone, 1}, {kBone, 2}});
+            holdings([](HoldingsWorld& w) { w.petSteps = {{{4001, 0}, {500, {{kBone, 3}}, {{2, 70.0f, 0.0f}}, 321}}}; });
+            return;
+        }
+        catalogue({{4002, 1, 0}}, {}, {{kBone, 9}},
+                  {step(4002, 1, 40, 0, 300, kBone, 4), step(4002, 2, 60, 500, 600, kBone, 4), step(4002, 3, 90, 900, 0, kBone, 1)});
+        holdings([](HoldingsWorld& w) {
+            w.pets = {{4002, 1, {{2, 40.0f, 0.0f}, {10, 0.0f, 0.0f}}, 10}};
+            w.petSteps = {{{4002, 1}, {300, {{kBone, 4}}, {}, 0}}, {{4002, 2}, {600, {{kBone, 4}}, {}, 0}}};
+        });
+        pets()->initPetData();
+        ASSERT_TRUE(pump([] { return pets()->getPetById(4002) != nullptr && pets()->getPetById(4002)->owned == 1; }, 30000));
+    }
+};
+
+// Two taps before the answer send one activation or one degree up.
+TEST_P(PetDetailTaps, ASecondTapBeforeTheAnswerSendsNothing) {
+    const PetTapCase& c = GetParam();
+    ready(c.pet);
+    ASSERT_NE(detailOf(c.pet), nullptr);
+    press("onJihuoClick");
+    press("onJihuoClick");
+    ASSERT_TRUE(pump([&] { return sent(c.request) >= 1; }, 30000));
+    flushed();
+    EXPECT_EQ(sent(c.request), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, PetDetailTaps,
+                         ::testing::Values(PetTapCase{"Activate", 727, 4001}, PetTapCase{"RaiseDegree", 729, 4002}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -755,4 +755,31 @@ TEST_F(RaidSweepTest, AnActivityResetNamesTheActivity) {
     EXPECT_EQ(asked.flagid(), static_cast<uint32_t>(kActivity));
 }
 
+struct ResetCase {
+    const char* name;
+    int stage;
+    uint32_t flag, used;
+};
+
+class RaidResetTaps : public RaidSweepTest, public ::testing::WithParamInterface<ResetCase> {};
+
+// Two certains before the answer buy one reset; a third after it buys the next.
+TEST_P(RaidResetTaps, ASecondCertainBeforeTheAnswerSendsNoSecondReset) {
+    const ResetCase& c = GetParam();
+    ASSERT_NE(open(c.stage), nullptr);
+    flushed();
+    triesAnswer(c.flag, c.used, 0);
+    control()->onResetCertainClick(nullptr);
+    control()->onResetCertainClick(nullptr);
+    flushed();
+    EXPECT_EQ(sent(66), 1u);
+    ASSERT_TRUE(pump([&] { return control()->getResetsUsed() == 1; }, 30000));
+    flushed();
+    EXPECT_EQ(control()->getResetsUsed(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RaidResetTaps,
+                         ::testing::Values(ResetCase{"Elite", kSweepElite, 2, 3}, ResetCase{"Activity", kActivityStage, 3, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -602,4 +602,21 @@ TEST_F(SkillScreenTest, ASecondShowingRebuildsTheCellsAndBadRowsAndListsBreakNot
     EXPECT_EQ(s->skillId(0), 2001);
 }
 
+// Two taps before the answer send one upgrade, and the skill goes up one level.
+TEST_F(SkillScreenTest, ASecondTapBeforeTheAnswerSendsNoSecondUpgrade) {
+    me()->setAttr(37, 1234687);
+    PlayerWorld purse = server_.playerWorld().world();
+    purse.attrs[37] = 1234687;
+    server_.playerWorld().setWorld(purse);
+    SkillMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    tapButton("upgradeBtn");
+    tapButton("upgradeBtn");
+    ASSERT_TRUE(pump([&] { return s->skillId(2) == 4001; }, 30000));
+    flushed();
+    frames(3);
+    EXPECT_EQ(sent(135), 1u);
+    EXPECT_EQ(s->skillId(2), 4001);
+}
+
 }  // namespace

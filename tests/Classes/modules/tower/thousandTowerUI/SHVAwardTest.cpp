@@ -254,8 +254,17 @@ TEST_F(SHVAwardTest, ARefusedClaimChangesNothing) {
     w.towerClaimResult = 3;
     server_.city().setWorld(w);
     ASSERT_NE(open(), nullptr);
+    struct Heard {
+        int count = 0;
+        void on(TEvent*) { ++count; }
+    } refusals;
+    TEventHandle<Heard> heard(&refusals, &Heard::on);
+    tool_->listenMsg(636, heard);
     press("onRecClick");
-    ASSERT_TRUE(pump([&] { return sent(635) == 1; }, 30000));
+    // The refusal answered: a claim goes once until its answer.
+    const bool answered = pump([&] { return sent(635) == 1 && refusals.count == 1; }, 30000);
+    tool_->removeMsg(636, heard);
+    ASSERT_TRUE(answered);
     flushed();
     frame();
     EXPECT_EQ(town()->getMediator(75, false), nullptr);
@@ -328,6 +337,17 @@ TEST_F(SHVAwardTest, AnIconInsideTheListOpensItsTipsAndATouchOutsideNothing) {
     frame();
     EXPECT_GT(tips->getChildren().size(), before);
     EXPECT_EQ(tips->getLocalZOrder(), icon->getLocalZOrder() + 2);
+}
+
+// Two taps before the answer send one claim.
+TEST_F(SHVAwardTest, ASecondClaimBeforeTheAnswerSendsNothing) {
+    place(0, 0);
+    ASSERT_NE(open(), nullptr);
+    press("onRecClick");
+    press("onRecClick");
+    ASSERT_TRUE(pump([&] { return town()->getMediator(75, false) != nullptr; }, 30000));
+    flushed();
+    EXPECT_EQ(sent(635), 1u);
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(SHVRandomTest, AValueOfZeroShowsTheFirstFaceAndTheSameFloor) {
 
 TEST_F(SHVRandomTest, RollingAgainNeedsThePriceInDiamonds) {
     ASSERT_NE(open(), nullptr);
-    ASSERT_TRUE(pump([&] { return sent(623) == 1; }, 30000));
+    // The first roll answered: a roll goes once until its answer.
+    ASSERT_TRUE(pump([&] { return sent(623) == 1 && controller()->getValue() == 4; }, 30000));
     me()->setAttr(fightNS::ATTR_DIAMOND, 49);
     press("onChongxinClick");
     flushed();
@@ -197,6 +198,29 @@ TEST_F(SHVRandomTest, BackAsksFirstCancelKeepsConfirmClosesWithOneTowerRequest) 
     flushed();
     EXPECT_EQ(sent(629), 1u);
     EXPECT_EQ(sent(625), 0u);
+}
+
+// Two taps before the answer send one roll or one confirmation.
+TEST_F(SHVRandomTest, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* selector;
+        uint16_t request;
+    };
+    for (const TapCase& c : {TapCase{"onChongxinClick", 623}, TapCase{"onQuerenClick", 625}}) {
+        SCOPED_TRACE(c.selector);
+        const size_t rolls = sent(623);
+        ASSERT_NE(open(), nullptr);
+        ASSERT_TRUE(pump([&] { return sent(623) == rolls + 1 && controller()->getValue() == 4; }, 30000));
+        flushed();
+        timelineEnds();
+        me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
+        const size_t before = sent(c.request);
+        press(c.selector);
+        press(c.selector);
+        flushed();
+        EXPECT_EQ(sent(c.request) - before, 1u);
+        town()->releaseAll();
+    }
 }
 
 }  // namespace

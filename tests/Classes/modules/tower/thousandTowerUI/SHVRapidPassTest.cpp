@@ -248,4 +248,23 @@ TEST_F(SHVRapidPassTest, CloseNeedsTheReleaseNearTheButtonAndAsksForTheTowerOnce
     EXPECT_EQ(sent(629), 1u);
 }
 
+// Two taps before the answer send one dice purchase or one gold pass.
+TEST_F(SHVRapidPassTest, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* selector;
+        uint16_t request;
+    };
+    for (const TapCase& c : {TapCase{"onBuy1Click", 627}, TapCase{"onBuy2Click", 633}}) {
+        SCOPED_TRACE(c.selector);
+        purse(100000, 50);
+        const size_t before = sent(c.request);
+        ASSERT_NE(open(12, 25, 0), nullptr);
+        press(c.selector);
+        press(c.selector);
+        flushed();
+        EXPECT_EQ(sent(c.request) - before, 1u);
+        town()->releaseAll();
+    }
+}
+
 }  // namespace

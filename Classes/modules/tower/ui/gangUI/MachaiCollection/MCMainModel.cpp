@@ -137,7 +137,7 @@ void MCMainModel::sendGetReward() { sendCommon(kRewardRequest); }
 void MCMainModel::sendGetRecord() { sendCommon(kRecordRequest); }
 void MCMainModel::sendBuyHijackTime() {
     CommonRequest r;
-    if (ServerTool::getInstance()->send(kBuyRequest, r) > 0) m_buyOut = true;
+    m_buyOut.send(kBuyRequest, r);
 }
 
 void MCMainModel::onEnter(TEvent*) {
@@ -304,8 +304,8 @@ void MCMainModel::onRefreshLevel(TEvent* event) {
 
 void MCMainModel::onBuyHijackTimeAns(TEvent* event) {
     const CommonAnswer* a = bodyOf<CommonAnswer>(event);
-    if (a == nullptr || !m_buyOut) return;
-    m_buyOut = false;
+    if (a == nullptr || !m_buyOut.locked()) return;
+    m_buyOut.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

@@ -7,6 +7,7 @@
 #include "ZhuizhaiRewardAnswer.pb.h"
 #include "comm/TEventHandle.h"
 #include "inc/CModle.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCInfo.h"
 
 class MyBeHijackListAnswer;
@@ -71,7 +72,7 @@ private:
     GangManager* m_gangs = nullptr;
     ZhuizhaiRewardAnswer m_reward;
     bool m_rewardPending = false;
-    bool m_buyOut = false;  // a repeated or late purchase answer adds no second attempt
+    RequestLock m_buyOut;  // one purchase out; a repeated or late answer adds no second attempt
 
     struct Listener {
         int id;

@@ -335,12 +335,12 @@ MCPrepareMediator* MCPrepareModel::screen() const { return dynamic_cast<MCPrepar
 
 void MCPrepareModel::sendPrayReq() {
     CommonRequest r;
-    ServerTool::getInstance()->send(kPray, r);
+    m_prayOut.send(kPray, r);
 }
 
 void MCPrepareModel::sendRefreashReq() {
     CommonRequest r;
-    if (ServerTool::getInstance()->send(kRefresh, r) > 0) m_refreshOut = true;
+    m_refreshOut.send(kRefresh, r);
 }
 
 void MCPrepareModel::onEnter(TEvent* event) {
@@ -352,7 +352,9 @@ void MCPrepareModel::onEnter(TEvent* event) {
 
 void MCPrepareModel::onPrayAns(TEvent* event) {
     const CommonAnswer* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || screen() == nullptr) return;
+    if (a == nullptr) return;
+    m_prayOut.release();
+    if (screen() == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -364,8 +366,9 @@ void MCPrepareModel::onPrayAns(TEvent* event) {
 void MCPrepareModel::onRefreshAns(TEvent* event) {
     const ZhuizhaiRefreshAnswer* a = answerOf<ZhuizhaiRefreshAnswer>(event);
     MCPrepareMediator* s = screen();
-    if (a == nullptr || s == nullptr || !m_refreshOut) return;
-    m_refreshOut = false;
+    if (a == nullptr || !m_refreshOut.locked()) return;
+    m_refreshOut.release();
+    if (s == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -123,7 +124,8 @@ private:
     void onRefreshAns(TEvent* event);
 
     int m_clientLevel = 0;
-    bool m_refreshOut = false;  // a repeated or late answer takes no second free refresh
+    // Each goes once until its answer; a repeated or late refresh answer takes no second free refresh.
+    RequestLock m_prayOut, m_refreshOut;
     DebtListeners<MCPrepareModel> m_listeners;
 };
 

@@ -263,15 +263,13 @@ void MCSetMercenaryModel::sendStartReq() {
     ZhuizhaiRequest r;
     r.set_level(static_cast<uint32_t>(m_clientLevel));
     r.set_fightcap(0);
-    m_startSent = true;
-    ServerTool::getInstance()->send(kStart, r);
+    m_startOut.send(kStart, r);
 }
 
 void MCSetMercenaryModel::sendHijackReq() {
     HijackRequest r;
     r.set_playerid(m_playerId);
-    m_hijackSent = true;
-    ServerTool::getInstance()->send(kHijack, r);
+    m_hijackOut.send(kHijack, r);
 }
 
 void MCSetMercenaryModel::onEnter(TEvent* event) {
@@ -301,7 +299,8 @@ void MCSetMercenaryModel::onMercenaryListBack(TEvent*) {
 
 void MCSetMercenaryModel::onStartAns(TEvent* event) {
     const CommonAnswer* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || !m_startSent) return;
+    if (a == nullptr || !m_startOut.locked()) return;
+    m_startOut.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -317,7 +316,8 @@ void MCSetMercenaryModel::onStartAns(TEvent* event) {
 void MCSetMercenaryModel::onHijackANs(TEvent* event) {
     const HijackAnswer* a = answerOf<HijackAnswer>(event);
     MCSetMercenaryMediator* s = screen();
-    if (a == nullptr || !m_hijackSent) return;
+    if (a == nullptr || !m_hijackOut.locked()) return;
+    m_hijackOut.release();
     takePlunderAnswer(*a, s == nullptr || s->skipsFight(), false);
     town()->releaseMediator(kOlderPlunderPanel);
     // Releases this model too: nothing after it.

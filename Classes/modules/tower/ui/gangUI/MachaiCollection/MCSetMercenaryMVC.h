@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -142,8 +143,7 @@ private:
     unsigned long long m_playerId = 0;
     bool m_waitingForList = false;
     // Answers count only while this screen's own request is out.
-    bool m_startSent = false;
-    bool m_hijackSent = false;
+    RequestLock m_startOut, m_hijackOut;  // each goes once; only its own answer is taken
     DebtListeners<MCSetMercenaryModel> m_listeners;
 };
 

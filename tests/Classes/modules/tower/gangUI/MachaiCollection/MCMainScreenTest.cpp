@@ -495,4 +495,29 @@ TEST_F(MCWalkerFlagTest, OnlyTheQuickListFlagsPlunderableWalkersInTheirLevelsCol
     EXPECT_EQ(bg->getSpriteFrame(), cocos2d::SpriteFrameCache::getInstance()->getSpriteFrameByName("ZhuiZhaiBlue.png"));
 }
 
+// Two confirms before the answer buy one attempt.
+TEST_F(MCMainScreenTest, ASecondPurchaseConfirmBeforeTheAnswerSendsNothing) {
+    tagVIPSet vip = tableRow<tagVIPSet>(0);
+    vip.hijackBuyTimes = 2;
+    setRows(fightNS::GameConfigData::getInstance()->m_VIPSet, {vip});
+    tagZhuizhaiBuyHijackSet second = tableRow<tagZhuizhaiBuyHijackSet>(2);
+    second.price = 40;
+    setRows(fightNS::GameConfigData::getInstance()->m_ZhuizhaiBuyHijackSet, {second});
+    MCMainMediator* main = openSettled();
+    ASSERT_NE(main, nullptr);
+    tellState(1, 3, 1);
+    setAttr(fightNS::ATTR_DIAMOND, 1000);
+    const size_t buys = sentCount(386);
+    for (int tap = 0; tap < 2; ++tap) {
+        press(main->getView(), "onPlusClick");
+        ASSERT_NE(dialog(), nullptr) << tap;
+        press(dialog()->getView(), "onCertainClick");
+    }
+    flushed();
+    EXPECT_EQ(sentCount(386), buys + 1);
+    ASSERT_TRUE(pump([&] { return main->model()->state().buycount == 2; }));
+    flushed();
+    EXPECT_EQ(main->model()->state().buycount, 2);
+}
+
 }  // namespace

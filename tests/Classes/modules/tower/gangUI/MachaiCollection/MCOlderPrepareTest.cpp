@@ -472,4 +472,24 @@ TEST_F(OlderPrepare, IsPicturedWithTheDebtorsAndTheTipsOverIt) {
     savePicture("debt_client_tips");
 }
 
+// Two taps before the answer send one request.
+TEST_F(OlderPrepare, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* selector;
+        uint16_t request;
+    };
+    for (const TapCase& c : {TapCase{"onGodClick", 380}, TapCase{"onRefreshClick", 382}}) {
+        SCOPED_TRACE(c.selector);
+        setAttr(fightNS::ATTR_DIAMOND, 1000);
+        MCPrepareMediator* p = openPrepare(2);
+        ASSERT_NE(p, nullptr);
+        const size_t before = sentCount(c.request);
+        press(p->getView(), c.selector);
+        press(p->getView(), c.selector);
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        townScreens()->releaseMediator(117);
+    }
+}
+
 }  // namespace

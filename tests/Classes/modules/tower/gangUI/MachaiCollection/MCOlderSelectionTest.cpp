@@ -290,6 +290,9 @@ TEST_F(OlderSelection, AStartedRunReleasesThePrepareScreenAndTheSelection) {
     EXPECT_NE(townScreens()->getMediator(117, false), nullptr);
     EXPECT_EQ(heard(1544), 0);
     setTexts();
+    // The refusal was the answer: the run that starts is a go of its own.
+    press(s->getView(), "onGoClick");
+    ASSERT_TRUE(pump([&] { return sentCount(370) > before + 1; }));
     answerStart(0);
     EXPECT_EQ(noticeText(), "run started");
     EXPECT_EQ(heard(1544), 1);
@@ -429,6 +432,29 @@ TEST_F(OlderSelection, IsPicturedWithTwoSlotsFilled) {
     const cocos2d::Vec2 plus = centreOf(s->slot(1)->plus->getChildren().front()) - cocos2d::Vec2(22, 22);  // off its "+"
     EXPECT_TRUE(near(pixel(static_cast<int>(plus.x), static_cast<int>(plus.y)), 80, 200, 120));
     savePicture("debt_older_selection");
+}
+
+// Two taps of go before the answer send one start or one plunder.
+TEST_F(OlderSelection, ASecondGoBeforeTheAnswerSendsNothing) {
+    struct GoCase {
+        const char* name;
+        bool plunder;
+        uint16_t request;
+    };
+    for (const GoCase& c : {GoCase{"start", false, 370}, GoCase{"plunder", true, 384}}) {
+        SCOPED_TRACE(c.name);
+        MCSetMercenaryMediator* s = open(c.plunder, 3, 987654321012ull);
+        ASSERT_NE(s, nullptr);
+        choose(s, 0, 101103);
+        const size_t before = sentCount(c.request);
+        for (int tap = 0; tap < 2; ++tap) {
+            press(s->getView(), "onGoClick");
+            if (c.plunder) TMessage::getInstance()->sendMsg(1211);
+        }
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        townScreens()->releaseAll();
+    }
 }
 
 }  // namespace

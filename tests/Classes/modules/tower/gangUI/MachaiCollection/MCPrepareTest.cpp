@@ -349,4 +349,32 @@ INSTANTIATE_TEST_SUITE_P(Touches, MCPrepareTouches, ::testing::Values(
     PrepareTouch{"cellToCell", "cell1", "cell2", false, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// Two taps before the answer send one request; the free refresh is used once.
+TEST_F(MCPrepareTest, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* selector;
+        uint16_t request;
+    };
+    for (const TapCase& c : {TapCase{"onGodClick", 380}, TapCase{"onRefreshClick", 382}}) {
+        SCOPED_TRACE(c.selector);
+        DebtWorld w = world();
+        w.level = 1;
+        w.freeRefreshes = 2;
+        server_.debt().setWorld(w);
+        setAttr(fightNS::ATTR_DIAMOND, 1000);
+        MCprepareMVC_V2Mediator* p = open(1, 2);
+        ASSERT_NE(p, nullptr);
+        const size_t before = sentCount(c.request);
+        press(p->getView(), c.selector);
+        press(p->getView(), c.selector);
+        flushed();
+        frames(5);
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        if (c.request == 382) {
+            EXPECT_EQ(p->remainFreeTime(), 1);
+        }
+        townScreens()->releaseMediator(118);
+    }
+}
+
 }  // namespace

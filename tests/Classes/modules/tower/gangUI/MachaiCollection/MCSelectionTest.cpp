@@ -394,4 +394,29 @@ TEST_F(MCSelectionTest, TheLeaveButtonReleasesItAndTheChooser) {
     EXPECT_EQ(chooser(), nullptr);
 }
 
+// Two taps of go before the answer send one start or one plunder.
+TEST_F(MCSelectionTest, ASecondGoBeforeTheAnswerSendsNothing) {
+    struct GoCase {
+        const char* name;
+        bool plunder;
+        uint16_t request;
+    };
+    server_.debt().setMode(370, AnswerMode::Withhold);
+    server_.debt().setMode(384, AnswerMode::Withhold);
+    for (const GoCase& c : {GoCase{"start", false, 370}, GoCase{"plunder", true, 384}}) {
+        SCOPED_TRACE(c.name);
+        MCSetMercenaru_V2Mediator* s = open(c.plunder, 4321, 3);
+        ASSERT_NE(s, nullptr);
+        choose(s, 101002);
+        const size_t before = sentCount(c.request);
+        for (int tap = 0; tap < 2; ++tap) {
+            press(s->getView(), "onGoClick");
+            if (c.plunder) listArrived();
+        }
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        townScreens()->releaseAll();
+    }
+}
+
 }  // namespace

@@ -173,4 +173,15 @@ TEST_F(BossFail, LostOnTimeItOffersOnlyLeaving) {
     EXPECT_EQ(screen(), nullptr);
 }
 
+// Two taps before the answer send one paid relive.
+TEST_F(BossFail, ASecondTapBeforeTheAnswerSendsNoSecondRelive) {
+    setAttr(fightNS::ATTR_DIAMOND, 500);
+    tick(21, 0, 0);
+    WorldBossFailUIMediator* s = open(false);
+    press(s->getView(), "onReliveClick");
+    press(s->getView(), "onReliveClick");
+    flushed();
+    EXPECT_EQ(sentCount(88), 1u);
+}
+
 }  // namespace

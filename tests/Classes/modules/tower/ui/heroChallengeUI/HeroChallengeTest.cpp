@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -469,6 +470,32 @@ TEST_F(HeroChallenge, OnlyTheDrawnStagesStartLeavesTheCity) {
     // Left on no scene: a later test's link drop must not go through this battle's way out.
     keepTheManagersScene();
     GameSceneManage::getInstance()->forgetCurrentScene();
+}
+
+// Two taps before the answer send one reset or one chest claim.
+TEST_F(HeroChallenge, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct TapCase {
+        const char* name;
+        uint16_t request;
+        std::function<void(HeroChallengeUIMediator*)> tap;
+    };
+    const TapCase cases[] = {
+        {"reset", 66, [](HeroChallengeUIMediator* s) { s->onSure(nullptr); }},
+        {"chest", 247, [](HeroChallengeUIMediator* s) { s->onBoxClicked(s->closeBox(4)); }},
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        record(4, 1, 1);
+        HeroChallengeUIMediator* s = open();
+        ASSERT_NE(s, nullptr);
+        const size_t before = sentCount(c.request);
+        c.tap(s);
+        c.tap(s);
+        ASSERT_TRUE(pump([&] { return sentCount(c.request) > before; }));
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + 1);
+        townScreens()->releaseMediator(76);
+    }
 }
 
 }  // namespace

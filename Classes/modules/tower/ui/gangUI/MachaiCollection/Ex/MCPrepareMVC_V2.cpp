@@ -328,12 +328,12 @@ void MCprepareMVC_V2Model::inited() {
 
 void MCprepareMVC_V2Model::sendPrayReq() {
     CommonRequest r;
-    ServerTool::getInstance()->send(kPrayRequest, r);
+    m_prayOut.send(kPrayRequest, r);
 }
 
 void MCprepareMVC_V2Model::sendRefreashReq() {
     CommonRequest r;
-    if (ServerTool::getInstance()->send(kRefreshRequest, r) > 0) m_refreshOut = true;
+    m_refreshOut.send(kRefreshRequest, r);
 }
 
 void MCprepareMVC_V2Model::onEnter(TEvent* event) {
@@ -348,7 +348,9 @@ void MCprepareMVC_V2Model::onEnter(TEvent* event) {
 void MCprepareMVC_V2Model::onPrayAns(TEvent* event) {
     const CommonAnswer* a = answerOf<CommonAnswer>(event);
     MCprepareMVC_V2Mediator* s = screen();
-    if (a == nullptr || s == nullptr) return;
+    if (a == nullptr) return;
+    m_prayOut.release();
+    if (s == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -361,8 +363,9 @@ void MCprepareMVC_V2Model::onPrayAns(TEvent* event) {
 void MCprepareMVC_V2Model::onRefreshAns(TEvent* event) {
     const ZhuizhaiRefreshAnswer* a = answerOf<ZhuizhaiRefreshAnswer>(event);
     MCprepareMVC_V2Mediator* s = screen();
-    if (a == nullptr || s == nullptr || !m_refreshOut) return;
-    m_refreshOut = false;
+    if (a == nullptr || !m_refreshOut.locked()) return;
+    m_refreshOut.release();
+    if (s == nullptr) return;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

@@ -241,14 +241,14 @@ void MCSetMercenaru_V2Model::sendStartReq() {
     r.set_machai(static_cast<uint32_t>(m_mercenary));
     r.set_level(static_cast<uint32_t>(m_level));
     r.set_fightcap(static_cast<uint32_t>(info->fightingCapacity));
-    ServerTool::getInstance()->send(kStartRequest, r);
+    m_startOut.send(kStartRequest, r);
 }
 
 void MCSetMercenaru_V2Model::sendHijackReq() {
     HijackRequest r;
     r.set_playerid(m_player);
     r.set_machai(static_cast<uint32_t>(m_mercenary));
-    ServerTool::getInstance()->send(kHijackRequest, r);
+    m_hijackOut.send(kHijackRequest, r);
 }
 
 void MCSetMercenaru_V2Model::requestPlunder() {
@@ -268,6 +268,7 @@ void MCSetMercenaru_V2Model::onMercenaryListBack(TEvent*) {
 void MCSetMercenaru_V2Model::onStartAns(TEvent* event) {
     const CommonAnswer* a = answerOf<CommonAnswer>(event);
     if (a == nullptr) return;
+    m_startOut.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;
@@ -285,6 +286,7 @@ void MCSetMercenaru_V2Model::onHijackANs(TEvent* event) {
     const HijackAnswer* a = answerOf<HijackAnswer>(event);
     MCSetMercenaru_V2Mediator* s = screen();
     if (a == nullptr) return;
+    m_hijackOut.release();
     TowerMediatorManager* screens = town();
     // Leaving the city releases every town screen, this one too: nothing of it is touched after.
     takePlunderAnswer(*a, s != nullptr && s->passAnim(), true);

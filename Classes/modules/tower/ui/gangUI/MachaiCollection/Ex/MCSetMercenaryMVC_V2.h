@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/DebtListeners.h"
 
@@ -112,6 +113,7 @@ private:
     int m_level = 0;
     unsigned long long m_player = 0;
     bool m_waitingForList = false;
+    RequestLock m_startOut, m_hijackOut;  // each goes once until an answer comes
     DebtListeners<MCSetMercenaru_V2Model> m_listeners;
 };
 
