@@ -30,7 +30,6 @@ bool HeldRequests::supersededByRelogin(int id) {
         case 9:    // enter game
         case 13:   // transfer scene
         case 51:   // raid create
-        case 82:   // raid reward
         case 88:   // paid revive
         case 224:  // arena complete
         case 597:  // boss-raid create
