@@ -70,6 +70,7 @@ bool HeldRequests::askedAgainUnanswered(int id) {
         case 676:  // the team room records
         case 725:  // the pets
         case 731:  // the pet bosses
+        case 767:  // the carnival's pool, free draws and winners
             return true;
         default:
             return false;

@@ -28,7 +28,7 @@ namespace fightNS {
 //   253 capacity hints, 356 arena
 //   detail, 637 tower ranking, 662 team
 //   rooms, 676 room records, 725 pets,
-//   731 pet bosses
+//   731 pet bosses, 767 carnival state
 //   any other (82 raid reward among       sent again                   failed
 //   them: it goes out once the battle is
 //   won, and a battle whose outcome is

@@ -638,7 +638,7 @@ TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
 
 using Fate = fightNS::HeldRequests::Fate;
 
-const std::vector<int> kListAsks = {105, 239, 253, 356, 637, 662, 676, 725, 731};
+const std::vector<int> kListAsks = {105, 239, 253, 356, 637, 662, 676, 725, 731, 767};
 
 std::string idName(const ::testing::TestParamInfo<int>& info) { return "id" + std::to_string(info.param); }
 
