@@ -84,7 +84,8 @@ void PhasedRun::askAgain(const Phase& phase) {
 
 PhasedRun::Phase PhasedRun::cityAtRest() {
     return {"the city at rest", nullptr,
-            [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0; }, 600, 0, ""};
+            [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0 && !runscene::windowLeaving(); },
+            600, 0, ""};
 }
 
 bool PhasedRun::touch(cocos2d::Node* node, const char* name) { return runscene::touch(m_touches, node, name, m_who.c_str()); }

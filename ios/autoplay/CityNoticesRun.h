@@ -75,7 +75,8 @@ public:
     // Before start().
     void setPhases(std::vector<Phase> phases) { m_phases = std::move(phases); }
     // A phase that waits, touching nothing, until the city plays none of its queued
-    // animations: while one plays, a layer over the city takes every touch.
+    // animations and no window shrinks away: while either plays, a layer over the city takes
+    // every touch.
     static Phase cityAtRest();
 
     void start();

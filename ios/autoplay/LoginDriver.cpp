@@ -397,6 +397,18 @@ void LoginDriver::connecting() {
         picture("login_connecting.png", "connecting");
         m_phase = 1;
     }
+    // A server not listening yet (started again after it went) refuses the connect, and the
+    // start screen asks whether to try again: the player says yes until it answers or the
+    // step's time is out.
+    // The dialog answered shrinks away for a moment: its button is not pressed twice.
+    if (cocos2d::Node* retry = runscene::windowLeaving() ? nullptr : shownNamed("sureBtn")) {
+        if (m_retryFrame < 0) m_retryFrame = m_framesInStep;
+        if (m_framesInStep - m_retryFrame >= 5) {
+            std::printf("game_client: login play: the connect was refused; trying again\n");
+            touch(retry, "sureBtn");
+            m_retryFrame = -1;
+        }
+    }
     if (m_screenWait.passed()) fail("the login was not answered");
 }
 

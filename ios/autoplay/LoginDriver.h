@@ -82,6 +82,7 @@ private:
     int m_framesInStep = 0;
     StepDeadline m_screenWait;  // for the current step's screen or answer
     int m_phase = 0;
+    int m_retryFrame = -1;  // the frame of the step the connect-refused dialog was first seen; -1: not up
     int m_phaseFrame = 0;
     double m_phaseStart = 0;
     size_t m_alertsBefore = 0;

@@ -1,6 +1,7 @@
 #include "RunScene.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "engine/Director.h"
 #include "engine/EditBox.h"
@@ -16,6 +17,7 @@
 #include "HeroInputScript.h"
 #include "IBattleInterface.h"
 #include "game/HeldRequests.h"
+#include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace runscene {
@@ -35,8 +37,23 @@ cocos2d::Node* scene() { return cocos2d::Director::getInstance()->getRunningScen
 bool reloggingIn() {
     constexpr unsigned kReconnectDialog = 160, kConnecting = 67;
     fightNS::TowerMediatorManager* town = fightNS::TowerMediatorManager::getInstance();
+    // The reconnect dialog confirmed just before the new link logs in is still shrinking when
+    // the re-login ends.
     return fightNS::HeldRequests::instance().reloginUnderway() || town->getMediator(kReconnectDialog, false) != nullptr ||
-           town->getMediator(kConnecting, false) != nullptr;
+           town->getMediator(kConnecting, false) != nullptr || windowLeaving();
+}
+
+bool windowLeaving() {
+    // A view gives its dispatcher back when its leaving effect starts and stays until it ends.
+    std::vector<cocos2d::Node*> todo{scene()};
+    while (!todo.empty()) {
+        cocos2d::Node* n = todo.back();
+        todo.pop_back();
+        if (n == nullptr) continue;
+        if (auto* view = dynamic_cast<GUILayer*>(n); view != nullptr && view->getDispatcher() == nullptr) return true;
+        for (cocos2d::Node* child : n->getChildren()) todo.push_back(child);
+    }
+    return false;
 }
 
 cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {

@@ -40,8 +40,11 @@ bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach);
 // The frame's picture into `dir`/`file`; false with a message when it cannot be written.
 bool picture(const std::string& dir, const char* file, const char* what, const char* who);
 // The link is being logged into again: the drop is reported and the re-login has not ended, or
-// the town's reconnect dialog or connecting screen is still up (they take the touches).
+// the town's reconnect dialog or connecting screen is still up, or shrinking away (they take the
+// touches until they are gone).
 bool reloggingIn();
+// A window of the running scene shrinks on its way out: it takes every touch until it is gone.
+bool windowLeaving();
 // The player's fighter of the running battle or city, or null.
 fightNS::Entity* hero();
 // A fighter with a judge that has not died.

@@ -173,9 +173,14 @@ void ActivityHelper::getActiveDataFromServer() {
             onRankActivityDataCall(rank);
         } else if (type == kLotteryWheel) {
             sendZhuanzhuanData_DTD(a->id);
-            // A new event's records start empty; the one it replaces goes with it.
-            _zhuanzhuanManage = std::make_unique<ZhuanzhuanManage>();
-            _zhuanzhuanManage->clear();
+            // A new event's records start empty; the one it replaces goes with it. The same
+            // event fetched again (the activities are asked anew after a re-login) keeps the
+            // winners an open carnival lists: nothing asks for them again.
+            if (_zhuanzhuanManage == nullptr || _zhuanzhuanEventId != a->id) {
+                _zhuanzhuanManage = std::make_unique<ZhuanzhuanManage>();
+                _zhuanzhuanManage->clear();
+                _zhuanzhuanEventId = a->id;
+            }
         }
     }
 }

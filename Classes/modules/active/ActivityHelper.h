@@ -149,6 +149,7 @@ public:
 
     // The lottery-wheel event of the current activity, null before one.
     std::unique_ptr<ZhuanzhuanManage> _zhuanzhuanManage;
+    int _zhuanzhuanEventId = 0;  // the lottery wheel event the records are of
 
 private:
     ActivityHelper();

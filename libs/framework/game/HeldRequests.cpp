@@ -30,7 +30,6 @@ bool HeldRequests::supersededByRelogin(int id) {
         case 9:    // enter game
         case 13:   // transfer scene
         case 51:   // raid create
-        case 82:   // raid reward
         case 88:   // paid revive
         case 224:  // arena complete
         case 597:  // boss-raid create
@@ -71,6 +70,7 @@ bool HeldRequests::askedAgainUnanswered(int id) {
         case 676:  // the team room records
         case 725:  // the pets
         case 731:  // the pet bosses
+        case 767:  // the carnival's pool, free draws and winners
             return true;
         default:
             return false;

@@ -17,19 +17,22 @@ namespace fightNS {
 //   ------------------------------------  ---------------------------  ----------------------
 //   1 login, 9 enter game                 the re-login sends its own   superseded
 //   3 player info, 13 transfer scene,     superseded                   superseded
-//   51 raid create, 82 raid reward,
-//   88 paid revive, 224 arena complete,
-//   597 boss-raid create, 614 raid
-//   create, 660 team raid create,
-//   789, 790 guild-boss health sync
+//   51 raid create, 88 paid revive,
+//   224 arena complete, 597 boss-raid
+//   create, 614 raid create, 660 team
+//   raid create, 789, 790 guild-boss
+//   health sync
 //   15, 17, 20, 438, 440, 684, 686, 688   never kept: the re-created battle syncs anew, and
 //   battle synchronisation                no answer is waited for (a notice pairs with them)
 //   105 mailbox, 239 daily quests,        sent again                   asked again (once)
 //   253 capacity hints, 356 arena
 //   detail, 637 tower ranking, 662 team
 //   rooms, 676 room records, 725 pets,
-//   731 pet bosses
-//   any other                             sent again                   failed
+//   731 pet bosses, 767 carnival state
+//   any other (82 raid reward among       sent again                   failed
+//   them: it goes out once the battle is
+//   won, and a battle whose outcome is
+//   known is not made anew)
 //
 // Sent again: once the re-login has entered the game, in the order they were sent. Superseded:
 // the re-login re-creates the battle, raid or scene it acted on. Superseded and failed

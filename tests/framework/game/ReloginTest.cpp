@@ -638,7 +638,7 @@ TEST_F(KeptRequests, FramesNotWrittenWholeWhenTheLinkDropsAreSentAgain) {
 
 using Fate = fightNS::HeldRequests::Fate;
 
-const std::vector<int> kListAsks = {105, 239, 253, 356, 637, 662, 676, 725, 731};
+const std::vector<int> kListAsks = {105, 239, 253, 356, 637, 662, 676, 725, 731, 767};
 
 std::string idName(const ::testing::TestParamInfo<int>& info) { return "id" + std::to_string(info.param); }
 
@@ -728,7 +728,7 @@ TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(82, 88, 224, 597, 614, 660, 789, 790), idName);
+INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(88, 224, 597, 614, 660, 789, 790), idName);
 
 class WrittenUnanswered : public KeptRequests, public ::testing::WithParamInterface<int> {};
 
@@ -744,7 +744,21 @@ TEST_P(WrittenUnanswered, IsReportedFailedAndNotSentAgain) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, WrittenUnanswered, ::testing::Values(159, 196, 340, 601), idName);
+INSTANTIATE_TEST_SUITE_P(Requests, WrittenUnanswered, ::testing::Values(82, 159, 196, 340, 601), idName);
+
+// The won stage's reward asked while the link is down: the re-login makes no stage anew once its
+// outcome is known, so the ask is kept and goes out after it, once and unreported.
+TEST_F(KeptRequests, TheRewardOfAWonStageSentWhileTheLinkIsDownGoesOutAfterTheRelogin) {
+    loginThenDrop();
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+    EXPECT_GT(sendEmpty(82), 0);
+    EXPECT_EQ(keptOf(82), 1u);
+    reloginAgain();
+    flushThrough(2, "after the reward");
+    EXPECT_EQ(countOn(2, 82), 1u);
+    EXPECT_EQ(countOn(2, 51), 0u);
+    EXPECT_EQ(reported(82, Fate::Failed) + reported(82, Fate::Superseded), 0u);
+}
 
 class BattleSync : public KeptRequests, public ::testing::WithParamInterface<int> {};
 

@@ -132,6 +132,7 @@ void BattleOutcome::stopFighters(bool monstersOnly) {
 }
 
 void BattleOutcome::onBattleWin(TEvent*) {
+    m_decided = true;
     hideBanners();
     me()->m_heroReturnPoint = -1;
     switch (mapKind()) {
@@ -158,6 +159,7 @@ void BattleOutcome::onBattleWin(TEvent*) {
 }
 
 void BattleOutcome::onBattleLose(TEvent* event) {
+    m_decided = true;
     hideBanners();
     switch (mapKind()) {
         case kActivityStage:
@@ -197,6 +199,7 @@ void BattleOutcome::onLimitTimerFinish(TEvent*) {
 }
 
 void BattleOutcome::passRaidForTest(TEvent*) {
+    m_decided = true;
     stopFighters(false);
     showSettle();
 }

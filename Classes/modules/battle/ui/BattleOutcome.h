@@ -66,6 +66,9 @@ public:
     void onSHVRecordBack(TEvent* event);
     void initSHVHistScore();
 
+    // The battle is won or lost (its result or failure screen is up): a re-login makes it
+    // anew no more.
+    bool decided() const { return m_decided; }
     bool isRankPanelOpen() const { return m_rankOpen; }
     int histScore() const { return m_histScore; }
     bool histUnharmed() const { return m_unharmed; }
@@ -82,6 +85,7 @@ private:
 
     GUILayer* m_hud;
     bool m_listening = false;
+    bool m_decided = false;
     bool m_rankOpen = false;
     float m_rankCountDown = 0;
     EnterFrameCallSystem* m_rankCall = nullptr;

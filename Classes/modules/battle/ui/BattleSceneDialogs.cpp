@@ -18,6 +18,7 @@
 #include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/battle/ui/BattleOutcome.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/BattleSceneController.h"
@@ -197,8 +198,10 @@ void BattleSceneController::reconnectCertain(TEvent*) {
             connecting->registerTarget(getMediator()->getTarget());
     EnterFrameManager::start();
     const HudMap map = HudMap::current();
+    // Once won or lost the battle is not made anew: that would take its result screen away.
+    const bool decided = m_outcome != nullptr && m_outcome->decided();
     const bool reenter = map.row != nullptr && !GameServerData::getInstance()->inTown && map.kind != HudMap::kArena &&
-                         map.kind != HudMap::kWorldBoss && map.kind != HudMap::kTeamCopy;
+                         map.kind != HudMap::kWorldBoss && map.kind != HudMap::kTeamCopy && !decided;
     AutoLoginManager::getInstance()->setRestoreRaidId(reenter ? map.id : 0);
     TMessage::getInstance()->sendMsg(kReconnect);
 }

@@ -9,6 +9,7 @@
 #include "ActivityDevice.h"
 #include "CarnivalCommonRequest.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
+#include "CarnivalInitAnswer.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "ListBagRequest.pb.h"
 #include "RankSetAnswer.pb.h"
@@ -54,6 +55,19 @@ protected:
             << "{\"res_root\":\"http://127.0.0.1:9/act/\",\"resources\":[],\"config\":[" << config << "]}";
         helper_->onDownloadJson(helper_->getActivityUrl());
         flushed();
+    }
+    // The carnival's state answer (768) with one winner of each list, as the open carnival hears it.
+    void carnivalWinnersArrive() {
+        CarnivalInitAnswer a;
+        a.set_result(0);
+        CarnivalDiamondRecordData* jackpot = a.add_diamondrecordlist();
+        jackpot->set_playername("Ada");
+        jackpot->set_diamondnum(500);
+        CarnivalItemRecordData* item = a.add_itemrecordlist();
+        item->set_playername("Bo");
+        item->set_itemid(70011);
+        item->set_itemnum(2);
+        tool_->sendMsg(768, &a);
     }
     static std::string entry(int type, long long start, long long end, const char* id = "0") {
         return "{\"type\":\"" + typeText(type) + "\",\"start\":" + std::to_string(start) + ",\"end\":" +
@@ -125,10 +139,26 @@ TEST_F(ActivityService, ASecondLotteryWheelReplacesTheEventWithAFreshOne) {
     activityArrives(entry(44, now() - 5, now() + 100, "7"));
     const fightNS::ZhuanzhuanManage* first = helper_->_zhuanzhuanManage.get();
     ASSERT_NE(first, nullptr);
+    carnivalWinnersArrive();
     activityArrives(entry(44, now() - 5, now() + 100, "8"));
     EXPECT_EQ(sent(765), 2u);
     EXPECT_EQ(lastBody<CarnivalCommonRequest>(765).activityid(), 8u);
-    EXPECT_NE(helper_->_zhuanzhuanManage, nullptr);
+    ASSERT_NE(helper_->_zhuanzhuanManage, nullptr);
+    EXPECT_TRUE(helper_->_zhuanzhuanManage->crossServerRecords().empty()) << "the other event's winners go";
+}
+
+// The activities are asked anew after a re-login: the same event keeps the winners an open
+// carnival lists, which nothing asks for again.
+TEST_F(ActivityService, TheSameLotteryWheelFetchedAgainKeepsItsWinners) {
+    activityArrives(entry(44, now() - 5, now() + 100, "7"));
+    ASSERT_NE(helper_->_zhuanzhuanManage, nullptr);
+    carnivalWinnersArrive();
+    ASSERT_EQ(helper_->_zhuanzhuanManage->crossServerRecords().size(), 1u);
+    activityArrives(entry(44, now() - 5, now() + 100, "7"));
+    EXPECT_EQ(sent(765), 2u) << "the event is asked for again";
+    ASSERT_NE(helper_->_zhuanzhuanManage, nullptr);
+    EXPECT_EQ(helper_->_zhuanzhuanManage->crossServerRecords().size(), 1u);
+    EXPECT_EQ(helper_->_zhuanzhuanManage->localServerRecords().size(), 1u);
 }
 
 TEST_F(ActivityService, AnswersAreStoredAsTheyComeAndReplacedInPlace) {

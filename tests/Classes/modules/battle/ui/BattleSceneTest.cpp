@@ -534,6 +534,38 @@ TEST_F(Hud, ALostConnectionOpensTheReconnectDialogOnce) {
     fightNS::GameServerData::getInstance()->inTown = true;
 }
 
+// The link lost in a stage, its reconnect confirmed: the stage is made anew after the re-login
+// while it is fought, but not once it is won or lost, whose result or failure screen stays.
+struct OutcomeCase {
+    const char* name;
+    int outcome;  // the battle's message before the drop; 0: none, still fighting
+    int restored;
+};
+
+class HudOutcome : public Hud, public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(HudOutcome, TheReconnectMakesTheStageAnewOnlyWhileItIsFought) {
+    const OutcomeCase& c = GetParam();
+    onMapRow(7001, 1);
+    fightNS::GameServerData::getInstance()->inTown = false;
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    if (c.outcome != 0) TMessage::getInstance()->sendMsg(c.outcome);
+    int32_t lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    ASSERT_TRUE(hud->getController()->isReconnectShown());
+    fightNS::BattleMediatorManager::getInstance()->getMediator(11, true);  // unbound: no link is tried
+    hud->getController()->reconnectCertain(nullptr);
+    EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), c.restored);
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+    fightNS::GameServerData::getInstance()->inTown = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, HudOutcome,
+                         ::testing::Values(OutcomeCase{"fighting", 0, 7001}, OutcomeCase{"won", 619, 0},
+                                           OutcomeCase{"lost", 617, 0}, OutcomeCase{"timedOut", 641, 0}),
+                         [](const ::testing::TestParamInfo<OutcomeCase>& i) { return std::string(i.param.name); });
+
 }  // namespace
 
 namespace {
