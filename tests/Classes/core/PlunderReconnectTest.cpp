@@ -1,5 +1,5 @@
 // A lost link during the debt collection's plunder fight (scene 1006): the fight pauses behind
-// the battle's reconnect dialog, which stands on top of the scene with its "Reconnect" caption;
+// the battle's reconnect dialog, which stands on top of the scene with its "重新连接" caption;
 // a touch on that caption, or the run's driver a second after the loss, reconnects from the city.
 #include <gtest/gtest.h>
 
@@ -79,7 +79,7 @@ TEST_F(PlunderReconnect, TheDialogStandsOnTopAndATouchOnItsCaptionReconnects) {
     for (cocos2d::Node* sibling : view->getParent()->getChildren()) {
         if (sibling != view) { EXPECT_LT(sibling->getLocalZOrder(), view->getLocalZOrder()); }
     }
-    cocos2d::Label* caption = shownLabel(view, "Reconnect");
+    cocos2d::Label* caption = shownLabel(view, "重新连接");
     ASSERT_NE(caption, nullptr);
     const cocos2d::Vec2 at = caption->convertToWorldSpace(cocos2d::Vec2::ZERO);
     const cocos2d::Size window = cocos2d::Director::getInstance()->getVisibleSize();
