@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginScreens, TheListIsAskedAtOpeningAndOnceMoreWithinFiveSeconds) {
+    // The list host must be unresolved at opening: an earlier test's cache may have resolved it.
+    DnsCacheRenewedAfter renewedAfter;
+    fightNS::renew_dns_cache();
     http_.answerJson(kListPath, "oops", 500);  // a failed list leaves the guard open for the next ask
     open(0);
     const size_t first = http_.requestsFor(kListPath).size();
