@@ -193,7 +193,7 @@ void HongBaoMediator::grab() {
     RedGiftGetRequest request;
     request.set_id(static_cast<uint64_t>(m_id));
     request.set_type(m_type);
-    ServerTool::getInstance()->send(kGrab, request);
+    if (!m_grabOut.send(kGrab, request)) return;
     disableBtn();
 }
 
@@ -246,6 +246,7 @@ void HongBaoModle::inited() {
 void HongBaoModle::onAnswerNotifyGetHongBao(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const RedGiftGetAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
+    if (m_mediator != nullptr) static_cast<HongBaoMediator*>(m_mediator)->grabLock().release();
     unsigned score = 0;
     if (a->result() == 0) {
         score = a->score();

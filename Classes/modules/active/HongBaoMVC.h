@@ -7,6 +7,7 @@
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -63,8 +64,9 @@ public:
     // After a grab: no second grab, the next packet 3 s later.
     void disableBtn();
     void setVisible(bool shown);
-    // Sends the grab of the packet on display.
+    // Sends the grab of the packet on display, unless a grab is still out.
     void grab();
+    RequestLock& grabLock() { return m_grabOut; }
 
     void onEnterFrame(float dt);
     void onEnterFrame2(float dt);
@@ -90,6 +92,7 @@ private:
     float m_displaySeconds = 0, m_afterGrabSeconds = 0;
     int64_t m_stamp = 0;
     uint32_t m_id = 0, m_type = 0;
+    RequestLock m_grabOut;  // 364 until its answer or its report after a drop
 };
 
 class GetHongBaoModle : public CModle {};

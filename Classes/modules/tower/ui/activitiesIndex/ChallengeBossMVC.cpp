@@ -145,7 +145,6 @@ void ChallengeBossController::inited() {
     m_tier = 3;
     m_lastPicked = 1;
     m_unlocked = true;
-    m_ready = true;
     m_vipTipKind = 3;
     m_defaultRaid = 0;
     initData();
@@ -485,7 +484,7 @@ void ChallengeBossController::showUnlockWarningDialog(int raid) {
 }
 
 void ChallengeBossController::onChallengeClick(TEvent*) {
-    if (!m_ready) return;
+    if (!isReady()) return;
     if (m_triesLeft < 1) {
         notice(kNoTriesText);
         return showResetDialog();
@@ -507,7 +506,7 @@ void ChallengeBossController::onChallengeClick(TEvent*) {
 }
 
 void ChallengeBossController::onSweepClick(TEvent*) {
-    if (!m_ready) return;
+    if (!isReady()) return;
     if (!m_threeStars) return notice(kThreeStarsText);
     const tagVIPSet* own = tables()->m_VIPSet.getDataById(static_cast<int>(me()->getVipLevel()));
     if (own == nullptr || own->bossSweepOpen < 1) {
@@ -532,7 +531,11 @@ void ChallengeBossController::onSweepClick(TEvent*) {
     VAzoChannel::instance()->eventBegin("SWEEP_ONCE");
     VAzoChannel::instance()->addTag("SWEEP_ONCE", "START");
     static_cast<ChallengeBossModel*>(m_modle)->SendRaidSweep(static_cast<unsigned>(m_picked), 1);
-    m_ready = false;
+}
+
+bool ChallengeBossController::isReady() const {
+    const auto* model = static_cast<const ChallengeBossModel*>(m_modle);
+    return model == nullptr || !model->sweepOut();
 }
 
 void ChallengeBossController::onSweepAnswer(const RaidSweepAnswer& answer) {
@@ -551,7 +554,6 @@ void ChallengeBossController::onSweepAnswer(const RaidSweepAnswer& answer) {
             break;
         default: VAzoChannel::instance()->eventEnd("SWEEP_END"); break;
     }
-    m_ready = true;
 }
 
 void ChallengeBossController::showRaidSweepResult(const RaidSweepAnswer& answer, int times) {
@@ -708,13 +710,18 @@ void ChallengeBossModel::inited() {
     server->listenMsg(kResetAnswer, m_reset);
     server->listenMsg(kSweepAnswer, m_sweep);
     m_listening = true;
+    // A sweep lost with the link: its empty result goes, and the button sweeps again.
+    m_sweepLock.onNoAnswer([](const HeldRequests::NoAnswer& report) {
+        town()->releaseMediator(RaidResultMediator::kTownScreen);
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+    });
 }
 
-void ChallengeBossModel::SendRaidSweep(unsigned raid, unsigned times) {
+bool ChallengeBossModel::SendRaidSweep(unsigned raid, unsigned times) {
     RaidSweepRequest request;
     request.set_raidid(raid);
     request.set_times(times);
-    ServerTool::getInstance()->send(kSweepRequest, request);
+    return m_sweepLock.send(kSweepRequest, request);
 }
 
 void ChallengeBossModel::onResetActivityCall(int id) {
@@ -742,7 +749,9 @@ void ChallengeBossModel::onResetActivityBack(TEvent* event) {
 
 void ChallengeBossModel::SendRaidSweepBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const RaidSweepAnswer*>(event->data) : nullptr;
-    if (a != nullptr && m_controller != nullptr && !controller()->isReady()) controller()->onSweepAnswer(*a);
+    if (a == nullptr || !m_sweepLock.locked()) return;
+    m_sweepLock.release();
+    if (m_controller != nullptr) controller()->onSweepAnswer(*a);
 }
 
 }  // namespace fightNS

@@ -106,7 +106,8 @@ public:
     int getDefaultRaid() const { return m_defaultRaid; }
     int getTriesLeft() const { return m_triesLeft; }
     int getResetsLeft() const { return m_resetsLeft; }
-    bool isReady() const { return m_ready; }
+    // No sweep out: the screen's buttons act.
+    bool isReady() const;
     bool isUnlocked() const { return m_unlocked; }
     ChallengeBossNode* card(int k) const { return k >= 0 && k < kSlots ? m_slots[static_cast<size_t>(k)].get() : nullptr; }
     const std::vector<cocos2d::Node*>& cardFrames() const { return m_frames; }
@@ -135,7 +136,6 @@ private:
     int m_failIndex = 0, m_failKind = 0;
     std::array<std::unique_ptr<ChallengeBossNode>, kSlots> m_slots;
     bool m_threeStars = false;
-    bool m_ready = true;
     int m_vipTipKind = 3;
     int m_defaultRaid = 0;
     int m_resetsLeft = 0;
@@ -177,7 +177,9 @@ public:
 
     ~ChallengeBossModel() override;
     void inited() override;
-    void SendRaidSweep(unsigned raid, unsigned times);
+    // True when the sweep went out; one at a time, until its answer or its report after a drop.
+    bool SendRaidSweep(unsigned raid, unsigned times);
+    bool sweepOut() const { return m_sweepLock.locked(); }
     void onResetActivityCall(int id);
     void onRaidCreateBack(TEvent* event);
     void onRaidStartNotify(TEvent* event);
@@ -189,6 +191,7 @@ private:
 
     bool m_listening = false;
     RequestLock m_resetLock;
+    RequestLock m_sweepLock;
     TEventHandle<ChallengeBossModel> m_create{this, &ChallengeBossModel::onRaidCreateBack};
     TEventHandle<ChallengeBossModel> m_start{this, &ChallengeBossModel::onRaidStartNotify};
     TEventHandle<ChallengeBossModel> m_reset{this, &ChallengeBossModel::onResetActivityBack};

@@ -571,7 +571,7 @@ void TeamCopyActivitesModel::onRecordCall() {
 void TeamCopyActivitesModel::onBuyTimesCall(int teamCopyId) {
     RaidRoomCountBuyRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
-    ServerTool::getInstance()->send(kBuyRequest, request);
+    m_buyOut.send(kBuyRequest, request);
 }
 
 void TeamCopyActivitesModel::onRoomCreateBack(TEvent* event) {
@@ -602,6 +602,7 @@ void TeamCopyActivitesModel::onRecordBack(TEvent* event) {
 void TeamCopyActivitesModel::onBuyTimesBack(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
     if (a == nullptr) return;
+    m_buyOut.release();
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
     onRecordCall();
 }

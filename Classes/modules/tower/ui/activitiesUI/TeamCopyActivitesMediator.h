@@ -7,6 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/activitiesUI/TeamScoreData.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -162,6 +163,7 @@ private:
 
     bool m_listening = false;
     int m_joinsOut = 0;
+    RequestLock m_buyOut;  // one tries purchase out until its answer or its report after a drop
     TEventHandle<TeamCopyActivitesModel> m_created{this, &TeamCopyActivitesModel::onRoomCreateBack};
     TEventHandle<TeamCopyActivitesModel> m_list{this, &TeamCopyActivitesModel::onRoomListBack};
     TEventHandle<TeamCopyActivitesModel> m_joined{this, &TeamCopyActivitesModel::onRoomJoinBack};

@@ -204,14 +204,13 @@ void EquipRecommendMediator::useItem() {
     PropUseRequest request;
     request.set_pos(static_cast<uint32_t>(m_pos));
     request.set_ext1(0);
-    m_useOut = id;
-    ServerTool::getInstance()->send(kUse, request);
+    if (m_useOut.send(kUse, request)) m_useItemId = id;
 }
 
 void EquipRecommendMediator::onUseAnswer(int result, int itemId) {
     // Only the answer to this popup's own use: the bag and the titles use items too.
-    if (m_useOut == 0 || itemId != m_useOut) return;
-    m_useOut = 0;
+    if (!m_useOut.locked() || itemId != m_useItemId) return;
+    m_useOut.release();
     if (result != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onItemUse", __LINE__, result);
         return;

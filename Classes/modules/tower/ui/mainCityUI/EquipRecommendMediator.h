@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUINode;
 class TEvent;
@@ -78,9 +79,9 @@ public:
 
     // "onSure": wear, hand over to the titles or use, by bag and item type.
     void sure();
-    // The answer to this popup's own use (an item id not 0 while out).
+    // The answer to this popup's own use (while its use is out).
     void onUseAnswer(int result, int itemId);
-    int useOut() const { return m_useOut; }
+    int useOut() const { return m_useOut.locked() ? m_useItemId : 0; }
 
     GUINode* getView() const { return m_view.get(); }
     cocos2d::Node* node(const char* name) const;
@@ -98,7 +99,8 @@ private:
     Slot* m_slot = nullptr;  // over "slot"; ours
     unsigned long long m_itemId = 0;
     int m_pos = 0, m_inherit = 0, m_bagType = 0;
-    int m_useOut = 0;
+    RequestLock m_useOut;  // one use out until its answer or its report after a drop
+    int m_useItemId = 0;   // the item that use is for
 };
 
 }  // namespace fightNS

@@ -482,6 +482,27 @@ TEST_F(BossTest, ASweepSendsOneRoundWaitsForItsAnswerAndLowersTheTries) {
     EXPECT_EQ(textOf(node("today_times")), "2");
 }
 
+// A sweep lost with the link (its report after the drop) opens the button again: the next tap
+// sends a new sweep.
+TEST_F(BossTest, ASweepLostWithTheLinkSweepsAgainOnTheNextTap) {
+    bosses({{1201}});
+    me()->m_raidRecords[1201] = 3;
+    ASSERT_NE(open(), nullptr);
+    server_.battle().setMode(80, AnswerMode::Withhold);
+    const size_t before = sent(80);
+    press("onSweepClick");
+    press("onSweepClick");
+    ASSERT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(80).size() > before; }, 30000));
+    EXPECT_FALSE(controller()->isReady());
+    fightNS::HeldRequests::NoAnswer lost{80, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &lost);
+    EXPECT_TRUE(controller()->isReady());
+    EXPECT_EQ(town()->getMediator(14, false), nullptr) << "the empty result stays";
+    press("onSweepClick");
+    ASSERT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(80).size() > before + 1; }, 30000));
+    EXPECT_EQ(sent(80), before + 2);
+}
+
 // The rounds an answer names take the tries, down to none, and play as far as the result screen
 // holds; rounds past the signed range would read negative, so that answer is dropped.
 TEST_F(BossTest, TheRoundsOfASweepAnswerTakeTheTriesAndPlayAtMostTen) {

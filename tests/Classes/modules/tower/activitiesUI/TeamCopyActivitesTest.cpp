@@ -482,6 +482,22 @@ TEST_F(TeamCopyScreenTest, ThePurchaseDialogShowsWhatIsLeftToBuyAndItsPrice) {
     EXPECT_EQ(controller()->catalogue()[0].buyTimes, 3);
 }
 
+// A purchase spends diamonds: a second confirm before the answer buys nothing more.
+TEST_F(TeamCopyScreenTest, ASecondConfirmBeforeTheAnswerBuysNoSecondTries) {
+    TeamWorld w;
+    w.records = {{1, 0, 2}};
+    world(w);
+    ASSERT_NE(open(), nullptr);
+    server_.setSilentFrom(690);
+    for (int tap = 0; tap < 2; ++tap) {
+        press("onPlus02Click");
+        ASSERT_NE(dialog(), nullptr) << "tap " << tap;
+        certain();
+    }
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(690).size(), 1u);
+}
+
 struct PurchaseCase {
     const char* name;
     uint32_t bought;

@@ -8,6 +8,7 @@
 #include "../../common/LocalPosts.h"
 #include "../personal/PanelFixture.h"
 #include "InstallEquipRequest.pb.h"
+#include "PropUseAnswer.pb.h"
 #include "PropUseRequest.pb.h"
 #include "engine/Touch.h"
 #include "inc/TouchEventData.h"
@@ -234,6 +235,33 @@ INSTANTIATE_TEST_SUITE_P(Recommendation, RecommendUses, ::testing::Values(
     UseCase{"wing", kWing, 0, "Wings of Swan on", 1, true},
     UseCase{"refused", 17, 4, "", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An item use spends it: a second press before the answer sends nothing; its answer opens the
+// button again.
+TEST_F(EquipRecommend, ASecondPressBeforeTheAnswerSendsNoSecondUse) {
+    auto& t = *fightNS::GameConfigData::getInstance();
+    setRows(t.m_ItemAttrSet, {itemRow(80030, "Swan", 17)});
+    serveItems({{7, 80030, 2}});
+    ASSERT_NE(openPopup(80030, 7, 1), nullptr);
+    server_.holdings().setMode(194, AnswerMode::Withhold);
+    const size_t uses = sentCount(194), answers = heard_.withId(195).size();
+    pressPopup("onSure");
+    pressPopup("onSure");
+    flushed();
+    EXPECT_EQ(sentCount(194), uses + 1);
+    EXPECT_EQ(popup()->useOut(), 80030);
+    PropUseAnswer answer;
+    answer.set_result(4);  // refused: the popup stays for another press
+    answer.set_id(80030);
+    ASSERT_TRUE(server_.sendMessage(195, answer));
+    waitHeard(195, answers + 1);
+    frame();
+    ASSERT_NE(popup(), nullptr);
+    EXPECT_EQ(popup()->useOut(), 0);
+    pressPopup("onSure");
+    flushed();
+    EXPECT_EQ(sentCount(194), uses + 2);
+}
 
 TEST_F(EquipRecommend, AnotherItemTypeSendsNothingAndKeepsThePopup) {
     auto& t = *fightNS::GameConfigData::getInstance();

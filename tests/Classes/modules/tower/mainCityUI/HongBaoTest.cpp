@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../common/PopupServerFixture.h"
+#include "RedGiftGetAnswer.pb.h"
 #include "RedGiftGetRequest.pb.h"
 #include "RedGiftNotify.pb.h"
 #include "comm/TEventDispathcher.h"
@@ -145,6 +146,35 @@ TEST_F(RedPackets, AGrabSendsThePacketAndTheNextShowsThreeSecondsLater) {
     frame(0.25f);
     EXPECT_EQ(onDisplay(), 9u);
     EXPECT_TRUE(shown(bar()->node("hongbaoBtn")));
+}
+
+// A grab takes points: a second tap before the answer sends nothing, even with the next packet's
+// button up; the answer opens it again.
+TEST_F(RedPackets, ASecondTapBeforeTheAnswerSendsNoSecondGrab) {
+    clock_.set(3000000);
+    announce(packet(7, 2));
+    announce(packet(8, 3));
+    ASSERT_EQ(onDisplay(), 7u);
+    server_.social().setMode(364, AnswerMode::Withhold);
+    const size_t before = sentCount(364);
+    grab();
+    grab();
+    frames(14, 0.25f);
+    ASSERT_EQ(onDisplay(), 8u);
+    ASSERT_TRUE(shown(bar()->node("hongbaoBtn")));
+    grab();
+    flushed();
+    EXPECT_EQ(sentCount(364), before + 1);
+    EXPECT_TRUE(shown(bar()->node("hongbaoBtn"))) << "a grab not sent keeps its button";
+    RedGiftGetAnswer answer;
+    answer.set_result(0);
+    answer.set_score(5);
+    ASSERT_TRUE(server_.sendMessage(365, answer));
+    ASSERT_TRUE(pump([] { return result() != nullptr; }));
+    townScreens()->releaseMediator(GetHongBaoMediator::kTownScreen);
+    grab();
+    flushed();
+    EXPECT_EQ(sentCount(364), before + 2);
 }
 
 // The caption by type, the badge by VIP level, the message filled from one to three server

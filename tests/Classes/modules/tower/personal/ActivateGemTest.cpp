@@ -239,6 +239,39 @@ TEST_F(ActivateGem, ASecondConfirmBeforeTheAnswerBuysNoSecondDust) {
     EXPECT_EQ(sentCount(196), 1u);
 }
 
+struct RaiseTap {
+    const char* name;
+    bool panel;  // the gem panel's confirm dialog, else the raise screen's button
+};
+
+class RaiseTaps : public ActivateGem, public ::testing::WithParamInterface<RaiseTap> {};
+
+// A raise spends dust and gold: a second tap before the answer sends no second raise.
+TEST_P(RaiseTaps, ASecondTapBeforeTheAnswerSendsNoSecondRaise) {
+    setAttr(fightNS::ATTR_LEVEL, 10);
+    server_.setSilentFrom(621);
+    if (GetParam().panel) {
+        GemUiMediator* p = openOnUnopenedSecond(3);
+        ASSERT_NE(p, nullptr);
+        for (int tap = 0; tap < 2; ++tap) {
+            p->onSelectGemSlot(1);
+            ASSERT_NE(dialog(), nullptr) << "tap " << tap;
+            press(dialog()->getView(), "onCertainClick");
+        }
+    } else {
+        ActivateGemUIMediator* s = openOn(4, 2);
+        ASSERT_NE(s, nullptr);
+        press(s->getView(), "onJihuoClick");
+        press(s->getView(), "onJihuoClick");
+    }
+    flushed();
+    EXPECT_EQ(sentCount(621), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RaiseTaps,
+                         ::testing::Values(RaiseTap{"gemPanel", true}, RaiseTap{"raiseScreen", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ActivateGem, TheSourceRowsOpenARecordedRaidAndNameTheOthersNotOpen) {
     auto& t = *fightNS::GameConfigData::getInstance();
     tagGetEquipWay way = tableRow<tagGetEquipWay>(kDust);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../common/KitSounds.h"
+#include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
 #include "WorkshopFixture.h"
 #include "engine/Label.h"
@@ -226,6 +227,27 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"goldExactlyTheDust", 3, 0, 60, 0, true, "", 0, true},
                       Press{"allOwnedWithAutoBuy", 3, 6, 40, 0, true, "", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An up-star spends stones and gold: a second press before the answer sends nothing; the
+// answer opens the button again.
+TEST_F(EquipStarUp, ASecondPressBeforeTheAnswerSendsNoSecondUpStar) {
+    UpStarEquipUIMediator* p = openOn(1, 3, 6);
+    ASSERT_NE(p, nullptr);
+    server_.holdings().setMode(38, AnswerMode::Withhold);
+    heard_.listen(39);
+    const size_t answers = heard_.withId(39).size();
+    p->onUpgradeClick();
+    p->onUpgradeClick();
+    flushed();
+    EXPECT_EQ(sentCount(38), 1u);
+    UpgradeEquipAnswer answer;
+    answer.set_result(1);  // refused: nothing else to redraw
+    ASSERT_TRUE(server_.sendMessage(39, answer));
+    waitHeard(39, answers + 1);
+    p->onUpgradeClick();
+    flushed();
+    EXPECT_EQ(sentCount(38), 2u);
+}
 
 TEST_F(EquipStarUp, TheGoldDialogLeadsToTheExchange) {
     UpStarEquipUIMediator* p = openOn(1, 3, 6);

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../../common/KitSounds.h"
 #include "../../common/LocalPosts.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "comm/TEventDispathcher.h"
+#include "UpgradeEquipAnswer.pb.h"
 #include "UpgradeEquipRequest.pb.h"
 #include "WorkshopFixture.h"
 #include "engine/Label.h"
@@ -88,6 +91,16 @@ protected:
     static std::string text(StrengthenEquipUIMediator* p, const char* name) {
         auto* l = dynamic_cast<cocos2d::Label*>(p->node(name));
         return l != nullptr ? l->getString() : "<none>";
+    }
+    // Until the strengthen out is answered, on frames that take no time: the run's clock stands.
+    bool answered(StrengthenEquipUIMediator* p) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (p->requestOut()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            frame(0.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
     }
     void checkAutoBuy(StrengthenEquipUIMediator* p) {
         p->onCheckClick();
@@ -197,6 +210,45 @@ TEST_F(Strengthening, ABagPieceGoesOutByItsServerPosition) {
     EXPECT_EQ(sentCount(36), 1u);
 }
 
+struct OutCase {
+    const char* name;
+    bool run;  // the first strengthen from the run of ten, else from the button
+};
+
+class StrengtheningOut : public Strengthening, public ::testing::WithParamInterface<OutCase> {};
+
+// A strengthen spends gold and stones: while one is out, neither the button nor the run sends
+// another; its answer opens both again.
+TEST_P(StrengtheningOut, NothingMoreGoesOutBeforeTheAnswer) {
+    swordUpTo(99);
+    StrengthenEquipUIMediator* p = openOn(0, 99);
+    ASSERT_NE(p, nullptr);
+    server_.holdings().setMode(36, AnswerMode::Withhold);
+    if (GetParam().run) {
+        p->onStrengthen10Click();
+        for (int f = 0; f < 7; ++f) frame(0.017f);
+        ASSERT_EQ(p->stepsLeft(), 9);
+    } else {
+        p->onStrengthenButtonClick();
+    }
+    p->onStrengthenButtonClick();
+    for (int f = 0; f < 30; ++f) frame(0.017f);
+    flushed();
+    EXPECT_EQ(sentCount(36), 1u);
+    EXPECT_EQ(p->stepsLeft(), GetParam().run ? 9 : 0);
+    UpgradeEquipAnswer answer;
+    answer.set_result(1);  // refused: nothing else to redraw
+    ASSERT_TRUE(server_.sendMessage(37, answer));
+    ASSERT_TRUE(answered(p));
+    p->onStrengthenButtonClick();
+    flushed();
+    EXPECT_EQ(sentCount(36), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sends, StrengtheningOut,
+                         ::testing::Values(OutCase{"button", false}, OutCase{"runOfTen", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Frames of 17 ms: a step more than 0.1 s after the last, so one request every sixth frame.
 TEST_F(Strengthening, TheRunOfTenSpacesItsRequestsOnTheFrameClock) {
     swordUpTo(99);
@@ -214,7 +266,10 @@ TEST_F(Strengthening, TheRunOfTenSpacesItsRequestsOnTheFrameClock) {
         if (f == 20) p->onStrengthen10Click();  // does not start again
         ASSERT_GE(left - p->stepsLeft(), 0);
         ASSERT_LE(left - p->stepsLeft(), 1) << "two in one frame";
-        if (p->stepsLeft() < left) sentAtFrame.push_back(f);
+        if (p->stepsLeft() < left) {
+            sentAtFrame.push_back(f);
+            ASSERT_TRUE(answered(p)) << "step " << sentAtFrame.size();
+        }
         left = p->stepsLeft();
     }
     EXPECT_FALSE(p->isRepeating());
@@ -227,6 +282,7 @@ TEST_F(Strengthening, TheRunOfTenSpacesItsRequestsOnTheFrameClock) {
     p->onStrengthen10Click();
     frame(1.0f);
     EXPECT_EQ(p->stepsLeft(), 9);
+    ASSERT_TRUE(answered(p));
     frame(1.0f);
     EXPECT_EQ(p->stepsLeft(), 8);
 }

@@ -317,8 +317,7 @@ bool StrengthenEquipUIMediator::sendRequest() {
         request.set_bagtype(kWornEquip);
     }
     request.set_autobuy(autoBuy() ? 1 : 0);
-    ServerTool::getInstance()->send(kRequest, request);
-    return true;
+    return m_out.send(kRequest, request);
 }
 
 void StrengthenEquipUIMediator::onStrengthenButtonClick() {
@@ -380,6 +379,8 @@ void StrengthenEquipUIMediator::onEnterFrame(float dt) {
         m_running = false;
         return;
     }
+    // One strengthen out at a time: the run's next step waits for the answer.
+    if (m_out.locked()) return;
     m_gathered += dt;
     if (static_cast<double>(m_gathered) <= kRunStep) return;
     m_gathered = 0;
@@ -389,6 +390,7 @@ void StrengthenEquipUIMediator::onEnterFrame(float dt) {
 void StrengthenEquipUIMediator::onStrengthenEquipReturn(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const UpgradeEquipAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_out.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onStrengthenEquipReturn", __LINE__,
                               static_cast<int>(answer->result()));

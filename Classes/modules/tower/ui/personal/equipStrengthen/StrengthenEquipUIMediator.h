@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class EnterFrameCallSystem;
 class GUINode;
@@ -79,6 +80,8 @@ public:
     // True while a run of ten goes on.
     bool isRepeating() const { return m_running; }
     int stepsLeft() const { return m_stepsLeft; }
+    // A strengthen is out: until its answer, another waits (the run) or sends nothing (a tap).
+    bool requestOut() const { return m_out.locked(); }
     bool goldEnough() const { return m_goldEnough; }
     bool materialEnough() const { return m_materialEnough; }
     bool affordable() const { return m_affordable; }
@@ -109,6 +112,7 @@ private:
     bool m_running = false;
     int m_stepsLeft = 0;
     float m_gathered = 0;
+    RequestLock m_out;
     TEventHandle<StrengthenEquipUIMediator> m_answer{this, &StrengthenEquipUIMediator::onStrengthenEquipReturn};
     TEventHandle<StrengthenEquipUIMediator> m_goldHand{this, &StrengthenEquipUIMediator::onShowGoldHand};
     TEventHandle<StrengthenEquipUIMediator> m_goldCancel{this, &StrengthenEquipUIMediator::onCancelGold};

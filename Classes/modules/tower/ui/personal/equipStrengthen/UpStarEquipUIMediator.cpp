@@ -362,7 +362,7 @@ void UpStarEquipUIMediator::onUpgradeClick() {
     request.set_pos(fromBag ? static_cast<uint32_t>(p->serverPos) : static_cast<uint32_t>(m_index));
     request.set_bagtype(fromBag ? kEquipBag : kWornEquip);
     request.set_autobuy(autoBuy ? 1 : 0);
-    ServerTool::getInstance()->send(kRequest, request);
+    m_out.send(kRequest, request);
 }
 
 void UpStarEquipUIMediator::showGoldHand() {
@@ -373,6 +373,7 @@ void UpStarEquipUIMediator::showGoldHand() {
 void UpStarEquipUIMediator::onUpStarEquipReturn(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const UpgradeEquipAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_out.release();
     if (answer->result() != 0) {
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onUpStarEquipReturn", __LINE__, static_cast<int>(answer->result()));
         return;

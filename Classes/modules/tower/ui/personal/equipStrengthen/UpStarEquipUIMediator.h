@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUINode;
 class TEvent;
@@ -104,6 +105,7 @@ private:
     int m_star = 0, m_strengthen = 0;
     uint32_t m_pieceId = 0;
     bool m_goldEnough = false, m_materialsEnough = false, m_buyGoldEnough = false, m_diamondsEnough = false;
+    RequestLock m_out;  // one up-star out until its answer or its report after a drop
     TEventHandle<UpStarEquipUIMediator> m_answer{this, &UpStarEquipUIMediator::onUpStarEquipReturn};
 };
 

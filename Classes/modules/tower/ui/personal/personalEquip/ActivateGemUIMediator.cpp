@@ -102,11 +102,14 @@ void ActivateGemUIModle::inited() {
     m_listening = true;
 }
 
-void ActivateGemUIModle::requestActivateGem(int position, int hole) { gem_shared::requestHoleRaise(position, hole); }
+void ActivateGemUIModle::requestActivateGem(int position, int hole) {
+    gem_shared::requestHoleRaise(screenOf(m_mediator)->raiseLock(), position, hole);
+}
 
 void ActivateGemUIModle::onAnswerActivateGem(TEvent* event) {
     const auto* a = messageOf<JewelryHoleActiveAnswer>(event);
     if (a == nullptr) return;
+    screenOf(m_mediator)->raiseLock().release();
     if (a->result() != 0) return logReturn("onAnswerActivateGem", __LINE__, a->result());
     town()->releaseMediator(ActivateGemUIMediator::kScreen);  // this model goes with it
     notice(kRaised);

@@ -131,6 +131,7 @@ public:
     bool materialEnough() const { return m_materialEnough; }
     bool purchasePending() const { return m_purchaseOut.locked(); }
     RequestLock& purchaseLock() { return m_purchaseOut; }
+    RequestLock& raiseLock() { return m_raiseOut; }
 
 private:
     ActivateGemUIModle* model() const;
@@ -162,6 +163,7 @@ private:
     int m_missing = 0;
     int m_selectedCell = 0;
     RequestLock m_purchaseOut;  // 196 until its answer or its report after a drop
+    RequestLock m_raiseOut;     // 621 likewise
 };
 
 }  // namespace fightNS

@@ -34,11 +34,11 @@ cocos2d::Node* loggedNode(cocos2d::Node* found, bool loaded, const char* layout,
     return found;
 }
 
-void requestHoleRaise(int position, int holeNumber) {
+void requestHoleRaise(RequestLock& lock, int position, int holeNumber) {
     JewelryHoleActiveRequest r;
     r.set_id(static_cast<uint32_t>(position));
     r.set_pos(static_cast<uint32_t>(holeNumber));
-    ServerTool::getInstance()->send(kRaiseRequest, r);
+    lock.send(kRaiseRequest, r);
 }
 
 void requestMaterialBuy(RequestLock& lock, int item, int count) {

@@ -18,8 +18,9 @@ namespace gem_shared {
 const tagJewelrySlotSet* holeRow(int position, int holeNumber, int quality);
 // The highest quality the table gives the hole; 0 without rows.
 int topQuality(int position, int holeNumber);
-// 621: opens or raises the hole `holeNumber` (the server's number, never a list place).
-void requestHoleRaise(int position, int holeNumber);
+// 621: opens or raises the hole `holeNumber` (the server's number, never a list place), through
+// the screen's raise lock.
+void requestHoleRaise(RequestLock& lock, int position, int holeNumber);
 // 196: `count` units of `item` for diamonds, through the screen's purchase lock.
 void requestMaterialBuy(RequestLock& lock, int item, int count);
 // The item of a purchase answer (195) that is the caller's own: `lock` held and for `item`, with

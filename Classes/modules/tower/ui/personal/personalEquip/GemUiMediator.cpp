@@ -155,7 +155,9 @@ void GemUiModle::requestGemSlotList() {
     ServerTool::getInstance()->send(kListRequest, r);
 }
 
-void GemUiModle::requestGemActiveOrUp(int position, int hole) { gem_shared::requestHoleRaise(position, hole); }
+void GemUiModle::requestGemActiveOrUp(int position, int hole) {
+    gem_shared::requestHoleRaise(static_cast<GemUiMediator*>(m_mediator)->raiseLock(), position, hole);
+}
 
 void GemUiModle::onAnswerGenSlotList(TEvent* event) {
     const auto* a = messageOf<JewelryHoleListAnswer>(event);
@@ -168,6 +170,7 @@ void GemUiModle::onAnswerGenSlotList(TEvent* event) {
 void GemUiModle::onAnswerGemActiveOrUp(TEvent* event) {
     const auto* a = messageOf<JewelryHoleActiveAnswer>(event);
     if (a == nullptr) return;
+    static_cast<GemUiMediator*>(m_mediator)->raiseLock().release();
     if (a->result() != 0) return logReturn("onAnswerGemActiveOrUp", __LINE__, a->result());
     requestGemSlotList();
     bags()->RequestBagData(kItemBag);

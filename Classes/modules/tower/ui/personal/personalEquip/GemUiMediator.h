@@ -138,6 +138,7 @@ public:
     // confirm buys again.
     bool purchasePending() const { return m_purchaseOut.locked(); }
     RequestLock& purchaseLock() { return m_purchaseOut; }
+    RequestLock& raiseLock() { return m_raiseOut; }
 
 private:
     GemUiModle* model() const;
@@ -157,6 +158,7 @@ private:
     int m_purchaseItem = 0;
     int m_purchaseCount = 0;
     RequestLock m_purchaseOut;  // 196 until its answer or its report after a drop
+    RequestLock m_raiseOut;     // 621 likewise
     CommonTipsWindowMediator* m_purchase = nullptr;  // ours
     TEventHandle<GemUiMediator> m_sureActive{this, &GemUiMediator::onSureActiveTheGemSlot};
     TEventHandle<GemUiMediator> m_sureBuy{this, &GemUiMediator::onSureBuyMaterial};
