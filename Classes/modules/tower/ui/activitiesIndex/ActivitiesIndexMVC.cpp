@@ -581,13 +581,10 @@ void ActivitiesIndexModel::onActResetCall(int id) {
     RaidActivitResetRequest request;
     request.set_activittype(3);
     request.set_flagid(static_cast<uint32_t>(id));
-    m_resetLock.send(kResetRequest, request);
+    ServerTool::getInstance()->send(kResetRequest, request);
 }
 
-// 67 answers every reset: while ours is out the next one is its answer.
-void ActivitiesIndexModel::onActResetBack(TEvent* event) {
-    if (event != nullptr && event->data != nullptr && m_resetLock.locked()) m_resetLock.release();
-}
+void ActivitiesIndexModel::onActResetBack(TEvent*) {}
 
 void ActivitiesIndexModel::onRaidSurpluNotify(TEvent* event) {
     const auto* n = event != nullptr ? static_cast<const RaidSurpluNotify*>(event->data) : nullptr;
