@@ -39,6 +39,8 @@ protected:
     void SetUp() override {
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
+        // Only this device's files: a search path an earlier test left would name another site.
+        cocos2d::FileUtils::destroyInstance();
         const char* build = std::getenv("GAME_BINARY_DIR");
         ASSERT_NE(build, nullptr);
         samples_ = std::string(build) + "/sample_data";

@@ -8,7 +8,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "BattleTexManager.h"
 #include "EntityTalkNode.h"
@@ -33,6 +35,7 @@ protected:
     bool ownStage() const override { return false; }
 
     void SetUp() override {
+        searchPaths_ = cocos2d::FileUtils::getInstance()->getSearchPaths();
         if (cocos2d::GLContext::getInstance()->isAvailable()) {
             view_ = cocos2d::GLView::createWithRect("stage", cocos2d::Rect(0, 0, 960, 640));
             cocos2d::Director::getInstance()->setOpenGLView(view_);
@@ -67,6 +70,8 @@ protected:
         frame_ = nullptr;
         StageBattleTest::TearDown();
         if (view_ != nullptr) cocos2d::Director::getInstance()->setOpenGLView(nullptr);
+        // The sample files stay this suite's: a later test reads its own device's.
+        cocos2d::FileUtils::getInstance()->setSearchPaths(searchPaths_);
     }
 
     // Renders a frame of no time, keeps it for probes and saves it as <build>/pictures/NAME.png.
@@ -98,6 +103,7 @@ protected:
     fightNS::BattleSceneMediator* hud_ = nullptr;
     cocos2d::GLView* view_ = nullptr;
     cocos2d::Image* frame_ = nullptr;
+    std::vector<std::string> searchPaths_;
 };
 
 TEST_F(SampleStageRun, TheScriptsNameOnlyRegisteredStageScriptActions) {
