@@ -200,6 +200,16 @@ void LoginDriver::accountLogin() {
     moveTo(Step::SdkLogin);
 }
 
+// True once the screen being waited for has shown for `seconds`: its first sight starts the clock.
+bool LoginDriver::settledFor(double seconds) {
+    if (m_phase == 0) {
+        m_phase = 1;
+        m_phaseStart = UIClock::now();
+        return false;
+    }
+    return UIClock::now() - m_phaseStart >= seconds;
+}
+
 // The SDK's login screen is a view of the host, drawn over the game: once its entrance has
 // ended it is pictured and its register button touched.
 void LoginDriver::sdkLogin() {
@@ -210,12 +220,7 @@ void LoginDriver::sdkLogin() {
         if (m_screenWait.passed()) fail("the account SDK's login screen did not show");
         return;
     }
-    if (m_phase == 0) {
-        m_phase = 1;
-        m_phaseStart = UIClock::now();
-        return;
-    }
-    if (UIClock::now() - m_phaseStart < 0.6) return;
+    if (!settledFor(0.6)) return;
     std::printf("game_client: login play: the account SDK's login screen shows; its register button opens registration\n");
     picture("sdk_login.png", "the account SDK's login screen over the game");
     touchView(reg);
@@ -233,12 +238,7 @@ void LoginDriver::sdkLoginAgain(ZVLoginView* login) {
         if (m_screenWait.passed()) fail("the account SDK's login screen did not show again");
         return;
     }
-    if (m_phase == 0) {
-        m_phase = 1;
-        m_phaseStart = UIClock::now();
-        return;
-    }
-    if (UIClock::now() - m_phaseStart < 0.6) return;
+    if (!settledFor(0.6)) return;
     if (login->acInput()->text().empty()) {
         touchView(login->acInput());
         login->acInput()->type(kAccount);
@@ -317,12 +317,7 @@ void LoginDriver::sdkWelcome() {
         if (m_screenWait.passed()) fail("the account SDK's welcome screen did not show");
         return;
     }
-    if (m_phase == 0) {
-        m_phase = 1;
-        m_phaseStart = UIClock::now();
-        return;
-    }
-    if (UIClock::now() - m_phaseStart < 0.4) return;  // its 0.3 s entrance
+    if (!settledFor(0.4)) return;  // its 0.3 s entrance
     std::printf("game_client: login play: the welcome screen greets \"%s\" and counts down (%d) to the game\n",
                 welcome->username().c_str(), welcome->visitorSecond());
     picture("sdk_welcome.png", "the account SDK's welcome screen");

@@ -69,6 +69,7 @@ private:
     void entering();
     void tutorial();
     void moveTo(Step next);
+    bool settledFor(double seconds);
     void fail(const char* what);
     void picture(const char* name, const char* what);
     bool touch(cocos2d::Node* node, const char* name);
