@@ -199,8 +199,11 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
         case 607: return PlayerWorldAnswers::framesFor(w.bossRankAnswerId, bossRank(w, body), modeOf(requestId));
         case 635: {
             CommonAnswer a;
-            a.set_result(w.towerClaimResult);
-            if (w.towerClaimResult == 0) {
+            a.set_result(w.towerClaimResult != 0 ? w.towerClaimResult
+                         : w.towerAwardClaimed   ? CityWorld::kTowerAwardClaimed
+                                                 : 0);
+            if (a.result() == 0) {
+                w.towerAwardClaimed = true;
                 w.towerTs = static_cast<uint32_t>(std::time(nullptr));
                 const uint32_t place = w.towerRank + 1;
                 for (const CityWorld::TowerAward& award : w.towerAwards)

@@ -12,7 +12,8 @@
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
 // attachment to take), the stamina purchase (196 -> 197, after the holdings' 195), the boss raids (601 -> 602,
 // of the asked type), the summons (595 -> 596), the boss ranking (607 -> 604 or 608), the tower's last ranking (637 -> 638) and the claim of its award (635 ->
-// 636; a claim that succeeds stamps the award claimed now and pays it). Taking attachments pays
+// 636; a claim that succeeds marks the award claimed, stamps it now and pays it; a claim of an
+// award already claimed is refused with kTowerAwardClaimed and pays nothing). Taking attachments pays
 // their gold, diamonds and items. A test sets a world of its
 // own; the default one is what ./run enters. Safe on any thread.
 struct CityWorld {
@@ -54,6 +55,9 @@ struct CityWorld {
     uint64_t bossRankPlayer = 0;
     uint32_t towerRank = 0, towerReward = 0, towerTs = 0;
     uint32_t towerRankResult = 0, towerClaimResult = 0;
+    // The last ranking's award has been paid: a later claim is refused.
+    bool towerAwardClaimed = false;
+    static constexpr uint32_t kTowerAwardClaimed = 1;
     // What a granted claim (635) gives: the award of the places holding the last ranking's
     // place (`towerRank` counts from 0, so rank 0 is first place); none past the last.
     struct TowerAward {

@@ -10,12 +10,19 @@ namespace {
 constexpr uint16_t kStatus = 210, kSignIn = 212, kClaim = 214;
 constexpr uint32_t kRefused = 9;
 
+// Whether the sign-in day `day` (from 1) pays twice to a role of `vipLevel`.
+bool doubledDay(const DailyRewardWorld& w, uint32_t day, uint32_t vipLevel) {
+    const uint32_t dayLevel = day <= w.viplist.size() ? w.viplist[day - 1] : 0;
+    return dayLevel != 0 && vipLevel >= dayLevel;
+}
+
 // What a granted request of `requestId` gives, with the world as it stands after it.
-PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId) {
+PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId, uint32_t vipLevel) {
     PurseReward r;
     if (requestId == kClaim && w.online >= 1 && w.online <= w.loginDayRewards.size()) r = w.loginDayRewards[w.online - 1];
     if (requestId == kSignIn && w.sign >= 1 && w.sign <= w.itemid.size() && w.sign <= w.itemnum.size()) {
-        r.add(w.itemid[w.sign - 1], w.itemnum[w.sign - 1]);
+        const uint32_t times = doubledDay(w, w.sign, vipLevel) ? 2 : 1;
+        for (uint32_t k = 0; k < times; ++k) r.add(w.itemid[w.sign - 1], w.itemnum[w.sign - 1]);
     }
     return r;
 }
@@ -52,7 +59,8 @@ uint32_t apply(DailyRewardWorld& w, uint16_t requestId) {
 
 }  // namespace
 
-std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t requestId, const std::string& body,
+                                                                  uint32_t vipLevel) const {
     if (requestId != kStatus && requestId != kSignIn && requestId != kClaim) return {};
     CommonRequest r;
     if (!r.ParsePartialFromString(body)) {
@@ -65,7 +73,7 @@ std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t reque
     DailyRewardWorld& world = const_cast<DailyRewardAnswers*>(this)->m_world;
     const uint32_t result = mode == Mode::Withhold ? world.result : apply(world, requestId);
     if (mode != Mode::Withhold && result == 0 && requestId != kStatus)
-        const_cast<DailyRewardAnswers*>(this)->givePurse(rewardOf(world, requestId));
+        const_cast<DailyRewardAnswers*>(this)->givePurse(rewardOf(world, requestId, vipLevel));
     // Each answer's id follows its request's.
     return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), status(m_world, result), mode);
 }

@@ -8,7 +8,9 @@
 // The daily rewards as the local game server keeps them: the status (210 -> 211), today's sign-in
 // (212 -> 213: a day more while open and a day is left) and the login-day claim (214 -> 215: a day
 // more while open) answer the record after the request, which then closes what it took; when not
-// open: 9, nothing moves; a set result refuses all. ./run's program sets its month. Any thread.
+// open: 9, nothing moves; a set result refuses all. A sign-in day of a VIP level (its `viplist`
+// entry, 0 for none) pays its item twice to a role whose VIP level reaches it. ./run's program
+// sets its month. Any thread.
 struct DailyRewardWorld {
     uint32_t result = 0;
     uint32_t sign = 0;           // days signed this month
@@ -24,5 +26,6 @@ struct DailyRewardWorld {
 
 class DailyRewardAnswers : public AreaAnswers<DailyRewardWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    // `vipLevel` is the role's effective VIP level: the greater of its VIP and temporary VIP levels.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint32_t vipLevel = 0) const;
 };

@@ -922,6 +922,17 @@ std::vector<AnswerFrame> levelRewardClaim(HoldingsWorld& w, const std::string& b
     return frames;
 }
 
+constexpr uint32_t kJobs = 4;
+
+// What achievement `id`'s job bundle gives the role of `job`: that job's one entry.
+PurseReward jobBundleShare(const HoldingsWorld& w, uint32_t id, uint32_t job) {
+    PurseReward share;
+    const auto bundle = w.achievementJobBundles.find(id);
+    if (bundle == w.achievementJobBundles.end() || job < 1 || job > kJobs || job > bundle->second.size()) return share;
+    const auto& [item, count] = bundle->second[job - 1];
+    return share.add(item, count);
+}
+
 }  // namespace
 
 std::vector<uint16_t> HoldingsAnswers::requestIds() {
@@ -936,7 +947,7 @@ std::vector<uint16_t> HoldingsAnswers::requestIds() {
     return ids;
 }
 
-std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body) {
+std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, const std::string& body, uint32_t job) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == kFirstTopUpClaim || requestId == kLevelRewardClaim) {
         PurseReward paid;
@@ -963,6 +974,7 @@ std::vector<HoldingsAnswers::Frame> HoldingsAnswers::answer(uint16_t requestId, 
             if (collected.ParsePartialFromString(built) && collected.result() == 0) {
                 auto reward = m_world.achievementRewards.find(collected.id());
                 if (reward != m_world.achievementRewards.end()) givePurse(reward->second);
+                givePurse(jobBundleShare(m_world, collected.id(), job));
             }
         }
         return PlayerWorldAnswers::framesFor(r.answer, built, mode);

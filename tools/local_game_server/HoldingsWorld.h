@@ -317,6 +317,9 @@ struct HoldingsWorld {
     std::vector<Achievement> achievements = {{31, 1, 0}, {32, 2, 3}};
     // What collecting an achievement (218) gives, by its id; one not listed gives nothing.
     std::map<uint32_t, PurseReward> achievementRewards;
+    // Achievements whose bundle the role's job chooses, by id: entry j - 1 is what job j (1 to 4)
+    // gets beside the achievement's reward; a job with no entry gets none of it.
+    std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> achievementJobBundles;
     // Hunting fate stones: a hunt puts `seeds` (id, level) on the field (bag 7) at its free places
     // and charges `huntGold` of its level; picking up moves field stones but the junk 8001 into the
     // stone bag (5) while it holds fewer than 24, refusing a full bag with kStoneBagFull; a sale
@@ -346,8 +349,9 @@ struct HoldingsWorld {
 class HoldingsAnswers : public AreaAnswers<HoldingsWorld> {
 public:
     // The answer frames to a request; none when the id is not one of this area's or withheld.
-    // A request that succeeds is applied to the world first.
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // A request that succeeds is applied to the world first. `job` is the role's in the game
+    // (0: none), which chooses what a job bundle pays.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint32_t job = 0);
     // The body of a notice the server pushes on demand (27 of the item bag, 189, 301, 351, 391,
     // 403); false for
     // another id.

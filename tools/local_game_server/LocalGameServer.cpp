@@ -36,9 +36,15 @@ constexpr size_t kHeader = 10;
 constexpr uint32_t kGoldAttr = 37;     // the player attribute holding gold
 constexpr uint32_t kDiamondAttr = 38;  // and the one holding diamonds
 constexpr uint32_t kLevelAttr = 41, kJobAttr = 42;
+constexpr uint32_t kVipAttr = 31, kTempVipAttr = 50;  // the VIP level and the temporary one
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
+
+uint32_t attrOf(const PlayerWorld& world, uint32_t id) {
+    const auto it = world.attrs.find(id);
+    return it == world.attrs.end() ? 0u : it->second;
+}
 
 // --- The server's own framing: written apart from the client's on purpose. ---
 
@@ -446,6 +452,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 role = m_enteredRole;
             }
             std::vector<std::string> frames;
+            const RoleTraits traits = roleTraits();
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
@@ -459,7 +466,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 answers.push_back(setRoleAttr(m_world, kSkinAttr, look->skin, role));
                 answers.push_back(setRoleAttr(m_world, kAvatarAttr, look->avatar, role));
             }
-            for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_holdings.answer(id, body, traits.job)) answers.push_back(f);
             if (charge > 0) answers.push_back(spendGold(charge, role));
             if (diamondCharge > 0) answers.push_back(spend(kDiamondAttr, diamondCharge, role));
             if (id == 157 || id == 175) {
@@ -481,7 +488,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
-            for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             carnivalTempBag(id);
             for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body, rankedPlayer(role))) answers.push_back(f);
@@ -587,10 +594,7 @@ void LocalGameServer::carnivalTempBag(uint16_t id) {
 
 RankWorld::Entry LocalGameServer::rankedPlayer(uint64_t role) const {
     const PlayerWorld world = m_world.world();
-    auto attr = [&world](uint32_t id) {
-        const auto it = world.attrs.find(id);
-        return it == world.attrs.end() ? 0u : it->second;
-    };
+    auto attr = [&world](uint32_t id) { return attrOf(world, id); };
     RankWorld::Entry e;
     e.playerid = role;
     e.name = PlayerWorldAnswers::nameOf(world, role);
@@ -600,6 +604,11 @@ RankWorld::Entry LocalGameServer::rankedPlayer(uint64_t role) const {
     e.avatarid = attr(kAvatarAttr);
     e.wingid = attr(kWingAttr);
     return e;
+}
+
+LocalGameServer::RoleTraits LocalGameServer::roleTraits() const {
+    const PlayerWorld world = m_world.world();
+    return {attrOf(world, kJobAttr), std::max(attrOf(world, kVipAttr), attrOf(world, kTempVipAttr))};
 }
 
 // The items the claims answered above gave join the bags, each bag told once after the answers

@@ -187,6 +187,12 @@ private:
     void giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& answers);
     // The role in the game as the leaderboards and the competition place it (0: none entered).
     RankWorld::Entry rankedPlayer(uint64_t role) const;
+    // What a claim's pay hangs on: the role's job and its effective VIP level (the greater of
+    // its VIP and temporary VIP levels).
+    struct RoleTraits {
+        uint32_t job, vipLevel;
+    };
+    RoleTraits roleTraits() const;
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
     void carnivalTempBag(uint16_t id);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);

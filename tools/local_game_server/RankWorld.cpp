@@ -190,12 +190,18 @@ std::vector<RankAnswers::Frame> RankAnswers::answer(uint16_t requestId, const st
         if (requestId == 358 && c.answerResult == 0 && c.endsAfterTaken != 0) {
             c.status = 1;
             c.fight_ts = static_cast<uint32_t>(std::time(nullptr)) + c.endsAfterTaken - kCompetitionSeconds;
+            c.rewardClaimed = false;
         }
         FightGetRewardAnswer a;
-        a.set_result(requestId == 358 ? c.answerResult : c.claimResult);
+        if (requestId == 358)
+            a.set_result(c.answerResult);
+        else
+            a.set_result(c.claimResult != 0 ? c.claimResult : c.rewardClaimed ? RankWorld::Competition::kRewardClaimed : 0);
         a.set_rewardid(c.rewardid);
-        if (requestId == 360 && c.claimResult == 0)
+        if (requestId == 360 && a.result() == 0) {
+            c.rewardClaimed = true;
             givePurse(competitionEarnsFirstReward(c.fc, player.score) ? c.firstPlace : c.secondPlace);
+        }
         return PlayerWorldAnswers::framesFor(requestId + 1, a.SerializeAsString(), modeOf(requestId));
     }
     if (requestId == kChampions || requestId == kWorship || requestId == kPublish) {

@@ -52,8 +52,13 @@ struct RankWorld {
         // What a granted claim (360) gives: the first place's with a capacity above `fc`, else
         // the second's.
         PurseReward firstPlace, secondPlace;
-        // Not 0: a challenge taken (an accepted 358) starts the competition, so that it ends that
-        // many seconds after the answer; later pushes tell it running.
+        // This competition's reward has been paid: a later claim is answered kRewardClaimed and
+        // pays nothing.
+        bool rewardClaimed = false;
+        static constexpr uint32_t kRewardClaimed = 1;
+        // Not 0: a challenge taken (an accepted 358) starts the competition anew, its reward not
+        // yet claimed, so that it ends that many seconds after the answer; later pushes tell it
+        // running.
         uint32_t endsAfterTaken = 0;
     };
     Competition competition;

@@ -32,6 +32,7 @@
 #include <unistd.h>
 
 #include "LocalGameServer.h"
+#include "SampleAchievementRewards.h"
 #include "SampleGoldActivity.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
@@ -194,8 +195,18 @@ int main(int argc, char** argv) {
     // bounty left.
     holdings.rewardId = 1;
     holdings.rewardGetCount = 1;
-    // The sample achievement rows' gold and diamonds, and the first one's bundle (9401).
-    holdings.achievementRewards = {{31, {150000, 20, {{70010, 5}, {89999, 2}}}}, {32, {100000, 0}}, {33, {0, 50}}, {34, {5000, 0}}};
+    // The sample achievement rows' gold, diamonds and bundles: 9401 whole, 9402 by the role's job.
+    for (const sample_data::AchievementReward& a : sample_data::kAchievementRewards) {
+        PurseReward& reward = holdings.achievementRewards[a.id];
+        reward.gold = static_cast<uint32_t>(a.gold);
+        reward.diamonds = static_cast<uint32_t>(a.diamonds);
+        if (a.bundle == sample_data::kActivityBundles)
+            for (const sample_data::BundleItem& i : sample_data::kActivityItemsBundle)
+                reward.add(static_cast<uint32_t>(i.itemId), static_cast<uint32_t>(i.count));
+        if (a.bundle == sample_data::kActivityJobBundle)
+            for (const sample_data::BundleItem& i : sample_data::kActivityJobBundleItems)
+                holdings.achievementJobBundles[a.id].emplace_back(static_cast<uint32_t>(i.itemId), static_cast<uint32_t>(i.count));
+    }
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "SampleGoldActivity.h"
@@ -101,20 +102,20 @@ const TextRow kActivityTexts[29] = {{508, "白色"},     {509, "绿色"},       
 
 std::vector<RecordBytes> activityBundleRows() {
     const struct {
-        int jobFiltered;
-        std::vector<std::pair<int, int>> items;
-    } bundles[] = {{0, {{70010, 5}, {89999, 2}}}, {1, {{10004, 1}, {10002, 1}, {70011, 1}, {70010, 3}}}};
+        int id, jobFiltered;
+        std::vector<BundleItem> items;
+    } bundles[] = {{kActivityBundles, 0, {std::begin(kActivityItemsBundle), std::end(kActivityItemsBundle)}},
+                   {kActivityJobBundle, 1, {std::begin(kActivityJobBundleItems), std::end(kActivityJobBundleItems)}}};
     std::vector<RecordBytes> rows;
-    int id = kActivityBundles;
     for (const auto& b : bundles) {
         RecordBytes row(sizeof(tagCommonRewardSet));
         const int count = static_cast<int>(b.items.size());
-        row.i32(0, id++).i32(offsetof(tagCommonRewardSet, jobFiltered), b.jobFiltered)
+        row.i32(0, b.id).i32(offsetof(tagCommonRewardSet, jobFiltered), b.jobFiltered)
             .i32(offsetof(tagCommonRewardSet, count), count).i32(offsetof(tagCommonRewardSet, showCount), count);
         for (size_t i = 0; i < b.items.size(); ++i) {
             const size_t at = offsetof(tagCommonRewardSet, entries) + i * sizeof(tagCommonRewardEntry);
-            row.i32(at + offsetof(tagCommonRewardEntry, itemId), b.items[i].first)
-                .i32(at + offsetof(tagCommonRewardEntry, amount), b.items[i].second);
+            row.i32(at + offsetof(tagCommonRewardEntry, itemId), b.items[i].itemId)
+                .i32(at + offsetof(tagCommonRewardEntry, amount), b.items[i].count);
         }
         rows.push_back(row);
     }
@@ -184,7 +185,7 @@ std::vector<RecordBytes> continuousRows() {
         std::vector<Entry> own;
     } days[] = {{250000, 50, kActivityBundles, {}},
                 {20000, 0, 0, {{kLuckyHenchman, 1}, {8110, 1}}},
-                {99999, 10, kActivityBundles + 1, {}},
+                {99999, 10, kActivityJobBundle, {}},
                 {0, 20, 0, {{70010, 4}}},
                 {50000, 0, 0, {{89999, 5}}},
                 {0, 60, 0, {{70011, 1}, {70010, 6}}},
@@ -207,26 +208,29 @@ std::vector<RecordBytes> continuousRows() {
 }
 
 std::vector<RecordBytes> achievementRows() {
+    // One row per reward of kAchievementRewards, in its order.
     const struct {
-        int id, pre;
+        int pre;
         const char* name;
         int kind, subKind, goal, sortKey;
         const char* desc;
-        int gold, diamonds, reward;
-    } rows[] = {{31, 0, "初出茅庐", 2, 11, 10, 30, "通关任意关卡10次", 150000, 20, kActivityBundles},
-                {32, 0, "小有名气", 5, 1, 5, 10, "竞技场胜利5次", 100000, 0, 0},
-                {33, 31, "声名鹊起", 2, 22, 20, 20, "通关任意关卡20次", 0, 50, 0},
-                {34, 0, "收藏家", 3, 1, 3, 40, "拥有3件装备", 5000, 0, kActivityBundles + 1}};
+    } rows[] = {{0, "初出茅庐", 2, 11, 10, 30, "通关任意关卡10次"},
+                {0, "小有名气", 5, 1, 5, 10, "竞技场胜利5次"},
+                {31, "声名鹊起", 2, 22, 20, 20, "通关任意关卡20次"},
+                {0, "收藏家", 3, 1, 3, 40, "拥有3件装备"}};
+    static_assert(std::size(rows) == std::size(kAchievementRewards));
     std::vector<RecordBytes> out;
-    for (const auto& a : rows) {
+    for (size_t k = 0; k < std::size(rows); ++k) {
+        const auto& a = rows[k];
+        const AchievementReward& r = kAchievementRewards[k];
         RecordBytes row(sizeof(tagAchievementSet));
-        row.i32(0, a.id).i32(offsetof(tagAchievementSet, preAchievement), a.pre)
+        row.i32(0, r.id).i32(offsetof(tagAchievementSet, preAchievement), a.pre)
             .text(offsetof(tagAchievementSet, name), sizeof(tagAchievementSet::name), a.name)
             .i32(offsetof(tagAchievementSet, refKind), a.kind).i32(offsetof(tagAchievementSet, refValue), a.subKind)
             .i32(offsetof(tagAchievementSet, goal), a.goal).i32(offsetof(tagAchievementSet, sortOrder), a.sortKey)
             .text(offsetof(tagAchievementSet, desc), sizeof(tagAchievementSet::desc), a.desc)
-            .i32(offsetof(tagAchievementSet, amount1), a.gold).i32(offsetof(tagAchievementSet, amount2), a.diamonds)
-            .i32(offsetof(tagAchievementSet, rewardId), a.reward);
+            .i32(offsetof(tagAchievementSet, amount1), r.gold).i32(offsetof(tagAchievementSet, amount2), r.diamonds)
+            .i32(offsetof(tagAchievementSet, rewardId), r.bundle);
         out.push_back(row);
     }
     return out;

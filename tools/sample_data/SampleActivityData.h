@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleAchievementRewards.h"
 #include "SampleSettlementData.h"
 #include "TableFileWriter.h"
 
@@ -10,7 +11,6 @@
 // prices, the treasure hunt's featured henchman.
 namespace sample_data {
 
-constexpr int kActivityBundles = 9401;  // 9401 items, 9402 one per job
 extern const TextRow kActivityTexts[29];
 // The featured henchman of the treasure hunt: row 1 of its table names henchman 101001.
 constexpr int kLuckyRow = 1, kLuckyHenchman = 101001, kLuckyChip = 78101;

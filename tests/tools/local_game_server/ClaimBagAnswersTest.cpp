@@ -1,11 +1,13 @@
 // The items a claim gives join the player's bags on the local game server, and the bag they
 // joined is told whole (27) after the claim's answer, as the client keeps its bags: the sign-in
-// and login days, an achievement, the tower's award, the competition, a mail's attachment, a
-// quest's hand-in, the first-recharge gift.
+// (twice over on a VIP day the role reaches) and login days, an achievement (and of a job
+// bundle the entry of the role's job), the tower's award, the competition, a mail's attachment,
+// a quest's hand-in, the first-recharge gift.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,9 @@ struct BagCase {
     uint16_t request, answer;
     std::function<std::string()> body;
     std::vector<Held> after;  // what the bags hold of those ids after the claim
-    bool once = true;         // the world lets the claim be granted only once
 };
+
+void PrintTo(const BagCase& c, std::ostream* os) { *os << c.name; }
 
 std::string common() { return CommonRequest().SerializeAsString(); }
 
@@ -52,7 +55,7 @@ std::string quest(uint32_t id) {
     return r.SerializeAsString();
 }
 
-class ClaimBag : public LinkedServerTest, public ::testing::WithParamInterface<BagCase> {
+class BagTest : public LinkedServerTest {
 protected:
     // Bag 1 holds three of 70010 before every claim, bags 3 and 12 nothing.
     void holdStart() {
@@ -88,6 +91,8 @@ protected:
     }
 };
 
+class ClaimBag : public BagTest, public ::testing::WithParamInterface<BagCase> {};
+
 TEST_P(ClaimBag, PutsTheItemsInTheirBagsAndTellsTheBagAfterTheAnswer) {
     const BagCase& c = GetParam();
     holdStart();
@@ -103,7 +108,6 @@ TEST_P(ClaimBag, PutsTheItemsInTheirBagsAndTellsTheBagAfterTheAnswer) {
 
 TEST_P(ClaimBag, AClaimAskedAgainPutsNothingMore) {
     const BagCase& c = GetParam();
-    if (!c.once) GTEST_SKIP() << "granted again while its world says so";
     holdStart();
     c.world(server_);
     client_->ask(c.request, c.body());
@@ -123,6 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                     s.dailyRewards().setWorld(w);
                 },
                 212, 213, common, {{1, 70010, 5}}},
+        BagCase{"signInVipDayItemsTwice",
+                [](LocalGameServer& s) {
+                    DailyRewardWorld w;
+                    w.signreceive = 1;
+                    w.itemid = {70010, 87300};
+                    w.itemnum = {2, 50};
+                    w.viplist = {1, 0};
+                    s.dailyRewards().setWorld(w);
+                    PlayerWorld p = s.playerWorld().world();
+                    p.attrs[31] = 1;
+                    s.playerWorld().setWorld(p);
+                },
+                212, 213, common, {{1, 70010, 7}}},
         BagCase{"loginDayItems",
                 [](LocalGameServer& s) {
                     DailyRewardWorld w;
@@ -146,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     w.towerRank = 0;
                     s.city().setWorld(w);
                 },
-                635, 636, common, {{1, 70010, 8}}, false},
+                635, 636, common, {{1, 70010, 8}}},
         BagCase{"competitionFirstPlace",
                 [](LocalGameServer& s) {
                     RankWorld w = s.ranks().world();
@@ -154,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     w.competition.firstPlace = {0, 0, {{70011, 1}}};
                     s.ranks().setWorld(w);
                 },
-                360, 361, common, {{1, 70011, 1}}, false},
+                360, 361, common, {{1, 70011, 1}}},
         BagCase{"mailAttachment",
                 [](LocalGameServer& s) {
                     CityWorld w = s.city().world();
@@ -182,6 +199,55 @@ INSTANTIATE_TEST_SUITE_P(
                     s.holdings().setWorld(w);
                 },
                 406, 407, common, {{1, 70010, 13}, {1, 70011, 5}, {3, 10004, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Achievement 34's bundle is chosen by job: entry j of it is what job j gets.
+const std::vector<std::pair<uint32_t, uint32_t>> kJobBundle = {{10004, 1}, {10002, 1}, {70011, 1}, {70010, 3}};
+
+struct JobCase {
+    const char* name;
+    uint32_t job;
+    Held given;               // bag 0: nothing of the bundle
+    std::vector<Held> after;  // every id of the bundle, as the bags hold it after the claim
+};
+
+void PrintTo(const JobCase& c, std::ostream* os) { *os << c.name; }
+
+class JobBundle : public BagTest, public ::testing::WithParamInterface<JobCase> {};
+
+TEST_P(JobBundle, GivesTheRoleTheEntryOfItsJobAlone) {
+    const JobCase& c = GetParam();
+    holdStart();
+    PlayerWorld p = server_.playerWorld().world();
+    p.attrs[42] = c.job;
+    server_.playerWorld().setWorld(p);
+    HoldingsWorld w = server_.holdings().world();
+    w.achievements = {{34, 1, 3}};
+    w.achievementRewards = {{34, {5000, 0}}};
+    w.achievementJobBundles = {{34, kJobBundle}};
+    server_.holdings().setWorld(w);
+    const uint32_t goldBefore = server_.playerWorld().world().attrs[37];
+
+    const std::vector<Frame> frames = client_->ask(218, achievement(34));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front().id, 219);
+    for (const Held& h : c.after) EXPECT_EQ(heldInWorld(h.bag, h.id), h.count) << "bag " << h.bag << " item " << h.id;
+    if (c.given.bag != 0) {
+        EXPECT_EQ(heldInPush(frames, 219, c.given.bag, c.given.id), static_cast<int>(c.given.count));
+    } else {
+        EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 27; }), 0);
+    }
+    EXPECT_EQ(server_.playerWorld().world().attrs[37], goldBefore + 5000) << "the achievement's own gold beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, JobBundle,
+    ::testing::Values(
+        JobCase{"job1TakesTheFirstEquipment", 1, {3, 10004, 1}, {{3, 10004, 1}, {3, 10002, 0}, {1, 70011, 0}, {1, 70010, 3}}},
+        JobCase{"job2TakesTheSecondEquipment", 2, {3, 10002, 1}, {{3, 10004, 0}, {3, 10002, 1}, {1, 70011, 0}, {1, 70010, 3}}},
+        JobCase{"job3TakesTheScroll", 3, {1, 70011, 1}, {{3, 10004, 0}, {3, 10002, 0}, {1, 70011, 1}, {1, 70010, 3}}},
+        JobCase{"job4TakesTheFragments", 4, {1, 70010, 6}, {{3, 10004, 0}, {3, 10002, 0}, {1, 70011, 0}, {1, 70010, 6}}},
+        JobCase{"noJobTakesNone", 0, {0, 0, 0}, {{3, 10004, 0}, {3, 10002, 0}, {1, 70011, 0}, {1, 70010, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Every claim the local game server grants moves the one purse by what the claim gives and
-// tells the role its gold and diamonds (48): the login day, the sign-in, an achievement, the
-// tower's award, a mail's attachment, a quest's hand-in, a level gift, the competition's reward,
-// a champion's worship and the god of wealth.
+// tells the role its gold and diamonds (48): the login day, the sign-in (twice over on a VIP
+// day the role's VIP level reaches), an achievement, the tower's award, a mail's attachment, a
+// quest's hand-in, a level gift, the competition's reward, a champion's worship and the god of
+// wealth. A reward paid once is refused when claimed again and moves nothing more.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AchievementReceiveRequest.pb.h"
 #include "CaishenjiadaoRewardAnswer.pb.h"
+#include "CommonAnswer.pb.h"
+#include "FightGetRewardAnswer.pb.h"
 #include "FrameClient.h"
 #include "LevelRewardGiveRequest.pb.h"
 #include "LocalGameServer.h"
@@ -31,6 +35,8 @@ struct ClaimCase {
     std::function<std::string()> body;
     uint32_t goldAfter, diamondsAfter;
 };
+
+void PrintTo(const ClaimCase& c, std::ostream* os) { *os << c.name; }
 
 std::string empty() { return std::string(); }
 
@@ -64,6 +70,24 @@ std::string levelGift(uint32_t id) {
     LevelRewardGiveRequest r;
     r.set_id(id);
     return r.SerializeAsString();
+}
+
+// Today's sign-in pays `count` of `item` on a day of VIP level `dayVip` (0: none).
+void signInToday(LocalGameServer& s, uint32_t item, uint32_t count, uint32_t dayVip) {
+    DailyRewardWorld w;
+    w.signreceive = 1;
+    w.itemid = {item, 83300};
+    w.itemnum = {count, 1};
+    w.viplist = {dayVip, 0};
+    s.dailyRewards().setWorld(w);
+}
+
+// The role's VIP level (31) and temporary VIP level (50).
+void vipLevels(LocalGameServer& s, uint32_t vip, uint32_t temporary) {
+    PlayerWorld p = s.playerWorld().world();
+    p.attrs[31] = vip;
+    p.attrs[50] = temporary;
+    s.playerWorld().setWorld(p);
 }
 
 class ClaimPurse : public LinkedServerTest, public ::testing::WithParamInterface<ClaimCase> {
@@ -123,6 +147,30 @@ INSTANTIATE_TEST_SUITE_P(
                       w.itemid = {87300, 83300};
                       w.itemnum = {50, 20000};
                       s.dailyRewards().setWorld(w);
+                  },
+                  212, empty, 1000, 150},
+        ClaimCase{"signInVipDayAtItsLevelPaysTwice",
+                  [](LocalGameServer& s) {
+                      signInToday(s, 87300, 50, 2);
+                      vipLevels(s, 2, 0);
+                  },
+                  212, empty, 1000, 200},
+        ClaimCase{"signInVipDayReachedByTheTemporaryLevelPaysTwice",
+                  [](LocalGameServer& s) {
+                      signInToday(s, 83300, 20000, 3);
+                      vipLevels(s, 1, 3);
+                  },
+                  212, empty, 41000, 100},
+        ClaimCase{"signInVipDayBelowItsLevelPaysOnce",
+                  [](LocalGameServer& s) {
+                      signInToday(s, 87300, 50, 2);
+                      vipLevels(s, 1, 1);
+                  },
+                  212, empty, 1000, 150},
+        ClaimCase{"signInPlainDayPaysOnceWhateverTheVip",
+                  [](LocalGameServer& s) {
+                      signInToday(s, 87300, 50, 0);
+                      vipLevels(s, 5, 0);
                   },
                   212, empty, 1000, 150},
         ClaimCase{"achievement",
@@ -232,6 +280,73 @@ INSTANTIATE_TEST_SUITE_P(
                       s.activities().setWorld(w);
                   },
                   420, empty, 1000, 110}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A reward the world pays once, and the result its answer carries.
+struct AgainCase {
+    const char* name;
+    std::function<void(LocalGameServer&)> world;
+    uint16_t request, answer;
+    std::function<uint32_t(const std::string&)> resultOf;
+    uint32_t goldAfter, diamondsAfter;  // after the first claim, and still after the second
+};
+
+void PrintTo(const AgainCase& c, std::ostream* os) { *os << c.name; }
+
+uint32_t commonResult(const std::string& body) {
+    CommonAnswer a;
+    EXPECT_TRUE(a.ParseFromString(body));
+    return a.result();
+}
+
+uint32_t fightRewardResult(const std::string& body) {
+    FightGetRewardAnswer a;
+    EXPECT_TRUE(a.ParseFromString(body));
+    return a.result();
+}
+
+class ClaimedAgain : public LinkedServerTest, public ::testing::WithParamInterface<AgainCase> {};
+
+TEST_P(ClaimedAgain, IsRefusedAndMovesNothingMore) {
+    const AgainCase& c = GetParam();
+    PlayerWorld player = server_.playerWorld().world();
+    player.attrs[kGold] = kStartGold;
+    player.attrs[kDiamonds] = kStartDiamonds;
+    server_.playerWorld().setWorld(player);
+    c.world(server_);
+    const std::vector<Frame> first = client_->ask(c.request, std::string());
+    ASSERT_FALSE(first.empty());
+    ASSERT_EQ(first.front().id, c.answer);
+    EXPECT_EQ(c.resultOf(first.front().body), 0u);
+    ASSERT_EQ(server_.playerWorld().world().attrs[kGold], c.goldAfter) << "the first claim is paid";
+
+    const std::vector<Frame> second = client_->ask(c.request, std::string());
+    ASSERT_EQ(idsOf(second), std::vector<uint16_t>{c.answer}) << "no purse or bag told after a refusal";
+    EXPECT_NE(c.resultOf(second.front().body), 0u);
+    EXPECT_EQ(server_.playerWorld().world().attrs[kGold], c.goldAfter);
+    EXPECT_EQ(server_.playerWorld().world().attrs[kDiamonds], c.diamondsAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnceRewards, ClaimedAgain,
+    ::testing::Values(
+        // The sample award of first place: 5000 gold and 200 diamonds.
+        AgainCase{"towerAward",
+                  [](LocalGameServer& s) {
+                      CityWorld w = s.city().world();
+                      w.towerRank = 0;
+                      s.city().setWorld(w);
+                  },
+                  635, 636, commonResult, 6000, 300},
+        AgainCase{"competitionReward",
+                  [](LocalGameServer& s) {
+                      RankWorld w = s.ranks().world();
+                      w.competition.fc = 1000000;  // out of reach: the second place's
+                      w.competition.firstPlace = {20000, 50};
+                      w.competition.secondPlace = {8000, 20};
+                      s.ranks().setWorld(w);
+                  },
+                  360, 361, fightRewardResult, 9000, 120}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -70,6 +70,10 @@ void sampleWorld(LocalGameServer& s) {
     ShopWorld shop = s.shop().world();
     shop.souls.exchanges = {{2, 25, 100}};
     s.shop().setWorld(shop);
+    RankWorld ranks = s.ranks().world();
+    ranks.competition.firstPlace = {20000, 50};
+    ranks.competition.secondPlace = {8000, 20};
+    s.ranks().setWorld(ranks);
 }
 
 struct Ask {
@@ -110,6 +114,9 @@ std::vector<StateCase> stateCases() {
         // The diamonds, the soul and the shop's count of the day.
         {"soulBought", {{9, enter()}, {587, soul.SerializeAsString()}}, {{9, enter()}, {585, ""}}},
         {"roleCreated", {{1, login()}, {5, role.SerializeAsString()}}, {{1, login()}, {3, roleList()}}},
+        // The purse, and the claimed mark that refuses the award a second time.
+        {"towerAwardClaimed", {{9, enter()}, {635, common()}}, {{9, enter()}, {635, common()}}},
+        {"competitionRewardClaimed", {{9, enter()}, {360, common()}}, {{9, enter()}, {360, common()}}},
     };
 }
 
