@@ -546,6 +546,9 @@ TEST_P(CityLevelGift, QueuesTheGiftAndTheNextOneOrHoldsItForTheGuide) {
     claimed.set_result(0);
     claimed.set_id(5);
     claimed.set_lastid(c.lastClaimed);
+    // Only the claim's record: in a loaded town the claim itself would fly the gift before the
+    // case sets what holds it, whatever an earlier test left the town's state at.
+    fightNS::GameServerData::getInstance()->sceneLoaded = false;
     deliver(301, claimed);
     fightNS::GameServerData::getInstance()->levelGiftAniOn = c.aniOn;
     if (c.rewardsShown) townScreens()->getMediator(133, true)->registerTarget(parent_);
