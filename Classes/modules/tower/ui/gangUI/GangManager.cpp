@@ -46,6 +46,7 @@ constexpr int kMsgEntryShown = 1500, kMsgNoParent = 1501, kMsgMainShown = 1502, 
 constexpr int kFormulaMCCooldown = 18;
 constexpr int kNoticeDonated = 238, kNoticeCooldown = 266;
 constexpr int kMsgRedPoints = 908;
+constexpr int kMsgLoggedIn = 1;  // a login took place and the roles show
 constexpr const char* kDebugTag = "cocos2d-x debug info";
 
 template <class T>
@@ -108,6 +109,11 @@ void GangManager::setDefaultListeners() {
         _handles.push_back(std::make_unique<TEventHandle<GangManager>>(this, a.handler));
         ServerTool::getInstance()->listenMsg(a.id, *_handles.back());
     }
+    TMessage::getInstance()->listenMsg(kMsgLoggedIn, _loggedIn);
+}
+
+void GangManager::forgetRequestsOut() {
+    for (RequestLock* lock : {&_createOut, &_levelUpOut, &_donateOut, &_useSkillOut, &_hallUpOut}) lock->release();
 }
 
 // ---------------------------------------------------------------- requests
@@ -117,14 +123,13 @@ void GangManager::sendGetCurrentGangInfo() { sendCommon(kRequestCurrentGang); }
 void GangManager::sendDetachGangRequest() { sendCommon(308); }
 void GangManager::sendGetApplyList() { sendCommon(312); }
 void GangManager::sendQuitRequest() { sendCommon(316); }
-void GangManager::sendGangUpdateReq() { sendCommon(322); }
 void GangManager::sendGetDonateChances() { sendCommon(336); }
 
 void GangManager::sendCreateGangRequest(const std::string& name, uint32_t iconId) {
     GuildCreateRequest request;
     request.set_guildname(name);
     request.set_iconid(iconId);
-    ServerTool::getInstance()->send(306, request);
+    _createOut.send(306, request);
 }
 
 void GangManager::sendJoinRequest(int, uint32_t gangId) {
@@ -156,13 +161,13 @@ void GangManager::sendUpgradePost(uint64_t playerId, uint32_t position) {
 void GangManager::sendDonate(uint32_t id) {
     GuildDonationRequest request;
     request.set_id(id);
-    ServerTool::getInstance()->send(324, request);
+    _donateOut.send(324, request);
 }
 
 void GangManager::sendUseSkill(uint32_t skillId) {
     GuildSkillUpgradeRequest request;
     request.set_skillid(skillId);
-    ServerTool::getInstance()->send(328, request);
+    _useSkillOut.send(328, request);
 }
 
 void GangManager::sendPublishSummary(const std::string& text) {
@@ -182,7 +187,12 @@ void GangManager::sendConfigReq(uint32_t needapply, uint32_t iconId, uint32_t le
 void GangManager::sendUpdateSchool() {
     GuildBoxingUpgradeRequest request;
     request.set_id(0);
-    ServerTool::getInstance()->send(701, request);
+    _hallUpOut.send(701, request);
+}
+
+void GangManager::sendGangUpdateReq() {
+    CommonRequest request;
+    _levelUpOut.send(322, request);
 }
 
 // ---------------------------------------------------------------- queries
@@ -319,6 +329,7 @@ void GangManager::onGetCurrentGang(TEvent* event) {
 void GangManager::onCreateGangAns(TEvent* event) {
     uint32_t result = 0;
     if (!resultOf(event, result)) return;
+    _createOut.release();
     switch (result) {
         case 0: post(1507); break;
         case 20: post(1506); break;
@@ -377,10 +388,12 @@ void GangManager::onGetApplyListAns(TEvent* event) {
     post(1513);
 }
 
-// A plain answer: on success post `message` (0: none) and ask for the guild again.
-void GangManager::plainAnswer(TEvent* event, int message) {
+// A plain answer: opens the lock of the request it answers (if any), and on success posts
+// `message` (0: none) and asks for the guild again.
+void GangManager::plainAnswer(TEvent* event, int message, RequestLock* answered) {
     uint32_t result = 0;
     if (!resultOf(event, result)) return;
+    if (answered != nullptr) answered->release();
     if (result != 0) {
         UtilTool::logOutError(static_cast<int>(result));
         return;
@@ -390,13 +403,13 @@ void GangManager::plainAnswer(TEvent* event, int message) {
 }
 
 void GangManager::onBanMemberAns(TEvent* event) { plainAnswer(event, 1517); }
-void GangManager::onGangUpdateAns(TEvent* event) { plainAnswer(event, 1516); }
+void GangManager::onGangUpdateAns(TEvent* event) { plainAnswer(event, 1516, &_levelUpOut); }
 void GangManager::onSkillUpgradeAns(TEvent* event) { plainAnswer(event, 1529); }
-void GangManager::onUseSkillAns(TEvent* event) { plainAnswer(event, 1528); }
+void GangManager::onUseSkillAns(TEvent* event) { plainAnswer(event, 1528, &_useSkillOut); }
 void GangManager::onWorkshopUpgradeAns(TEvent* event) { plainAnswer(event, 1530); }
 void GangManager::onPublishSummaryAns(TEvent* event) { plainAnswer(event, 0); }
 void GangManager::onGangConfigAns(TEvent* event) { plainAnswer(event, 1519); }
-void GangManager::onUpdateSchoolAns(TEvent* event) { plainAnswer(event, 1552); }
+void GangManager::onUpdateSchoolAns(TEvent* event) { plainAnswer(event, 1552, &_hallUpOut); }
 
 void GangManager::onHandlingApplyAns(TEvent* event) {
     uint32_t result = 0;
@@ -441,6 +454,7 @@ void GangManager::onUpgradePostAns(TEvent* event) {
 void GangManager::onDonateAns(TEvent* event) {
     uint32_t result = 0;
     if (!resultOf(event, result)) return;
+    _donateOut.release();
     if (result != 0) {
         UtilTool::logOutError(static_cast<int>(result));
         return;

@@ -7,6 +7,7 @@
 #include "GuildRules.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangInfo.h"
 #include "modules/tower/ui/gangUI/GangSystemConfig.h"
 
@@ -25,7 +26,9 @@ namespace fightNS {
 // 1552. It opens the guild's top screen under the parent an opener sets (101 without a guild,
 // 102 with one), keeps the join cooldown after a refused join or creation and runs the guild's
 // debt-collection countdown. Records it hands out live until the next answer of their kind (303
-// for the list, 305 for the current guild). Created on first use, never destroyed. Main thread.
+// for the list, 305 for the current guild). What spends (creation, the guild's level, a
+// donation, a skill, the boxing hall's level) goes once until its answer, its report after a
+// drop or the next login. Created on first use, never destroyed. Main thread.
 class GangManager {
 public:
     static constexpr int kRequestGangList = 302;
@@ -51,7 +54,8 @@ public:
     GangManager(const GangManager&) = delete;
     GangManager& operator=(const GangManager&) = delete;
 
-    // Requests; each answer comes back under id + 1.
+    // Requests; each answer comes back under id + 1. A spending one sends nothing while the same
+    // one is out.
     void sendGetGangListRequest();
     void sendGetCurrentGangInfo();
     void sendCreateGangRequest(const std::string& name, uint32_t iconId);
@@ -91,6 +95,10 @@ public:
     // Type 0 the entry screen (101, then 1500), type 1 the main screen (102, then 1502), under
     // `parent`; a null parent only posts 1501.
     void enterLayer(int type, cocos2d::Node* parent);
+
+    // The last session is over: what it had out gets no answer in this one, so every spending
+    // request may go again. A login does this by itself (local 1).
+    void forgetRequestsOut();
 
     // The join cooldown: true while a join or creation may not be sent (notice 266 is the
     // caller's); an expired cooldown is cleared by the asking.
@@ -132,7 +140,8 @@ private:
     void onGetDonateChanceAns(TEvent* event);
     void onNewPersonalRecordNotify(TEvent* event);
     void onUpdateSchoolAns(TEvent* event);
-    void plainAnswer(TEvent* event, int message);
+    void onLoggedIn(TEvent*) { forgetRequestsOut(); }
+    void plainAnswer(TEvent* event, int message, RequestLock* answered = nullptr);
     void setDefaultListeners();
     void buildMembers(const GuildListNumberAnswer& answer);
     void startJoinCooldown();
@@ -153,6 +162,9 @@ private:
     bool _hasNewRecord = false;
     EnterFrameCallSystem* _mcTimer = nullptr;
     std::vector<std::unique_ptr<TEventHandle<GangManager>>> _handles;
+    // The manager outlives every session: a lock left held would shut its button for good.
+    RequestLock _createOut, _levelUpOut, _donateOut, _useSkillOut, _hallUpOut;
+    TEventHandle<GangManager> _loggedIn{this, &GangManager::onLoggedIn};
 };
 
 }  // namespace fightNS

@@ -170,11 +170,11 @@ void GangSchoolDetailLayer::sendDataReq() {
     ServerTool::getInstance()->send(kRequestSkills, request);
 }
 
-int GangSchoolDetailLayer::sendUpdateReq(int skillId) {
+bool GangSchoolDetailLayer::sendUpdateReq(int skillId) {
     GuildBoxingSkillUpgradeRequest request;
     request.set_boxingid(static_cast<uint32_t>(m_hallId));
     request.set_skillid(static_cast<uint32_t>(skillId));
-    return ServerTool::getInstance()->send(kRequestUpgrade, request);
+    return m_trainOut.send(kRequestUpgrade, request);
 }
 
 void GangSchoolDetailLayer::onDataAns(TEvent* event) {
@@ -281,17 +281,18 @@ void GangSchoolDetailLayer::onUpdateSkillClicked(TEvent* event) {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextContribution);
         return;
     }
-    m_costsOut.sent(sendUpdateReq(skillId), cost);
+    if (sendUpdateReq(skillId)) m_trainCost = cost;
 }
 
 void GangSchoolDetailLayer::onUpdateAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
-    int spent = 0;
-    if (!m_costsOut.takeAnswered(spent)) {
+    if (!m_trainOut.locked()) {
         GameDebugger::sendLog(kTag, 0xff0000, "706: no training out, answer dropped");
         return;
     }
+    m_trainOut.release();
+    const int spent = m_trainCost;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -7,7 +7,7 @@
 #include "engine/Ref.h"
 #include "engine/Types.h"
 #include "inc/HeldRef.h"
-#include "modules/common/RequestsOut.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangPopupLayer.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -56,8 +56,8 @@ public:
     void setConfig(int hallId);
     void setExp(int level);
     void sendDataReq();
-    // ServerTool::send's result: only a training that went out is paid for.
-    int sendUpdateReq(int skillId);
+    // True when the training went out; nothing goes while one is out.
+    bool sendUpdateReq(int skillId);
     void setSkillLevel(const std::map<int, int>& levels);
 
     int getHallId() const { return m_hallId; }
@@ -79,9 +79,10 @@ private:
 
     std::vector<HeldRef<SkillNode>> m_skills;
     int m_hallId = 0;
-    // The costs of the trainings out: an answer lowers the contribution by the training it
-    // answers, once.
-    RequestsOut m_costsOut{kRequestUpgrade};
+    // One training out until its answer, with its cost: the answer lowers the contribution by
+    // the training it answers, once.
+    RequestLock m_trainOut;
+    int m_trainCost = 0;
     ViewEvents<GangSchoolDetailLayer> m_events;
     TEventHandle<GangSchoolDetailLayer> m_skillsAns{this, &GangSchoolDetailLayer::onDataAns};
     TEventHandle<GangSchoolDetailLayer> m_upgradeAns{this, &GangSchoolDetailLayer::onUpdateAns};

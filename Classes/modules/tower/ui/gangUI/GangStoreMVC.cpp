@@ -284,7 +284,7 @@ void GangStoreControllor::onCloseHandler() { town()->releaseMediator(GangStoreMe
 
 // ---------------------------------------------------------------- the model
 
-GangStoreModel::GangStoreModel() : m_purchasesOut(kRequestBuy) {
+GangStoreModel::GangStoreModel() {
     using M = GangStoreModel;
     const std::pair<int, void (M::*)(TEvent*)> local[] = {
         {kMsgEnter, &M::onEnter}, {kMsgRefresh, &M::onUpdateGangInfo}, {kMsgPurse, &M::onMyselfAttr}};
@@ -340,7 +340,7 @@ void GangStoreModel::sendGetItemList() {
 void GangStoreModel::sendBuyItemRequet(int rowId) {
     GuildShopBuyRequest request;
     request.set_itemid(static_cast<uint32_t>(rowId));
-    m_purchasesOut.sent(ServerTool::getInstance()->send(kRequestBuy, request), rowId);
+    if (m_buyOut.send(kRequestBuy, request)) m_buyRow = rowId;
 }
 
 void GangStoreModel::sendRefresh() {
@@ -385,11 +385,12 @@ void GangStoreModel::onBuyItemAns(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     GangStoreMediator* s = screen();
     if (answer == nullptr || s == nullptr) return;
-    int rowId = 0;
-    if (!m_purchasesOut.takeAnswered(rowId)) {
+    if (!m_buyOut.locked()) {
         GameDebugger::sendLog(kTag, 0xff0000, "341: no purchase out, answer dropped");
         return;
     }
+    m_buyOut.release();
+    const int rowId = m_buyRow;
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -9,7 +9,6 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/RequestLock.h"
-#include "modules/common/RequestsOut.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -140,8 +139,10 @@ public:
 private:
     GangStoreMediator* screen() const { return static_cast<GangStoreMediator*>(m_mediator); }
     uint32_t m_refreshTimes = 0;
-    // The store rows of the purchases out: an answer is applied to the row it answers, once.
-    RequestsOut m_purchasesOut;
+    // One purchase out until its answer, with the store row it buys: the answer is applied to
+    // that row, once.
+    RequestLock m_buyOut;
+    int m_buyRow = 0;
     RequestLock m_refreshOut;  // one paid refresh out until its answer
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_local;
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangStoreModel>>>> m_answers;

@@ -281,8 +281,11 @@ TEST_F(GangDonate, TheTickStopsAskingAcrossARestartAndCancelStoresNothing) {
     tapCheck(confirm()->getView());  // twice: asks again
     tapCheck(confirm()->getView());
     EXPECT_TRUE(named(confirm()->getView(), "check")->isVisible());
+    LocalPosts donated({1525});
     press(confirm()->getView(), "onCertainClick");
     EXPECT_EQ(donations(), 1u);
+    // A donation spends: the next goes once this one is answered.
+    ASSERT_TRUE(pump([&] { return !donated.all().empty(); })) << "no donation answer";
     cocos2d::UserDefault::destroyInstance();  // as a restart reads it again
     EXPECT_FALSE(asksAgain());
     donateRow(2);

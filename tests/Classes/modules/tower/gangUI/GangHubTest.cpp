@@ -11,6 +11,7 @@
 #include "../../common/LocalPosts.h"
 #include "../../common/PopupServerFixture.h"
 #include "../TownTestSupport.h"
+#include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
 #include "GuildAddApplyRequest.pb.h"
 #include "GuildAddRequest.pb.h"
@@ -27,6 +28,7 @@
 #include "GuildStoreListAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEventHandle.h"
+#include "game/HeldRequests.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
@@ -70,6 +72,7 @@ protected:
     }
     void TearDown() override {
         towntest::leaveGuild();  // no later answer may open screens on this test's nodes
+        hub()->forgetRequestsOut();  // a spending request left unanswered shuts no later test's send
         hub()->toggleMCTimer(true);
         clock_.advance(121000);
         hub()->isJoinCooldownRunning();  // a cooldown this test began ends with it
@@ -192,6 +195,93 @@ INSTANTIATE_TEST_SUITE_P(Requests, GangHubSends, ::testing::Values(
         return bytes(r);
     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- spending requests
+
+// What each spending request of the hub is sent by, and the answer that lets it go again.
+struct SpendCase {
+    const char* name;  // the screen that sends it
+    void (*send)();
+    uint16_t request, answer;
+    int message;  // posted by a successful answer
+};
+
+const SpendCase kSpending[] = {
+    {"createScreen", [] { hub()->sendCreateGangRequest("Oak", 7); }, 306, 307, 1507},
+    {"guildHallUpgrade", [] { hub()->sendGangUpdateReq(); }, 322, 323, 1516},
+    {"donateScreen", [] { hub()->sendDonate(2); }, 324, 325, 1525},
+    {"skillSwitch", [] { hub()->sendUseSkill(31); }, 328, 329, 1528},
+    {"boxingHallUpgrade", [] { hub()->sendUpdateSchool(); }, 701, 702, 1552},
+};
+
+void reportNoAnswer(int id) {
+    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
+}
+
+class GangHubSpending : public GangHub, public ::testing::WithParamInterface<SpendCase> {
+protected:
+    void SetUp() override {
+        GangHub::SetUp();
+        setRows(tables().m_Chinese, {textRow(238, "donated")});
+        server_.guild().setMode(GetParam().request, AnswerMode::Withhold);
+    }
+};
+
+// A second send before the answer sends nothing; the answer lets the next one go.
+TEST_P(GangHubSpending, ASecondSendBeforeTheAnswerSendsNothing) {
+    const SpendCase& c = GetParam();
+    c.send();
+    c.send();
+    flushed();
+    ASSERT_EQ(sentCount(c.request), 1u);
+    LocalPosts done({c.message});
+    CommonAnswer answer;
+    answer.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(c.answer, answer));
+    ASSERT_TRUE(pump([&] { return !done.all().empty(); })) << "no answer " << c.answer;
+    c.send();
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 2u);
+}
+
+// Only the request's own report after a drop lets it go again; another request's does not.
+TEST_P(GangHubSpending, OnlyItsOwnReportAfterADropLetsItGoAgain) {
+    const SpendCase& c = GetParam();
+    c.send();
+    flushed();
+    reportNoAnswer(c.request == 306 ? 322 : 306);
+    c.send();
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 1u);
+    reportNoAnswer(c.request);
+    c.send();
+    flushed();
+    EXPECT_EQ(sentCount(c.request), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, GangHubSpending, ::testing::ValuesIn(kSpending),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hub outlives the session: what the last one left unanswered (the link gone with the player
+// logging out, no report) must not shut the buttons of the next login.
+TEST_F(GangHub, ALoginLetsEverySpendingRequestTheLastSessionLeftOutGoAgain) {
+    for (const SpendCase& c : kSpending) server_.guild().setMode(c.request, AnswerMode::Withhold);
+    for (const SpendCase& c : kSpending) c.send();
+    flushed();
+    for (const SpendCase& c : kSpending) c.send();
+    flushed();
+    for (const SpendCase& c : kSpending) ASSERT_EQ(sentCount(c.request), 1u) << c.name;
+    // Back at the login screens the link's requests are forgotten unreported.
+    fightNS::HeldRequests::instance().dropAll("logged out");
+    for (const SpendCase& c : kSpending) c.send();
+    flushed();
+    for (const SpendCase& c : kSpending) ASSERT_EQ(sentCount(c.request), 1u) << c.name;
+    TMessage::getInstance()->sendMsg(1);  // a login shows the roles
+    for (const SpendCase& c : kSpending) c.send();
+    flushed();
+    for (const SpendCase& c : kSpending) EXPECT_EQ(sentCount(c.request), 2u) << c.name;
+}
 
 // ---------------------------------------------------------------- the guild list
 

@@ -201,6 +201,31 @@ TEST_F(GangSkills, AnAnswerLowersTheContributionByTheTrainingItAnswersAndOnlyOnc
     server_.setSilent(false);
 }
 
+// A second training before the answer sends nothing, and the answer is charged the training that
+// went out, not the skill tapped last; then the next training goes.
+TEST_F(GangSkills, ASecondTrainingBeforeTheAnswerSendsNothing) {
+    fightNS::GangSchoolDetailLayer* d = openSkills({{2, 3}, {3, 4}}, 100);
+    ASSERT_NE(d, nullptr);
+    server_.setSilent(true);
+    const size_t sent = sentCount(705);
+    tapNode(d->skill(0)->button);  // skill 2 at 30
+    ASSERT_TRUE(pump([&] { return sentCount(705) > sent; }));
+    tapNode(d->skill(1)->button);  // skill 3 at 28
+    flushed();
+    ASSERT_EQ(sentCount(705), sent + 1);
+    CommonAnswer accepted;
+    accepted.set_result(0);
+    const size_t answers = heardOf(706);
+    ASSERT_TRUE(server_.sendMessage(706, accepted));
+    answered(706, answers);
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 70u);
+    EXPECT_EQ(textOf(d, "goldNum"), "70");
+    tapNode(d->skill(1)->button);
+    ASSERT_TRUE(pump([&] { return sentCount(705) > sent + 1; }));
+    EXPECT_EQ(sentAt<GuildBoxingSkillUpgradeRequest>(705, sent + 1).skillid(), 3u);
+    server_.setSilent(false);
+}
+
 // What becomes of a first training (skill 2 at 30) before a second (skill 3 at 28) is answered.
 enum class FirstTraining { SendRefused, LostWithTheLink, AnswerRefused, HeldOverADrop };
 

@@ -93,6 +93,7 @@ protected:
     }
     void TearDown() override {
         towntest::leaveGuild();
+        hub()->forgetRequestsOut();  // a spending request left unanswered shuts no later test's send
         hub()->getConfig()->listFilterOn = false;
         clock_.advance(121000);
         hub()->isJoinCooldownRunning();  // a cooldown this test began ends with it

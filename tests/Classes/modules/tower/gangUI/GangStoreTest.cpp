@@ -211,6 +211,31 @@ TEST_F(GangStore, AnAnswerLowersTheContributionByThePurchaseItAnswersAndOnlyOnce
     server_.setSilent(false);
 }
 
+// A second purchase before the answer sends nothing, and the answer is charged the purchase that
+// went out, not the cell tapped last; then the next purchase goes.
+TEST_F(GangStore, ASecondPurchaseBeforeTheAnswerSendsNothing) {
+    offer({{1, 1}, {4, 1}});
+    openStore();
+    server_.setSilent(true);
+    buyFromCell(0);  // row 1 at 20
+    waitSent(340, 1);
+    buyFromCell(1);  // row 4 at 10
+    flushed();
+    ASSERT_EQ(sentCount(340), 1u);
+    heard_.listen(341);
+    CommonAnswer accepted;
+    accepted.set_result(0);
+    ASSERT_TRUE(server_.sendMessage(341, accepted));
+    ASSERT_TRUE(pump([&] { return !heard_.withId(341).empty(); })) << "no answer 341";
+    frames(2);
+    EXPECT_EQ(hub()->getCurrentGang()->PersonalContribute, 35u);
+    EXPECT_EQ(text("diamondNum"), "35");
+    buyFromCell(1);
+    waitSent(340, 2);
+    EXPECT_EQ(sentAt<GuildShopBuyRequest>(340, 1).itemid(), 4u);
+    server_.setSilent(false);
+}
+
 // What becomes of a first purchase (row 1 at 20) before a second (row 4 at 10) is answered.
 enum class FirstPurchase { SendRefused, LostWithTheLink, AnswerRefused, HeldOverADrop };
 
