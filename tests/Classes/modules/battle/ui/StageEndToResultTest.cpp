@@ -8,6 +8,10 @@
 #include "FightCheckData.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "comm/GLProgramCreator.h"
+#include "core/GameSceneManage.h"
+#include "engine/Label.h"
+#include "game/AutoLoginManager.h"
+#include "game/HeldRequests.h"
 #include "engine/GLContext.h"
 #include "game/ServerTool.h"
 #include "Classes/modules/battle/ui/SettlementFixture.h"
@@ -120,6 +124,99 @@ TEST_F(StageEnd, TheScriptsWinOpensTheResultScreenWhoseRewardComesFromTheServer)
     for (const char* star : {"star_node1", "star_node2", "star_node3"})
         EXPECT_TRUE(screen->node(star)->isVisible()) << star;
 }
+
+// The link drops as the stage is won: the reconnect dialog is up when the win opens the result
+// screen, whose reward ask (82) waits for the link. The reconnect confirmed before or after the
+// win, the re-login enters the game with the player in the city (the server's enter-game
+// scene); the battle is not made anew, the result screen stays on its stage, the reward is asked
+// once, on the new link, and its answer fills the screen.
+struct DropAtTheWinCase {
+    const char* name;
+    bool confirmedWhileFought;
+};
+
+void PrintTo(const DropAtTheWinCase& c, std::ostream* os) { *os << c.name; }
+
+class StageWonAcrossADrop : public StageEnd, public ::testing::WithParamInterface<DropAtTheWinCase> {
+protected:
+    void SetUp() override {
+        StageEnd::SetUp();
+        if (HasFatalFailure()) return;
+        wasInGame_ = held().inGame();
+        held().dropAll("a test of its own");
+        held().setInGame(true);
+    }
+    void TearDown() override {
+        bus_.onNetConnect = nullptr;
+        held().dropAll("the test ends");
+        held().setInGame(wasInGame_);
+        fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+        StageEnd::TearDown();
+    }
+    static fightNS::HeldRequests& held() { return fightNS::HeldRequests::instance(); }
+    fightNS::BattleSceneController* controller() const {
+        return static_cast<fightNS::BattleSceneController*>(hud_->getControler());
+    }
+    // The reconnect confirmed with the connecting screen made unbound: the test connects and
+    // starts the re-login itself, as the screen would.
+    void confirm() {
+        fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::BattleSceneController::kConnecting, true);
+        controller()->reconnectCertain(nullptr);
+    }
+    bool wasInGame_ = false;
+};
+
+TEST_P(StageWonAcrossADrop, KeepsItsResultScreenAndAsksTheRewardOnce) {
+    const DropAtTheWinCase& c = GetParam();
+    ResultWorld reward;
+    reward.exp = 75;
+    reward.gold = 410;
+    server_.results().setWorld(reward);
+    const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
+
+    run("stage2");
+    ASSERT_TRUE(running());
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
+    if (c.confirmedWhileFought) confirm();
+    for (uint64_t id : {7101u, 7102u}) {
+        fightNS::Entity* raider = manager_->getEntityById(id);
+        ASSERT_NE(raider, nullptr) << id;
+        kill(raider);
+    }
+    for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+    ASSERT_EQ(heardCount(619), 1);
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    auto* screen = static_cast<fightNS::SettlementMediator*>(screens->getMediator(fightNS::SettlementMediator::kScreen, false));
+    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
+    EXPECT_TRUE(held().keeps(82)) << "the reward ask waits for the link";
+    if (!c.confirmedWhileFought) confirm();
+
+    bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins >= 1; })) << "no re-login";
+    const bool answered = waitAnswer(83, 1);
+    for (int i = 0; i < 10; ++i) frame(0.05f);
+    // Read again: a battle left behind takes its screens with it.
+    ASSERT_EQ(screens->getMediator(fightNS::SettlementMediator::kScreen, false), screen) << "the result screen is gone";
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), sceneBefore) << "the re-login left the battle";
+    EXPECT_EQ(server_.receivedWithId(51).size(), 0u) << "the won stage was made anew";
+    EXPECT_EQ(player()->getSceneId(), static_cast<uint32_t>(kSampleStage)) << "the result screen's stage";
+    ASSERT_TRUE(answered) << "no reward answer";
+    const auto asked = server_.receivedWithId(82);
+    ASSERT_EQ(asked.size(), 1u) << "the reward is asked once";
+    EXPECT_EQ(asked.front().connection, 2);
+    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
+    frames(60, 0.05f);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_EQ(text(screen->node("value1")), "+75");
+    EXPECT_EQ(text(screen->node("value2")), "+410");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconnects, StageWonAcrossADrop, ::testing::Values(
+    DropAtTheWinCase{"confirmedOnceWon", false},
+    DropAtTheWinCase{"confirmedWhileFought", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The sample data's elite twin of the solo stage (3202) is the unlock condition of the elite
 // stage 3203. Won, its result offers the next stage; the button opens 3203's detail over the
