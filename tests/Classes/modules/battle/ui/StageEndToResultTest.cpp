@@ -5,6 +5,9 @@
 // elite twin won offers the elite stage it unlocks, whose detail its button opens.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "FightCheckData.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "comm/GLProgramCreator.h"
@@ -12,6 +15,8 @@
 #include "engine/Label.h"
 #include "game/AutoLoginManager.h"
 #include "game/HeldRequests.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/RequestLock.h"
 #include "engine/GLContext.h"
 #include "game/ServerTool.h"
 #include "Classes/modules/battle/ui/SettlementFixture.h"
@@ -130,6 +135,21 @@ TEST_F(StageEnd, TheScriptsWinOpensTheResultScreenWhoseRewardComesFromTheServer)
 // win, the re-login enters the game with the player in the city (the server's enter-game
 // scene); the battle is not made anew, the result screen stays on its stage, the reward is asked
 // once, on the new link, and its answer fills the screen.
+tagChinese lostText() {
+    tagChinese r = tableRow<tagChinese>(fightNS::RequestLock::kNoAnswerText);
+    std::strncpy(r.text, "The link was lost", sizeof(r.text) - 1);
+    return r;
+}
+
+bool textShown(cocos2d::Node* node, const std::string& text) {
+    if (node == nullptr || !node->isVisible()) return false;
+    if (auto* label = dynamic_cast<cocos2d::Label*>(node))
+        if (label->getString() == text) return true;
+    for (cocos2d::Node* child : node->getChildren())
+        if (textShown(child, text)) return true;
+    return false;
+}
+
 struct DropAtTheWinCase {
     const char* name;
     bool confirmedWhileFought;
@@ -217,6 +237,53 @@ INSTANTIATE_TEST_SUITE_P(Reconnects, StageWonAcrossADrop, ::testing::Values(
     DropAtTheWinCase{"confirmedOnceWon", false},
     DropAtTheWinCase{"confirmedWhileFought", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The reward ask written whole as the link drops gets no answer and is not asked again: the
+// server may have paid it, and the bag the re-login fetches shows what it paid. The drop's report
+// tells the player so and asks the stage records for the result screen's next-stage controls,
+// which the reward's answer would have asked; the re-login keeps the screen, on its stage.
+TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsNotAskedAgainAndTheScreenGoesOn) {
+    TableRows<tagChinese> texts{fightNS::GameConfigData::getInstance()->m_Chinese, {lostText()}};
+    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    server_.results().setMode(82, AnswerMode::Withhold);
+    const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
+    run("stage2");
+    ASSERT_TRUE(running());
+    for (uint64_t id : {7101u, 7102u}) {
+        fightNS::Entity* raider = manager_->getEntityById(id);
+        ASSERT_NE(raider, nullptr) << id;
+        kill(raider);
+    }
+    for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+    ASSERT_EQ(heardCount(619), 1);
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    auto* screen = static_cast<fightNS::SettlementMediator*>(screens->getMediator(fightNS::SettlementMediator::kScreen, false));
+    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
+    ASSERT_TRUE(waitSent(82, 1));
+    // The notices' own layer: the reconnect dialog says the same words.
+    cocos2d::Node* notices = fightNS::CommonTipsManage::getInstance()->getRootNode();
+    ASSERT_FALSE(textShown(notices, "The link was lost"));
+
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
+    EXPECT_TRUE(textShown(notices, "The link was lost")) << "the unanswered reward is not told";
+    confirm();
+    bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins >= 1; })) << "no re-login";
+    flushed();
+    for (int i = 0; i < 10; ++i) frame(0.05f);
+    ASSERT_EQ(screens->getMediator(fightNS::SettlementMediator::kScreen, false), screen) << "the result screen is gone";
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), sceneBefore) << "the re-login left the battle";
+    EXPECT_EQ(server_.receivedWithId(51).size(), 0u) << "the won stage was made anew";
+    EXPECT_EQ(server_.receivedWithId(82).size(), 1u) << "the reward is asked once";
+    const auto records = server_.receivedWithId(49);
+    ASSERT_EQ(records.size(), 1u) << "the next-stage controls have no stage records";
+    EXPECT_EQ(records.front().connection, 2);
+    EXPECT_TRUE(screen->isVisiable());
+    for (const char* star : {"star_node1", "star_node2", "star_node3"})
+        EXPECT_TRUE(screen->node(star)->isVisible()) << star;
+}
 
 // The sample data's elite twin of the solo stage (3202) is the unlock condition of the elite
 // stage 3203. Won, its result offers the next stage; the button opens 3203's detail over the
