@@ -12,17 +12,18 @@
 #include "RaidGetRewardRequest.pb.h"
 #include "comm/GLProgramCreator.h"
 #include "core/GameSceneManage.h"
+#include "engine/GLContext.h"
 #include "engine/Label.h"
 #include "game/AutoLoginManager.h"
 #include "game/HeldRequests.h"
-#include "modules/common/CommonTipsManage.h"
-#include "modules/common/RequestLock.h"
-#include "engine/GLContext.h"
 #include "game/ServerTool.h"
+#include "inc/GUINode.h"
 #include "Classes/modules/battle/ui/SettlementFixture.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "support/TestPaths.h"
@@ -62,12 +63,17 @@ protected:
     fightNS::SettlementMediator* win() {
         run("stage2");
         if (!running()) return nullptr;
+        return beatTheWave();
+    }
+    // The running stage's raiders killed, its win awaited; the result screen it opened, or null.
+    fightNS::SettlementMediator* beatTheWave() {
         for (uint64_t id : {7101u, 7102u}) {
             fightNS::Entity* raider = manager_->getEntityById(id);
             if (raider == nullptr) return nullptr;
             kill(raider);
         }
         for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+        if (heardCount(619) != 1) return nullptr;
         return static_cast<fightNS::SettlementMediator*>(
             fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::SettlementMediator::kScreen, false));
     }
@@ -141,13 +147,12 @@ tagChinese lostText() {
     return r;
 }
 
-bool textShown(cocos2d::Node* node, const std::string& text) {
-    if (node == nullptr || !node->isVisible()) return false;
-    if (auto* label = dynamic_cast<cocos2d::Label*>(node))
-        if (label->getString() == text) return true;
-    for (cocos2d::Node* child : node->getChildren())
-        if (textShown(child, text)) return true;
-    return false;
+// The text of the floating notice, when it shows.
+std::string noticeShown() {
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    if (notice == nullptr || !notice->isVisible()) return "";
+    auto* desc = dynamic_cast<cocos2d::Label*>(notice->getRegisterNodeByName("desc"));
+    return desc != nullptr ? desc->getString() : "";
 }
 
 struct DropAtTheWinCase {
@@ -199,16 +204,9 @@ TEST_P(StageWonAcrossADrop, KeepsItsResultScreenAndAsksTheRewardOnce) {
     server_.closeClient();
     ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
     if (c.confirmedWhileFought) confirm();
-    for (uint64_t id : {7101u, 7102u}) {
-        fightNS::Entity* raider = manager_->getEntityById(id);
-        ASSERT_NE(raider, nullptr) << id;
-        kill(raider);
-    }
-    for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
-    ASSERT_EQ(heardCount(619), 1);
+    fightNS::SettlementMediator* screen = beatTheWave();
+    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
     fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
-    auto* screen = static_cast<fightNS::SettlementMediator*>(screens->getMediator(fightNS::SettlementMediator::kScreen, false));
-    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
     EXPECT_TRUE(held().keeps(82)) << "the reward ask waits for the link";
     if (!c.confirmedWhileFought) confirm();
 
@@ -249,24 +247,16 @@ TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsNotAskedAgainAndThe
     const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
     run("stage2");
     ASSERT_TRUE(running());
-    for (uint64_t id : {7101u, 7102u}) {
-        fightNS::Entity* raider = manager_->getEntityById(id);
-        ASSERT_NE(raider, nullptr) << id;
-        kill(raider);
-    }
-    for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
-    ASSERT_EQ(heardCount(619), 1);
+    fightNS::SettlementMediator* screen = beatTheWave();
+    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
     fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
-    auto* screen = static_cast<fightNS::SettlementMediator*>(screens->getMediator(fightNS::SettlementMediator::kScreen, false));
-    ASSERT_NE(screen, nullptr) << "the win opened no result screen";
     ASSERT_TRUE(waitSent(82, 1));
-    // The notices' own layer: the reconnect dialog says the same words.
-    cocos2d::Node* notices = fightNS::CommonTipsManage::getInstance()->getRootNode();
-    ASSERT_FALSE(textShown(notices, "The link was lost"));
+    // The floating notice: the reconnect dialog says the same words.
+    ASSERT_NE(noticeShown(), "The link was lost");
 
     server_.closeClient();
     ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
-    EXPECT_TRUE(textShown(notices, "The link was lost")) << "the unanswered reward is not told";
+    EXPECT_EQ(noticeShown(), "The link was lost") << "the unanswered reward is not told";
     confirm();
     bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
     tool_->connectServer(0);
