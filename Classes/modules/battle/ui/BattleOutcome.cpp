@@ -17,6 +17,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Touch.h"
+#include "game/AutoLoginManager.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
@@ -131,8 +132,15 @@ void BattleOutcome::stopFighters(bool monstersOnly) {
     }
 }
 
-void BattleOutcome::onBattleWin(TEvent*) {
+void BattleOutcome::decide() {
+    if (m_decided) return;
     m_decided = true;
+    m_decidedMap = me()->getSceneId();
+    AutoLoginManager::getInstance()->setRestoreRaidId(0);
+}
+
+void BattleOutcome::onBattleWin(TEvent*) {
+    decide();
     hideBanners();
     me()->m_heroReturnPoint = -1;
     switch (mapKind()) {
@@ -159,7 +167,7 @@ void BattleOutcome::onBattleWin(TEvent*) {
 }
 
 void BattleOutcome::onBattleLose(TEvent* event) {
-    m_decided = true;
+    decide();
     hideBanners();
     switch (mapKind()) {
         case kActivityStage:
@@ -199,7 +207,7 @@ void BattleOutcome::onLimitTimerFinish(TEvent*) {
 }
 
 void BattleOutcome::passRaidForTest(TEvent*) {
-    m_decided = true;
+    decide();
     stopFighters(false);
     showSettle();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "ThousandTowerHistoryRecordAnswer.pb.h"
@@ -67,8 +68,9 @@ public:
     void initSHVHistScore();
 
     // The battle is won or lost (its result or failure screen is up): a re-login makes it
-    // anew no more.
+    // anew no more, and it stays on the map it was decided on.
     bool decided() const { return m_decided; }
+    uint32_t decidedMap() const { return m_decidedMap; }
     bool isRankPanelOpen() const { return m_rankOpen; }
     int histScore() const { return m_histScore; }
     bool histUnharmed() const { return m_unharmed; }
@@ -82,10 +84,13 @@ private:
     CMediator* openOn(unsigned int screen, const char* anchor);
     void hideBanners();
     void stopFighters(bool monstersOnly);
+    // Won or lost: a reconnect confirmed while it was fought no longer makes it anew.
+    void decide();
 
     GUILayer* m_hud;
     bool m_listening = false;
     bool m_decided = false;
+    uint32_t m_decidedMap = 0;
     bool m_rankOpen = false;
     float m_rankCountDown = 0;
     EnterFrameCallSystem* m_rankCall = nullptr;

@@ -160,6 +160,12 @@ void BattleSceneController::onEnterBackground(TEvent* event) {
 }
 
 void BattleSceneController::onBackToTown(TEvent*) {
+    // A won or lost battle keeps its result or failure screen, on its own map, wherever the
+    // re-login's enter-game put the player: the screen's buttons lead out of it.
+    if (m_outcome != nullptr && m_outcome->decided()) {
+        if (m_outcome->decidedMap() != 0) me()->setSceneId(m_outcome->decidedMap());
+        return;
+    }
     const HudMap map = HudMap::current();
     GameServerData* hub = GameServerData::getInstance();
     if (map.row == nullptr || hub->inTown || map.kind != kCityKind || map.id == SCENE_TOWER) return;

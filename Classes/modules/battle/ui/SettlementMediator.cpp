@@ -37,9 +37,11 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/FighterFigures.h"
 #include "modules/common/AnimLabel.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/ItemTips.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/TipsNode.h"
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
@@ -130,6 +132,9 @@ void SettlementModel::inited() {
     server->listenMsg(kOccupyListBack, m_occupy);
     server->listenMsg(NextStageControls::kRaidCreate + 1, m_create);
     server->listenMsg(NextStageControls::kRaidStart, m_start);
+    m_rewardOut.onNoAnswer([this](const HeldRequests::NoAnswer&, int) {
+        if (auto* controller = static_cast<SettlementController*>(m_controller)) controller->showWithoutReward();
+    });
 }
 
 NextStageControls* SettlementModel::controls() const {
@@ -145,7 +150,7 @@ void SettlementModel::onRewardCall(int score, int raid, int hurt) {
     FightCheckData record;
     if (IBattleInterface::fightCompressData) record = IBattleInterface::fightCompressData->getRecord();
     ServerTool::getInstance()->send(kFightRecord, record);
-    ServerTool::getInstance()->send(kReward, request);
+    m_rewardOut.sent(ServerTool::getInstance()->send(kReward, request), 0);
 }
 
 void SettlementModel::SendCreateRaid(unsigned int raidId) {
@@ -157,6 +162,8 @@ void SettlementModel::onMainCityCall() { NextStageControls::sendLeave(NextStageP
 void SettlementModel::onRewardBack(TEvent* event) {
     const auto* answer = event ? static_cast<const RaidGetRewardAnswer*>(event->data) : nullptr;
     if (!answer) return;
+    int unused = 0;
+    m_rewardOut.takeAnswered(unused);
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
@@ -320,6 +327,12 @@ void SettlementController::initRewardData(void* data) {
     if (answer->crit() >= 1) setShown(screen->node("crit"), true);
     initCoinData(data);
     initScrollView(data);
+    m_nextStage.onRaidRecordCall();
+}
+
+void SettlementController::showWithoutReward() {
+    view()->setVisible(true);
+    CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
     m_nextStage.onRaidRecordCall();
 }
 

@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/battle/ui/NextStageControls.h"
+#include "modules/common/RequestsOut.h"
 #include "inc/LayoutMediator.h"
 
 class EnterFrameCallSystem;
@@ -68,6 +69,8 @@ private:
     NextStageControls* controls() const;
 
     bool m_listening = false;
+    // The reward asks not answered yet; one a drop reports unanswered leaves the screen going on.
+    RequestsOut m_rewardOut{kReward};
     TEventHandle<SettlementModel> m_reward{this, &SettlementModel::onRewardBack};
     TEventHandle<SettlementModel> m_occupy{this, &SettlementModel::onRaidOccupationBack};
     TEventHandle<SettlementModel> m_create{this, &SettlementModel::onRaidCreateBack};
@@ -92,6 +95,10 @@ public:
 
     int getScore();
     void initRewardData(void* answer);
+    // The reward ask was reported unanswered after a drop (given up or refused when sent
+    // again): the screen shows the fight's stars without the amounts, which the bag shows once
+    // fetched, says the request got no answer and asks the stage records itself.
+    void showWithoutReward();
     void initCoinData(void* answer);
     void initScrollView(void* answer);
     int checkTouchDown(cocos2d::Touch* touch);

@@ -5,15 +5,25 @@
 // elite twin won offers the elite stage it unlocks, whose detail its button opens.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "FightCheckData.pb.h"
 #include "RaidGetRewardRequest.pb.h"
 #include "comm/GLProgramCreator.h"
+#include "core/GameSceneManage.h"
 #include "engine/GLContext.h"
+#include "engine/Label.h"
+#include "game/AutoLoginManager.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
+#include "inc/GUINode.h"
 #include "Classes/modules/battle/ui/SettlementFixture.h"
 #include "modules/battle/mapAI/mapAction/StageBossActions.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/common/CommonTipsManage.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
 #include "support/TestPaths.h"
@@ -53,12 +63,17 @@ protected:
     fightNS::SettlementMediator* win() {
         run("stage2");
         if (!running()) return nullptr;
+        return beatTheWave();
+    }
+    // The running stage's raiders killed, its win awaited; the result screen it opened, or null.
+    fightNS::SettlementMediator* beatTheWave() {
         for (uint64_t id : {7101u, 7102u}) {
             fightNS::Entity* raider = manager_->getEntityById(id);
             if (raider == nullptr) return nullptr;
             kill(raider);
         }
         for (int i = 0; i < 600 && heardCount(619) == 0; ++i) frame();
+        if (heardCount(619) != 1) return nullptr;
         return static_cast<fightNS::SettlementMediator*>(
             fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::SettlementMediator::kScreen, false));
     }
@@ -117,6 +132,173 @@ TEST_F(StageEnd, TheScriptsWinOpensTheResultScreenWhoseRewardComesFromTheServer)
     EXPECT_TRUE(screen->node("icon1")->isVisible());
     EXPECT_FALSE(screen->node("icon2")->isVisible());
     EXPECT_EQ(text(screen->node("num1")), "x3");
+    for (const char* star : {"star_node1", "star_node2", "star_node3"})
+        EXPECT_TRUE(screen->node(star)->isVisible()) << star;
+}
+
+// The link drops as the stage is won: the reconnect dialog is up when the win opens the result
+// screen, whose reward ask (82) waits for the link. The reconnect confirmed before or after the
+// win, the re-login enters the game with the player in the city (the server's enter-game
+// scene); the battle is not made anew, the result screen stays on its stage, the reward is asked
+// once, on the new link, and its answer fills the screen.
+tagChinese lostText() {
+    tagChinese r = tableRow<tagChinese>(fightNS::RequestLock::kNoAnswerText);
+    std::strncpy(r.text, "The link was lost", sizeof(r.text) - 1);
+    return r;
+}
+
+// The text of the floating notice, when it shows.
+std::string noticeShown() {
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    if (notice == nullptr || !notice->isVisible()) return "";
+    auto* desc = dynamic_cast<cocos2d::Label*>(notice->getRegisterNodeByName("desc"));
+    return desc != nullptr ? desc->getString() : "";
+}
+
+struct DropAtTheWinCase {
+    const char* name;
+    bool confirmedWhileFought;
+};
+
+void PrintTo(const DropAtTheWinCase& c, std::ostream* os) { *os << c.name; }
+
+class StageWonAcrossADrop : public StageEnd, public ::testing::WithParamInterface<DropAtTheWinCase> {
+protected:
+    void SetUp() override {
+        StageEnd::SetUp();
+        if (HasFatalFailure()) return;
+        wasInGame_ = held().inGame();
+        held().dropAll("a test of its own");
+        held().setInGame(true);
+    }
+    void TearDown() override {
+        bus_.onNetConnect = nullptr;
+        held().dropAll("the test ends");
+        held().setInGame(wasInGame_);
+        fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
+        StageEnd::TearDown();
+    }
+    static fightNS::HeldRequests& held() { return fightNS::HeldRequests::instance(); }
+    fightNS::BattleSceneController* controller() const {
+        return static_cast<fightNS::BattleSceneController*>(hud_->getControler());
+    }
+    // The reconnect confirmed with the connecting screen made unbound: the test connects and
+    // starts the re-login itself, as the screen would.
+    void confirm() {
+        fightNS::BattleMediatorManager::getInstance()->getMediator(fightNS::BattleSceneController::kConnecting, true);
+        controller()->reconnectCertain(nullptr);
+    }
+    bool wasInGame_ = false;
+};
+
+TEST_P(StageWonAcrossADrop, KeepsItsResultScreenAndAsksTheRewardOnce) {
+    const DropAtTheWinCase& c = GetParam();
+    ResultWorld reward;
+    reward.exp = 75;
+    reward.gold = 410;
+    server_.results().setWorld(reward);
+    const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
+
+    run("stage2");
+    ASSERT_TRUE(running());
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
+    if (c.confirmedWhileFought) confirm();
+    fightNS::SettlementMediator* screen = beatTheWave();
+    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    EXPECT_TRUE(held().keeps(82)) << "the reward ask waits for the link";
+    if (!c.confirmedWhileFought) confirm();
+
+    bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins >= 1; })) << "no re-login";
+    const bool answered = waitAnswer(83, 1);
+    for (int i = 0; i < 10; ++i) frame(0.05f);
+    // Read again: a battle left behind takes its screens with it.
+    ASSERT_EQ(screens->getMediator(fightNS::SettlementMediator::kScreen, false), screen) << "the result screen is gone";
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), sceneBefore) << "the re-login left the battle";
+    EXPECT_EQ(server_.receivedWithId(51).size(), 0u) << "the won stage was made anew";
+    EXPECT_EQ(player()->getSceneId(), static_cast<uint32_t>(kSampleStage)) << "the result screen's stage";
+    ASSERT_TRUE(answered) << "no reward answer";
+    const auto asked = server_.receivedWithId(82);
+    ASSERT_EQ(asked.size(), 1u) << "the reward is asked once";
+    EXPECT_EQ(asked.front().connection, 2);
+    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
+    frames(60, 0.05f);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_EQ(text(screen->node("value1")), "+75");
+    EXPECT_EQ(text(screen->node("value2")), "+410");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reconnects, StageWonAcrossADrop, ::testing::Values(
+    DropAtTheWinCase{"confirmedOnceWon", false},
+    DropAtTheWinCase{"confirmedWhileFought", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The reward ask written whole as the link drops, unanswered: the server pays a won raid once,
+// so it is asked again after the re-login, once, and its answer fills the result screen, which
+// the re-login keeps on its stage.
+TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsAskedAgainOnceAndFillsTheScreen) {
+    ResultWorld reward;
+    reward.exp = 75;
+    reward.gold = 410;
+    server_.results().setWorld(reward);
+    server_.results().setMode(82, AnswerMode::Withhold);
+    const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
+    run("stage2");
+    ASSERT_TRUE(running());
+    fightNS::SettlementMediator* screen = beatTheWave();
+    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
+    fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
+    ASSERT_TRUE(waitSent(82, 1));
+
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
+    server_.results().setMode(82, AnswerMode::Normal);
+    confirm();
+    bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins >= 1; })) << "no re-login";
+    const bool answered = waitAnswer(83, 1);
+    for (int i = 0; i < 10; ++i) frame(0.05f);
+    ASSERT_EQ(screens->getMediator(fightNS::SettlementMediator::kScreen, false), screen) << "the result screen is gone";
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), sceneBefore) << "the re-login left the battle";
+    EXPECT_EQ(server_.receivedWithId(51).size(), 0u) << "the won stage was made anew";
+    ASSERT_TRUE(answered) << "the reward was not asked again";
+    size_t onTheNewLink = 0;
+    for (const auto& r : server_.receivedWithId(82)) onTheNewLink += r.connection == 2 ? 1 : 0;
+    EXPECT_EQ(onTheNewLink, 1u) << "the reward is asked again once";
+    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
+    frames(60, 0.05f);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_EQ(text(screen->node("value1")), "+75");
+    EXPECT_EQ(text(screen->node("value2")), "+410");
+}
+
+// The reward ask reported unanswered after a drop (given up, or refused when sent again): the
+// result screen goes on without the amounts, which the bag shows once fetched; it says the request
+// got no answer and asks the stage records for its next-stage controls, which the reward's answer
+// would have asked.
+TEST_F(StageWonAcrossADrop, ARewardAskReportedUnansweredLeavesTheScreenGoingOn) {
+    TableRows<tagChinese> texts{fightNS::GameConfigData::getInstance()->m_Chinese, {lostText()}};
+    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    server_.results().setMode(82, AnswerMode::Withhold);
+    run("stage2");
+    ASSERT_TRUE(running());
+    fightNS::SettlementMediator* screen = beatTheWave();
+    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
+    ASSERT_TRUE(waitSent(82, 1));
+    const size_t recordsBefore = sent(49);
+    ASSERT_NE(noticeShown(), "The link was lost");
+
+    fightNS::HeldRequests::NoAnswer report{82, fightNS::HeldRequests::Fate::Failed};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
+    EXPECT_EQ(noticeShown(), "The link was lost") << "the unanswered reward is not told";
+    flushed();
+    EXPECT_EQ(sent(49), recordsBefore + 1) << "the next-stage controls have no stage records";
+    EXPECT_EQ(sent(82), 1u);
+    EXPECT_TRUE(screen->isVisiable());
     for (const char* star : {"star_node1", "star_node2", "star_node3"})
         EXPECT_TRUE(screen->node(star)->isVisible()) << star;
 }
