@@ -581,10 +581,13 @@ void ActivitiesIndexModel::onActResetCall(int id) {
     RaidActivitResetRequest request;
     request.set_activittype(3);
     request.set_flagid(static_cast<uint32_t>(id));
-    ServerTool::getInstance()->send(kResetRequest, request);
+    m_resetLock.send(kResetRequest, request);
 }
 
-void ActivitiesIndexModel::onActResetBack(TEvent*) {}
+// 67 answers every reset: while ours is out the next one is its answer.
+void ActivitiesIndexModel::onActResetBack(TEvent* event) {
+    if (event != nullptr && event->data != nullptr && m_resetLock.locked()) m_resetLock.release();
+}
 
 void ActivitiesIndexModel::onRaidSurpluNotify(TEvent* event) {
     const auto* n = event != nullptr ? static_cast<const RaidSurpluNotify*>(event->data) : nullptr;

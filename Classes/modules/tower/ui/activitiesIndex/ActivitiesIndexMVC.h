@@ -7,6 +7,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -153,6 +154,7 @@ private:
     ActivitiesIndexController* controller() const { return static_cast<ActivitiesIndexController*>(m_controller); }
 
     bool m_listening = false;
+    RequestLock m_resetLock;  // one reset out until its answer or its report after a drop
     TEventHandle<ActivitiesIndexModel> m_reset{this, &ActivitiesIndexModel::onActResetBack};
     TEventHandle<ActivitiesIndexModel> m_surplus{this, &ActivitiesIndexModel::onRaidSurpluNotify};
 };

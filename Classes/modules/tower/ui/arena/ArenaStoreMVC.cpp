@@ -338,11 +338,13 @@ void ArenaStoreController::close() {
 // ---------------------------------------------------------------- the model
 
 ArenaStoreModel::~ArenaStoreModel() {
-    for (int id : {kListAnswer, kRefreshAnswer, kBuyAnswer}) ServerTool::getInstance()->removeMsg(id, m_answer);
+    for (int id : {kListAnswer, kBuyAnswer}) ServerTool::getInstance()->removeMsg(id, m_answer);
+    ServerTool::getInstance()->removeMsg(kRefreshAnswer, m_refreshAnswer);
 }
 
 void ArenaStoreModel::inited() {
-    for (int id : {kListAnswer, kRefreshAnswer, kBuyAnswer}) ServerTool::getInstance()->listenMsg(id, m_answer);
+    for (int id : {kListAnswer, kBuyAnswer}) ServerTool::getInstance()->listenMsg(id, m_answer);
+    ServerTool::getInstance()->listenMsg(kRefreshAnswer, m_refreshAnswer);
 }
 
 void ArenaStoreModel::onArenaStoreCall() {
@@ -354,7 +356,13 @@ void ArenaStoreModel::onArenaStoreCall() {
 void ArenaStoreModel::onRefreshCall() {
     MallRequest request;
     request.set_flag(kArenaShop);
-    ServerTool::getInstance()->send(kRefreshRequest, request);
+    m_refreshLock.send(kRefreshRequest, request);
+}
+
+// A refresh spends gold: the next one goes only once this one is answered.
+void ArenaStoreModel::onRefreshBack(TEvent* event) {
+    if (event != nullptr && event->data != nullptr && m_refreshLock.locked()) m_refreshLock.release();
+    onArenaStoreBack(event);
 }
 
 void ArenaStoreModel::onArenaStoreBack(TEvent* event) {

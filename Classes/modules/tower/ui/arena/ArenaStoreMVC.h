@@ -7,6 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -90,7 +91,10 @@ public:
 
 private:
     void onArenaStoreBack(TEvent* event);
+    void onRefreshBack(TEvent* event);
+    RequestLock m_refreshLock;  // one refresh out until its answer or its report after a drop
     TEventHandle<ArenaStoreModel> m_answer{this, &ArenaStoreModel::onArenaStoreBack};
+    TEventHandle<ArenaStoreModel> m_refreshAnswer{this, &ArenaStoreModel::onRefreshBack};
 };
 
 class ArenaStoreMediator : public LayoutMediator {

@@ -577,6 +577,23 @@ TEST_F(HubTest, ConfirmingWithEnoughDiamondsSendsTheResetAndTheFollowingPushReli
     EXPECT_EQ(me()->m_activityResets[1], 1);
 }
 
+// A reset spends diamonds: a second confirm before the answer sends nothing.
+TEST_F(HubTest, ASecondConfirmBeforeTheAnswerSendsNoSecondReset) {
+    rows({{1, 10}});
+    tries(1, 0);
+    me()->setAttr(fightNS::ATTR_DIAMOND, 100);
+    ASSERT_NE(open(), nullptr);
+    server_.battle().setMode(66, AnswerMode::Withhold);
+    const size_t before = sent(66);
+    for (int tap = 0; tap < 2; ++tap) {
+        press("onPlusClick");
+        ASSERT_NE(dialog(), nullptr) << "tap " << tap;
+        dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    }
+    flushed();
+    EXPECT_EQ(sent(66), before + 1);
+}
+
 TEST_F(HubTest, APushWithAnErrorChangesNothing) {
     rows({{1, 10}});
     tries(1, 2);

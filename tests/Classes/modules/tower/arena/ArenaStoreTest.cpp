@@ -277,6 +277,36 @@ TEST_F(ArenaStore, ARefreshAsksWithItsPriceAndNeedsTheGold) {
     EXPECT_TRUE(refreshTag);
 }
 
+// A refresh spends gold: a second confirm before the answer sends nothing, and once the answer
+// is in the next confirm refreshes again.
+TEST_F(ArenaStore, ASecondRefreshWaitsForTheFirstsAnswer) {
+    struct Case {
+        const char* name;
+        AnswerMode mode;
+        size_t sentAfterTwo;
+    };
+    const Case cases[] = {{"unanswered", AnswerMode::Withhold, 1u}, {"answered", AnswerMode::Normal, 2u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        if (HasFatalFailure()) return;
+        server_.arena().setMode(234, c.mode);
+        const size_t before = sent(234);
+        for (int tap = 0; tap < 2; ++tap) {
+            const int heard = answers_;
+            screen()->getView()->getDispatcher()->dispatchEventWith("onRenovateClick");
+            auto* box = dynamic_cast<fightNS::CommonTipsWindowMediator*>(town()->getMediator(42, false));
+            ASSERT_NE(box, nullptr) << "tap " << tap;
+            box->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+            if (c.mode == AnswerMode::Normal) waitShelf(heard);
+        }
+        flushed();
+        EXPECT_EQ(sent(234), before + c.sentAfterTwo);
+        town()->releaseAll();
+        frame(0);
+    }
+}
+
 TEST_F(ArenaStore, AGoodsTapBuysThroughTheDialogAndTheAnswerRefills) {
     open();
     tapGoods(3);
