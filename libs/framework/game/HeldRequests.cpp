@@ -61,7 +61,6 @@ bool HeldRequests::battleSync(int id) {
 
 bool HeldRequests::askedAgainUnanswered(int id) {
     switch (id) {
-        case 82:   // a won raid's reward: paid once per raid, asked again it is answered again
         case 105:  // the mailbox
         case 239:  // the daily quests
         case 253:  // the fighting-capacity hints

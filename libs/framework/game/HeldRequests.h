@@ -24,14 +24,15 @@ namespace fightNS {
 //   health sync
 //   15, 17, 20, 438, 440, 684, 686, 688   never kept: the re-created battle syncs anew, and
 //   battle synchronisation                no answer is waited for (a notice pairs with them)
-//   82 raid reward (a won raid is paid    sent again                   asked again (once)
-//   once), 105 mailbox, 239 daily
-//   quests, 253 capacity hints, 356
-//   arena detail, 637 tower ranking, 662
-//   team rooms, 676 room records, 725
-//   pets, 731 pet bosses, 767 carnival
-//   state
-//   any other                             sent again                   failed
+//   105 mailbox, 239 daily quests,        sent again                   asked again (once)
+//   253 capacity hints, 356 arena
+//   detail, 637 tower ranking, 662 team
+//   rooms, 676 room records, 725 pets,
+//   731 pet bosses, 767 carnival state
+//   any other (82 raid reward among       sent again                   failed
+//   them: it goes out once the battle is
+//   won, and a battle whose outcome is
+//   known is not made anew)
 //
 // Sent again: once the re-login has entered the game, in the order they were sent. Superseded:
 // the re-login re-creates the battle, raid or scene it acted on. Superseded and failed
@@ -91,9 +92,8 @@ public:
     static bool supersededByRelogin(int id);
     // The battle's synchronisation: never kept, never waited for.
     static bool battleSync(int id);
-    // Asks for what a screen lists (answered under id + 1), and a won raid's reward, which the
-    // server pays once for the raid and answers again when asked again: asking twice changes
-    // nothing, so one left unanswered by a drop is asked again.
+    // Asks for what a screen lists (answered under id + 1): asking twice changes nothing, so one
+    // left unanswered by a drop is asked again.
     static bool askedAgainUnanswered(int id);
     // ServerTool: a request went out on the link; a message arrived from it.
     void sent(int id, const std::string& body);

@@ -69,7 +69,7 @@ private:
     NextStageControls* controls() const;
 
     bool m_listening = false;
-    // The reward asks not answered yet; one a drop reports unanswered leaves the screen going on.
+    // The reward asked and not answered: one written as the link dropped gets no answer.
     RequestsOut m_rewardOut{kReward};
     TEventHandle<SettlementModel> m_reward{this, &SettlementModel::onRewardBack};
     TEventHandle<SettlementModel> m_occupy{this, &SettlementModel::onRaidOccupationBack};
@@ -95,9 +95,9 @@ public:
 
     int getScore();
     void initRewardData(void* answer);
-    // The reward ask was reported unanswered after a drop (given up or refused when sent
-    // again): the screen shows the fight's stars without the amounts, which the bag shows once
-    // fetched, says the request got no answer and asks the stage records itself.
+    // The reward ask went unanswered over a drop and is not asked again (it may have been paid):
+    // the screen shows the fight's stars without the amounts, which the bag shows once
+    // refreshed, and says the request got no answer.
     void showWithoutReward();
     void initCoinData(void* answer);
     void initScrollView(void* answer);

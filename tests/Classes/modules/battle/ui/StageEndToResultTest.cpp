@@ -236,14 +236,13 @@ INSTANTIATE_TEST_SUITE_P(Reconnects, StageWonAcrossADrop, ::testing::Values(
     DropAtTheWinCase{"confirmedWhileFought", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The reward ask written whole as the link drops, unanswered: the server pays a won raid once,
-// so it is asked again after the re-login, once, and its answer fills the result screen, which
-// the re-login keeps on its stage.
-TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsAskedAgainOnceAndFillsTheScreen) {
-    ResultWorld reward;
-    reward.exp = 75;
-    reward.gold = 410;
-    server_.results().setWorld(reward);
+// The reward ask written whole as the link drops gets no answer and is not asked again: the
+// server may have paid it, and the bag the re-login fetches shows what it paid. The drop's report
+// tells the player so and asks the stage records for the result screen's next-stage controls,
+// which the reward's answer would have asked; the re-login keeps the screen, on its stage.
+TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsNotAskedAgainAndTheScreenGoesOn) {
+    TableRows<tagChinese> texts{fightNS::GameConfigData::getInstance()->m_Chinese, {lostText()}};
+    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
     server_.results().setMode(82, AnswerMode::Withhold);
     const int sceneBefore = GameSceneManage::getInstance()->getCurrentSceneId();
     run("stage2");
@@ -252,52 +251,25 @@ TEST_F(StageWonAcrossADrop, ARewardAskWrittenAsTheLinkDropsIsAskedAgainOnceAndFi
     ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
     fightNS::BattleMediatorManager* screens = fightNS::BattleMediatorManager::getInstance();
     ASSERT_TRUE(waitSent(82, 1));
+    // The floating notice: the reconnect dialog says the same words.
+    ASSERT_NE(noticeShown(), "The link was lost");
 
     server_.closeClient();
     ASSERT_TRUE(pump([&] { return controller()->isReconnectShown(); })) << "the drop showed no reconnect dialog";
-    server_.results().setMode(82, AnswerMode::Normal);
+    EXPECT_EQ(noticeShown(), "The link was lost") << "the unanswered reward is not told";
     confirm();
     bus_.onNetConnect = [] { fightNS::AutoLoginManager::getInstance()->initMsgHandle(); };
     tool_->connectServer(0);
     ASSERT_TRUE(pump([&] { return bus_.relogins >= 1; })) << "no re-login";
-    const bool answered = waitAnswer(83, 1);
+    flushed();
     for (int i = 0; i < 10; ++i) frame(0.05f);
     ASSERT_EQ(screens->getMediator(fightNS::SettlementMediator::kScreen, false), screen) << "the result screen is gone";
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), sceneBefore) << "the re-login left the battle";
     EXPECT_EQ(server_.receivedWithId(51).size(), 0u) << "the won stage was made anew";
-    ASSERT_TRUE(answered) << "the reward was not asked again";
-    size_t onTheNewLink = 0;
-    for (const auto& r : server_.receivedWithId(82)) onTheNewLink += r.connection == 2 ? 1 : 0;
-    EXPECT_EQ(onTheNewLink, 1u) << "the reward is asked again once";
-    for (int i = 0; i < 40 && !screen->controller()->aniFinished(); ++i) frame(0.05f);
-    frames(60, 0.05f);
-    EXPECT_TRUE(screen->isVisiable());
-    EXPECT_EQ(text(screen->node("value1")), "+75");
-    EXPECT_EQ(text(screen->node("value2")), "+410");
-}
-
-// The reward ask reported unanswered after a drop (given up, or refused when sent again): the
-// result screen goes on without the amounts, which the bag shows once fetched; it says the request
-// got no answer and asks the stage records for its next-stage controls, which the reward's answer
-// would have asked.
-TEST_F(StageWonAcrossADrop, ARewardAskReportedUnansweredLeavesTheScreenGoingOn) {
-    TableRows<tagChinese> texts{fightNS::GameConfigData::getInstance()->m_Chinese, {lostText()}};
-    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
-    server_.results().setMode(82, AnswerMode::Withhold);
-    run("stage2");
-    ASSERT_TRUE(running());
-    fightNS::SettlementMediator* screen = beatTheWave();
-    ASSERT_NE(screen, nullptr) << "the won wave opened no result screen";
-    ASSERT_TRUE(waitSent(82, 1));
-    const size_t recordsBefore = sent(49);
-    ASSERT_NE(noticeShown(), "The link was lost");
-
-    fightNS::HeldRequests::NoAnswer report{82, fightNS::HeldRequests::Fate::Failed};
-    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
-    EXPECT_EQ(noticeShown(), "The link was lost") << "the unanswered reward is not told";
-    flushed();
-    EXPECT_EQ(sent(49), recordsBefore + 1) << "the next-stage controls have no stage records";
-    EXPECT_EQ(sent(82), 1u);
+    EXPECT_EQ(server_.receivedWithId(82).size(), 1u) << "the reward is asked once";
+    const auto records = server_.receivedWithId(49);
+    ASSERT_EQ(records.size(), 1u) << "the next-stage controls have no stage records";
+    EXPECT_EQ(records.front().connection, 2);
     EXPECT_TRUE(screen->isVisiable());
     for (const char* star : {"star_node1", "star_node2", "star_node3"})
         EXPECT_TRUE(screen->node(star)->isVisible()) << star;
