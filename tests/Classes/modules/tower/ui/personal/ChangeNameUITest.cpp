@@ -17,8 +17,10 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/EditBox.h"
+#include "framework/game/LinkFixture.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -379,6 +381,52 @@ TEST_F(ChangeNameAnswers, AnyOtherRefusalChangesNothing) {
     EXPECT_EQ(me()->getName(), "old");
     EXPECT_EQ(head_->m_nameLabel->getString(), "old");
 }
+
+// What reaches the client between two renames, and the names the server has after the second.
+struct BetweenRenames {
+    const char* name;
+    int answerResult;  // the rename's answer (443) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    std::vector<std::string> sent;
+};
+
+class ChangeNameOneOut : public ChangeNameUITest, public ::testing::WithParamInterface<BetweenRenames> {};
+
+// A rename costs diamonds: a second confirm before the answer, even with another name typed,
+// sends nothing; a refusal or the request's report after a drop opens it again.
+TEST_P(ChangeNameOneOut, ASecondRenameBeforeTheAnswerSendsNothing) {
+    const BetweenRenames& c = GetParam();
+    ASSERT_NE(open(), nullptr);
+    server_.playerWorld().setMode(442, AnswerMode::Withhold);
+    screen()->getBox()->setText("abcd");
+    press("onCertainClick");
+    screen()->getBox()->setText("efgh");
+    press("onCertainClick");
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"abcd"});
+    if (c.answerResult >= 0) {
+        DispatchRecorder heard;
+        heard.listen(443);
+        CommonAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(server_.sendMessage(443, a));
+        ASSERT_TRUE(pump([&] { return !heard.withId(443).empty(); })) << "no rename answer";
+    }
+    if (c.reportedId != 0) {
+        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
+        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
+    }
+    ASSERT_NE(screen(), nullptr);
+    press("onCertainClick");
+    EXPECT_EQ(sentNames(), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, ChangeNameOneOut,
+    ::testing::Values(BetweenRenames{"Nothing", -1, 0, {"abcd"}},
+                      BetweenRenames{"AnotherRequestsReport", -1, 440, {"abcd"}},
+                      BetweenRenames{"ANameTaken", 41, 0, {"abcd", "efgh"}},
+                      BetweenRenames{"ItsReportAfterADrop", -1, 442, {"abcd", "efgh"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeNameUITest, CancelReleasesTheScreenAndTheNextOpeningAsksAgain) {
     ASSERT_NE(open(), nullptr);
