@@ -37,6 +37,7 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "AttrIdDefine.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -177,11 +178,6 @@ TEST_F(BuyConfirm, DiamondsAtTheOrAbovePriceSendTheIdAndCount) {
         EXPECT_EQ(town()->getMediator(94, false), nullptr);
         ASSERT_TRUE(pump([&] { return answers_.withId(kPropBuyAnswer).size() > heard; })) << "no purchase answer";
     }
-}
-
-void reportNoAnswer(int id) {
-    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
-    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
 }
 
 // What reaches the client between two purchases, and whether the second one goes out.

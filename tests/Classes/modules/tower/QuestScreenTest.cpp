@@ -60,6 +60,7 @@
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
 #include "support/VipScreenView.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -1007,20 +1008,15 @@ TEST_P(QuestHandInOut, ASecondHandInBeforeTheAnswerSendsNothing) {
     flushed();
     EXPECT_EQ(server_.receivedWithId(request()).size(), 1u);
     if (c.answerResult >= 0) {
-        const int answer = c.daily ? 242 : 95;
-        DispatchRecorder heard;
-        heard.listen(answer);
         DailyQuestListAnswer daily;
         QuestListAnswer main;
         daily.set_result(static_cast<uint32_t>(c.answerResult));
         main.set_result(static_cast<uint32_t>(c.answerResult));
-        ASSERT_TRUE(c.daily ? server_.sendMessage(242, daily) : server_.sendMessage(95, main));
-        ASSERT_TRUE(pump([&] { return !heard.withId(answer).empty(); })) << "no hand-in answer";
+        auto pumped = [this](auto done) { return pump(done); };
+        ASSERT_TRUE(c.daily ? answerHeard(server_, 242, daily, pumped) : answerHeard(server_, 95, main, pumped))
+            << "no hand-in answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     handIn();
     flushed();
     EXPECT_EQ(server_.receivedWithId(request()).size(), c.handIns);

@@ -14,6 +14,7 @@
 #include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -211,10 +212,7 @@ TEST_P(ComposeOneOut, APressBeforeTheAnswerSendsNothing) {
         ASSERT_TRUE(server_.sendMessage(43, a));
         ASSERT_TRUE(pump([&] { return w->composesOut() == 0; })) << "no compose answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     frames(2);
     EXPECT_EQ(composes().size(), 1u) << "a run ended sends no more";
     pressRow(w, c.secondRow);

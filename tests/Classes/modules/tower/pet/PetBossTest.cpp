@@ -21,6 +21,7 @@
 #include "modules/tower/ui/pet/PetBattleReadyUIMediator.h"
 #include "modules/tower/ui/pet/PetBossNode.h"
 #include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -696,17 +697,11 @@ TEST_P(PetBossSpendOut, ASecondTapBeforeTheAnswerSendsNothing) {
     flushed();
     EXPECT_EQ(sent(c.request), 1u);
     if (c.between == SpendTap::ARefusal) {
-        DispatchRecorder heard;
-        heard.listen(c.answer);
         CommonAnswer a;
         a.set_result(5);
-        ASSERT_TRUE(server_.sendMessage(c.answer, a));
-        ASSERT_TRUE(pump([&] { return !heard.withId(c.answer).empty(); }, 30000)) << "no answer";
+        ASSERT_TRUE(answerHeard(server_, c.answer, a, [this](auto done) { return pump(done); })) << "no answer";
     }
-    if (c.between == SpendTap::ItsReport) {
-        fightNS::HeldRequests::NoAnswer failed{c.request, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.between == SpendTap::ItsReport) reportNoAnswer(c.request);
     spend();
     flushed();
     EXPECT_EQ(sent(c.request), c.sent);

@@ -19,6 +19,7 @@
 #include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
 #include "modules/tower/ui/pet/PetFameRankNode.h"
 #include "modules/tower/ui/pet/PetFameRankUIMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -227,15 +228,9 @@ TEST_P(PetFameClaimOut, ASecondClaimBeforeTheAnswerSendsNothing) {
     if (c.answerResult >= 0) {
         CommonAnswer a;
         a.set_result(static_cast<uint32_t>(c.answerResult));
-        DispatchRecorder heard;
-        heard.listen(747);
-        ASSERT_TRUE(server_.sendMessage(747, a));
-        ASSERT_TRUE(pump([&] { return !heard.withId(747).empty(); })) << "no claim answer";
+        ASSERT_TRUE(answerHeard(server_, 747, a, [this](auto done) { return pump(done); })) << "no claim answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     second->onRecClick(nullptr);
     flushed();
     EXPECT_EQ(sent(746), c.claims);

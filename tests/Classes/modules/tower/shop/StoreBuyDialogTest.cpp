@@ -12,6 +12,7 @@
 #include "game/HeldRequests.h"
 #include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 #include "StoreFixture.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -184,11 +185,6 @@ TEST_F(StoreBuyDialog, APurchaseLowersTheCountAndTheGold) {
     EXPECT_EQ(textOf(tile("num", 0, 1)), "x4");
     EXPECT_EQ(screen()->getModle()->goods[0].count, 4);
     EXPECT_EQ(server_.shop().world().lists[1][0].boughtCount, 1u);
-}
-
-void reportNoAnswer(int id) {
-    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
-    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
 }
 
 // What reaches the client between two purchases from the store, and whether the second goes out.

@@ -19,6 +19,7 @@
 #include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips2.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -140,10 +141,7 @@ TEST_P(SummonOneOut, ASecondSummonBeforeTheAnswerSendsNothing) {
         ASSERT_TRUE(server_.sendMessage(596, a));
         ASSERT_TRUE(pump([] { return !fightNS::WaitUtil::waiting(); })) << "no summon answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     summonOnce();
     flushed();
     EXPECT_EQ(sentCount(595), c.summons);

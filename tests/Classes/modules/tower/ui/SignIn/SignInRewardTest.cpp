@@ -13,6 +13,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "support/VipScreenView.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -216,10 +217,7 @@ TEST_P(SignInOneOut, ASecondSignInBeforeTheAnswerSendsNothing) {
         ASSERT_TRUE(server_.sendMessage(213, a));
         waitHeard(213, answers + 1);
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     tapDay(4);
     signOn(window());
     flushed();

@@ -31,6 +31,7 @@
 #include "support/TzGuard.h"
 #include "../social/RewardMailFixture.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -272,17 +273,11 @@ TEST_P(EmailTakeOut, ASecondTakeBeforeTheAnswerSendsNothing) {
     flushed();
     EXPECT_EQ(sent(107), 1u);
     if (c.answerResult >= 0) {
-        DispatchRecorder taken;
-        taken.listen(108);
         MailGetAttachAnswer a;
         a.set_result(static_cast<uint32_t>(c.answerResult));
-        ASSERT_TRUE(server_.sendMessage(108, a));
-        ASSERT_TRUE(pump([&] { return !taken.withId(108).empty(); }, 30000)) << "no take answer";
+        ASSERT_TRUE(answerHeard(server_, 108, a, [this](auto done) { return pump(done); })) << "no take answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     press(box, "onGetAnEmail");
     flushed();
     EXPECT_EQ(sent(107), c.takes);

@@ -35,6 +35,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -404,17 +405,11 @@ TEST_P(ChangeNameOneOut, ASecondRenameBeforeTheAnswerSendsNothing) {
     press("onCertainClick");
     EXPECT_EQ(sentNames(), std::vector<std::string>{"abcd"});
     if (c.answerResult >= 0) {
-        DispatchRecorder heard;
-        heard.listen(443);
         CommonAnswer a;
         a.set_result(static_cast<uint32_t>(c.answerResult));
-        ASSERT_TRUE(server_.sendMessage(443, a));
-        ASSERT_TRUE(pump([&] { return !heard.withId(443).empty(); })) << "no rename answer";
+        ASSERT_TRUE(answerHeard(server_, 443, a, [this](auto done) { return pump(done); })) << "no rename answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     ASSERT_NE(screen(), nullptr);
     press("onCertainClick");
     EXPECT_EQ(sentNames(), c.sent);

@@ -43,6 +43,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -447,19 +448,13 @@ TEST_P(TitleActivationOut, ASecondActivationBeforeTheAnswerSendsNothing) {
     flushed();
     EXPECT_EQ(sent(194), 1u);
     if (c.answerResult >= 0) {
-        DispatchRecorder heard;
-        heard.listen(195);
         PropUseAnswer a;
         a.set_result(static_cast<uint32_t>(c.answerResult));
         a.set_id(static_cast<uint32_t>(kFirstItem + 5));
         a.set_num(1);
-        ASSERT_TRUE(server_.sendMessage(195, a));
-        ASSERT_TRUE(pump([&] { return !heard.withId(195).empty(); })) << "no use answer";
+        ASSERT_TRUE(answerHeard(server_, 195, a, [this](auto done) { return pump(done); })) << "no use answer";
     }
-    if (c.reportedId != 0) {
-        fightNS::HeldRequests::NoAnswer failed{c.reportedId, fightNS::HeldRequests::Fate::Failed};
-        TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
-    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
     screen()->onUseClick();
     flushed();
     EXPECT_EQ(sent(194), c.uses);
