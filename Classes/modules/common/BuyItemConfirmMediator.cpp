@@ -3,12 +3,15 @@
 #include <cstdio>
 
 #include "PropBuyRequest.pb.h"
+#include "PropUseAnswer.pb.h"
+#include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
+#include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
@@ -22,7 +25,7 @@
 namespace fightNS {
 namespace {
 
-constexpr int kPropBuy = 196;
+constexpr int kPropBuy = 196, kPropBuyAnswer = 195;
 constexpr int kTooFewDiamonds = 19;
 constexpr int kBattleNotice = 183;
 constexpr unsigned int kTownDialog = 42;
@@ -79,11 +82,25 @@ void BuyItemConfirmMediator::setVisible(bool visible) {
         m_view->runCloseEffect(0.06f, 1.05f, 0.06f, 0.9f);
 }
 
-void BuyItemConfirmModle::onPropBuyCall(int itemId, int count) {
+BuyItemConfirmModle::~BuyItemConfirmModle() { ServerTool::getInstance()->removeMsg(kPropBuyAnswer, m_back); }
+
+void BuyItemConfirmModle::inited() { ServerTool::getInstance()->listenMsg(kPropBuyAnswer, m_back); }
+
+bool BuyItemConfirmModle::onPropBuyCall(int itemId, int count) {
     PropBuyRequest request;
     request.set_id(static_cast<uint32_t>(itemId));
     request.set_count(static_cast<uint32_t>(count));
-    ServerTool::getInstance()->send(kPropBuy, request);
+    if (!m_buy.send(kPropBuy, request)) return false;
+    m_bought = itemId;
+    return true;
+}
+
+void BuyItemConfirmModle::onPropBuyBack(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const PropUseAnswer*>(event->data) : nullptr;
+    // Item uses and other screens' purchases answer under the same id.
+    if (a == nullptr || !m_buy.locked() || a->id() != static_cast<uint32_t>(m_bought)) return;
+    m_buy.release();
+    if (a->result() != 0) UtilTool::logOutError(static_cast<int>(a->result()));
 }
 
 void BuyItemConfirmController::initModle() { m_modle = new BuyItemConfirmModle(); }
@@ -101,11 +118,15 @@ void BuyItemConfirmController::onCancelClick(TEvent*) { BuyItemConfirmMediator::
 
 void BuyItemConfirmController::onCertainClick(TEvent*) {
     auto* popup = static_cast<BuyItemConfirmMediator*>(m_mediator);
+    auto* model = static_cast<BuyItemConfirmModle*>(m_modle);
     const int64_t diamonds = GameServerData::getInstance()->getPlayerMyself()->getDiamond();
-    if (diamonds < popup->getPrice())
+    if (!model->purchaseOut() && diamonds < popup->getPrice()) {
         showWarningDialog(kTooFewDiamonds);
-    else
-        static_cast<BuyItemConfirmModle*>(m_modle)->onPropBuyCall(popup->getItemId(), popup->getCount());
+    } else if (model->onPropBuyCall(popup->getItemId(), popup->getCount()) || model->purchaseOut()) {
+        // Released, the popup would take the lock with it and a new one would buy again.
+        popup->setVisible(false);
+        return;
+    }
     BuyItemConfirmMediator::close();  // `this` goes with the popup
 }
 

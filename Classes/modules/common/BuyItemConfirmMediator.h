@@ -5,6 +5,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -17,14 +18,28 @@ class Sprite;
 
 namespace fightNS {
 
+// Holds the one purchase out (196) until its answer (195 naming the item) or its report after a
+// drop; what the purchase gives is applied by the screens that hear the answer.
 class BuyItemConfirmModle : public CModle {
 public:
-    // Sends the purchase (196); its answer is heard elsewhere.
-    void onPropBuyCall(int itemId, int count);
+    ~BuyItemConfirmModle() override;
+    void inited() override;
+    // True when the purchase went out; a purchase already out sends nothing.
+    bool onPropBuyCall(int itemId, int count);
+    bool purchaseOut() const { return m_buy.locked(); }
+
+private:
+    void onPropBuyBack(TEvent* event);
+
+    RequestLock m_buy;
+    int m_bought = 0;
+    TEventHandle<BuyItemConfirmModle> m_back{this, &BuyItemConfirmModle::onPropBuyBack};
 };
 
 // Cancel releases the popup; confirm buys when the diamonds suffice, otherwise leads to the
-// recharge prompt (main city) or a notice (battle); the popup is released either way.
+// recharge prompt (main city) or a notice (battle) and releases the popup. A purchase sent (or
+// one still out) only hides it: it keeps the purchase's lock until the answer, and opening it
+// again meanwhile shows the same popup, whose confirm sends nothing.
 class BuyItemConfirmController : public CControler {
 public:
     void initModle() override;

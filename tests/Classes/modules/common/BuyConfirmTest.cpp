@@ -14,6 +14,8 @@
 #include "EquipOneKeyDecomposeRequest.pb.h"
 #include "LoginRequest.pb.h"
 #include "PropBuyRequest.pb.h"
+#include "PropUseAnswer.pb.h"
+#include "comm/TMessage.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -23,6 +25,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "framework/game/LinkFixture.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
@@ -34,13 +37,14 @@
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "AttrIdDefine.h"
+#include "support/RequestReports.h"
 
 namespace {
 
 using fightNS::BuyItemConfirmMediator;
 using fightNS::DiamondRechargeMediator;
 
-constexpr uint16_t kPropBuy = 196;
+constexpr uint16_t kPropBuy = 196, kPropBuyAnswer = 195;
 constexpr uint16_t kMarker = 65000;  // nothing answers it
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
@@ -154,12 +158,17 @@ TEST_F(BuyConfirm, ShowsTheItemCountPriceAndText) {
 }
 
 TEST_F(BuyConfirm, DiamondsAtTheOrAbovePriceSendTheIdAndCount) {
+    answers_.listen(kPropBuyAnswer);
     for (int diamonds : {30, 31}) {
         SCOPED_TRACE(diamonds);
         setDiamonds(diamonds);
         const size_t before = server_.receivedWithId(kPropBuy).size();
-        press(openPopup(30), "onCertainClick");
-        EXPECT_TRUE(noPopup());
+        const size_t heard = answers_.withId(kPropBuyAnswer).size();
+        BuyItemConfirmMediator* popup = openPopup(30);
+        press(popup, "onCertainClick");
+        // Kept, deaf, while the purchase is out: it holds the purchase's lock.
+        ASSERT_EQ(town()->getMediator(146, false), popup);
+        EXPECT_FALSE(popup->getView()->isTouchEnabled());
         ASSERT_TRUE(server_.waitUntil(
             [&](const LocalGameServer& s) { return s.receivedWithId(kPropBuy).size() == before + 1; }, 30000));
         PropBuyRequest sent;
@@ -167,8 +176,56 @@ TEST_F(BuyConfirm, DiamondsAtTheOrAbovePriceSendTheIdAndCount) {
         EXPECT_EQ(sent.id(), 70010u);
         EXPECT_EQ(sent.count(), 5u);
         EXPECT_EQ(town()->getMediator(94, false), nullptr);
+        ASSERT_TRUE(pump([&] { return answers_.withId(kPropBuyAnswer).size() > heard; })) << "no purchase answer";
     }
 }
+
+// What reaches the client between two purchases, and whether the second one goes out.
+struct BetweenCase {
+    const char* name;
+    bool inTown;
+    int answeredItem;   // a purchase answer naming this item, 0 for none
+    int reportedId;     // a report after a drop naming this request, 0 for none
+    size_t purchases;   // what the server has after the second confirm
+};
+
+class BuyConfirmOnePurchaseOut : public BuyConfirm, public ::testing::WithParamInterface<BetweenCase> {};
+
+// A purchase spends diamonds: reopened before its answer, the popup's confirm sends nothing; its
+// own answer or its report after a drop opens it again, another item's answer does not.
+TEST_P(BuyConfirmOnePurchaseOut, ASecondConfirmBeforeTheAnswerSendsNothing) {
+    const BetweenCase& c = GetParam();
+    fightNS::GameServerData::getInstance()->inTown = c.inTown;
+    fightNS::CommonTipsManage::getInstance()->initTipManage(scene_);
+    setDiamonds(100);
+    server_.holdings().setMode(kPropBuy, AnswerMode::Withhold);
+    press(openPopup(30), "onCertainClick");
+    press(openPopup(30), "onCertainClick");
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), 1u);
+    if (c.answeredItem != 0) {
+        answers_.listen(kPropBuyAnswer);
+        PropUseAnswer answer;
+        answer.set_result(0);
+        answer.set_id(static_cast<uint32_t>(c.answeredItem));
+        answer.set_num(5);
+        ASSERT_TRUE(server_.sendMessage(kPropBuyAnswer, answer));
+        ASSERT_TRUE(pump([&] { return !answers_.withId(kPropBuyAnswer).empty(); })) << "no purchase answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    press(openPopup(30), "onCertainClick");
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(kPropBuy).size(), c.purchases);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, BuyConfirmOnePurchaseOut,
+    ::testing::Values(BetweenCase{"NothingInTown", true, 0, 0, 1}, BetweenCase{"NothingInBattle", false, 0, 0, 1},
+                      BetweenCase{"AnotherItemsAnswer", true, 70011, 0, 1},
+                      BetweenCase{"AnotherRequestsReport", true, 0, 194, 1},
+                      BetweenCase{"ItsAnswer", true, 70010, 0, 2}, BetweenCase{"ItsAnswerInBattle", false, 70010, 0, 2},
+                      BetweenCase{"ItsReportAfterADrop", true, 0, kPropBuy, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuyConfirm, TooFewDiamondsInTheCityOpenTheRechargePromptWithText19) {
     setDiamonds(29);

@@ -27,6 +27,8 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "framework/game/LinkFixture.h"
+#include "game/HeldRequests.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
@@ -58,6 +60,7 @@
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
 #include "support/VipScreenView.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -965,5 +968,68 @@ TEST_F(QuestServerTest, AFinishedDailyQuestIsHandedInAndTheAnswerRebuildsTheList
     EXPECT_EQ(sentQuest(241), 5003u);
     ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5001}; }));
 }
+
+// Which hand-in, what reaches the client between two of them, and whether the second goes out.
+struct BetweenHandIns {
+    const char* name;
+    bool daily;
+    int answerResult;  // the hand-in's answer (95 or 242) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    size_t handIns;    // what the server has after the second hand-in
+};
+
+class QuestHandInOut : public QuestServerTest, public ::testing::WithParamInterface<BetweenHandIns> {
+protected:
+    uint16_t request() const { return GetParam().daily ? 241 : 94; }
+    void handIn() {
+        if (GetParam().daily)
+            controller()->onFinishDailyTaskClick(nullptr);
+        else
+            controller()->onFinishTaskClick(nullptr);
+    }
+};
+
+// A hand-in claims the quest's reward: a second press before the answer sends nothing; the
+// answer, a refusal too, or the request's report after a drop opens it again.
+TEST_P(QuestHandInOut, ASecondHandInBeforeTheAnswerSendsNothing) {
+    const BetweenHandIns& c = GetParam();
+    mainList({{1002, 2, 0}});
+    PlayerWorld w;
+    w.dailyQuests = {{5003, 2, 3}};
+    server_.playerWorld().setWorld(w);
+    server_.playerWorld().setMode(request(), AnswerMode::Withhold);
+    open();
+    if (c.daily) {
+        pickDaily();
+        ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5003}; }));
+    }
+    handIn();
+    handIn();
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(request()).size(), 1u);
+    if (c.answerResult >= 0) {
+        DailyQuestListAnswer daily;
+        QuestListAnswer main;
+        daily.set_result(static_cast<uint32_t>(c.answerResult));
+        main.set_result(static_cast<uint32_t>(c.answerResult));
+        auto pumped = [this](auto done) { return pump(done); };
+        ASSERT_TRUE(c.daily ? answerHeard(server_, 242, daily, pumped) : answerHeard(server_, 95, main, pumped))
+            << "no hand-in answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    handIn();
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(request()).size(), c.handIns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, QuestHandInOut,
+                         ::testing::Values(BetweenHandIns{"MainNothing", false, -1, 0, 1},
+                                           BetweenHandIns{"MainAnotherRequestsReport", false, -1, 241, 1},
+                                           BetweenHandIns{"MainRefused", false, 5, 0, 2},
+                                           BetweenHandIns{"MainReported", false, -1, 94, 2},
+                                           BetweenHandIns{"DailyNothing", true, -1, 0, 1},
+                                           BetweenHandIns{"DailyRefused", true, 5, 0, 2},
+                                           BetweenHandIns{"DailyReported", true, -1, 241, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

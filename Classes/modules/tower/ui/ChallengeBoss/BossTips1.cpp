@@ -3,20 +3,18 @@
 #include <string>
 
 #include "BossRaidRules.h"
-#include "BossSummonRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "engine/Director.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Label.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
-#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
-#include "modules/common/WaitUtil.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 
 namespace fightNS {
 namespace {
@@ -100,13 +98,11 @@ void BossTips1Mediator::showWarningDialog(int textId, int tickets) {
 }
 
 void BossTips1Mediator::onConfirm(TEvent*) {
-    WaitUtil::startWaiting(true, nullptr, kSummonRequest);
-    BossSummonRequest request;
-    request.set_id(static_cast<uint32_t>(m_bossId));
-    request.set_type(static_cast<uint32_t>(m_summonType));
-    // A refused request gets no answer to end the wait.
-    if (ServerTool::getInstance()->send(kSummonRequest, request) <= 0 && WaitUtil::waitingFor() == kSummonRequest)
-        WaitUtil::stopWaiting();
+    if (auto* bosses = dynamic_cast<CallBossUIMediator*>(TowerMediatorManager::getInstance()->getMediator(
+            CallBossUIMediator::kScreen, false)))
+        bosses->summon(m_bossId, m_summonType);
+    else
+        GameDebugger::sendLog(kTag, 0, "no summoned boss screen to summon %d from", static_cast<int>(m_bossId));
     m_dialog.close();
     onCloseHandler();
 }

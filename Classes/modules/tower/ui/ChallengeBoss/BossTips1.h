@@ -17,12 +17,12 @@ class Node;
 namespace fightNS {
 
 // The summon confirmation over the summoned boss screen: the price of one summon and of ten;
-// each choice asks once more in the common dialog, then sends the summon (595), whose answer
-// (596) the summoned boss screen beneath takes. Main thread only.
+// each choice asks once more in the common dialog, then has the summoned boss screen beneath
+// send the summon (595): that screen takes its answer (596) and holds it out until then. Main
+// thread only.
 class BossTips1Mediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 180;
-    static constexpr int kSummonRequest = 595;
 
     BossTips1Mediator();
     // Built into `parent` for summoned boss `bossId`; nothing (logged) without its row or texts.

@@ -9,6 +9,7 @@
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidInfoRequest.pb.h"
 #include "BossRaidRules.h"
+#include "BossSummonRequest.pb.h"
 #include "CommonAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
@@ -408,8 +409,21 @@ void CallBossUIMediator::onCreateAnswer(TEvent* event) {
     }
 }
 
+bool CallBossUIMediator::summon(int bossId, int type) {
+    if (m_summonOut.locked()) return false;
+    WaitUtil::startWaiting(true, nullptr, kSummonRequest);
+    BossSummonRequest request;
+    request.set_id(static_cast<uint32_t>(bossId));
+    request.set_type(static_cast<uint32_t>(type));
+    if (m_summonOut.send(kSummonRequest, request)) return true;
+    // A refused request gets no answer to end the wait.
+    if (WaitUtil::waitingFor() == kSummonRequest) WaitUtil::stopWaiting();
+    return false;
+}
+
 void CallBossUIMediator::onSummonAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    m_summonOut.release();
     WaitUtil::stopWaiting();
     if (answer == nullptr) return;
     switch (answer->result()) {

@@ -7,6 +7,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -38,7 +39,7 @@ public:
     static constexpr unsigned kScreen = 168;
     static constexpr unsigned kWorldBossScreen = 167, kSummonScreen = 180, kRankScreen = 176;
     static constexpr int kInfoRequest = 601, kInfoAnswer = 602, kCreateRequest = 597, kCreateAnswer = 598;
-    static constexpr int kSummonAnswer = 596;
+    static constexpr int kSummonRequest = 595, kSummonAnswer = 596;
 
     CallBossUIMediator();
     ~CallBossUIMediator() override;
@@ -50,6 +51,9 @@ public:
     // Texts 668 (confirm enters) and 738 (confirm asks for the fight); other ids do nothing.
     void showWarningDialog(int textId);
     const std::vector<boss_info>& getBossList() const { return m_bosses; }
+    // The summon confirmation's summon (595) of `bossId`, `type` 0 once or 1 ten times, unless
+    // one is out: the confirmation goes with the tap, this screen stays to hear the answer.
+    bool summon(int bossId, int type);
 
     void onLookClick(TEvent* event);
     void onEnterClick(TEvent* event);
@@ -80,6 +84,7 @@ private:
     bool itemTips(TEvent* event);
 
     HeldRef<cocos2d::Node> m_parent;
+    RequestLock m_summonOut;
     std::vector<boss_info> m_bosses;
     InterfaceFigure m_figure;
     int32_t m_items[3] = {0, 0, 0};

@@ -39,7 +39,7 @@ namespace {
 constexpr const char* kTag = "SignIn";
 constexpr const char* kLayout = "ui/SignIn/SignInInterface.ccbi";
 constexpr int kShowMessage = 336;
-constexpr int kListRequest = 210, kListAnswer = 211, kSignInAnswer = 213;
+constexpr int kListRequest = 210, kListAnswer = 211, kSignInRequest = 212, kSignInAnswer = 213;
 constexpr int kRefusedText = 81;
 constexpr unsigned kRewardPopup = 75;
 constexpr int kHelpTopic = 6;
@@ -371,7 +371,13 @@ void SignInModel::onSignInListBack(TEvent* event) {
     takeStateAnswer(event, getController(), &SignInController::rewardPending);
 }
 
+bool SignInModel::onSignInCall() {
+    CommonRequest request;
+    return m_signOut.send(kSignInRequest, request);
+}
+
 void SignInModel::onSignInBack(TEvent* event) {
+    m_signOut.release();
     takeClaimAnswer(event, getController(), &SignInController::endPendingReward);
 }
 

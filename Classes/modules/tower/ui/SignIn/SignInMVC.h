@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -119,11 +120,15 @@ public:
     ~SignInModel() override;
     void inited() override;
     void onSignInListCall();
+    // The reward window's sign-in (212): the window goes with the tap, the calendar stays to
+    // hear the answer (213), so the one sign-in out is held here; true when it went out.
+    bool onSignInCall();
     void onSignInListBack(TEvent* event);
     void onSignInBack(TEvent* event);
     SignInController* getController() const;
 
 private:
+    RequestLock m_signOut;
     bool m_listening = false;
     TEventHandle<SignInModel> m_list{this, &SignInModel::onSignInListBack};
     TEventHandle<SignInModel> m_signIn{this, &SignInModel::onSignInBack};

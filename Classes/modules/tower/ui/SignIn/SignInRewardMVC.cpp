@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "CommonRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "engine/Label.h"
@@ -10,7 +9,6 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/IconManager.h"
@@ -21,6 +19,7 @@
 #include "modules/common/TouchHits.h"
 #include "modules/common/TownAccess.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/SignIn/SignInMVC.h"
 #include "modules/tower/ui/TownScreens.h"
 
 namespace fightNS {
@@ -32,7 +31,6 @@ namespace {
 constexpr const char* kTag = "SignInReward";
 constexpr const char* kLayout = "ui/SignIn/SignInLayer.ccbi";
 constexpr const char* kPromptLayout = "ui/PromptInterface/GUILayer1.ccbi";
-constexpr int kSignInRequest = 212;
 constexpr unsigned kDialog = 42, kRechargeScreen = 43;
 constexpr int kVipWords = 214, kDoubleWords = 52, kPromptText = 316, kCancelCaption = 267, kSureCaption = 352;
 constexpr int kIconZ = 100;
@@ -43,9 +41,15 @@ int playerVip() {
     return static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getMyselfVipLevel());
 }
 
+// Through the calendar that opened the window: it holds the sign-in out until the answer.
 void sendSignIn() {
-    CommonRequest request;
-    ServerTool::getInstance()->send(kSignInRequest, request);
+    auto* calendar = dynamic_cast<SignInMediator*>(town()->getMediator(SignInMediator::kScreen, false));
+    auto* model = calendar != nullptr ? dynamic_cast<SignInModel*>(calendar->getModle()) : nullptr;
+    if (model == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "no calendar to sign in through");
+        return;
+    }
+    model->onSignInCall();
 }
 
 }  // namespace

@@ -436,11 +436,12 @@ void EmailSysUIMediator::placeItems(float& y, float& last, int& placed) {
 }
 
 void EmailSysUIMediator::requestGetAttach(uint64_t mailId) {
+    if (m_takeOut.locked()) return;
     m_lastMailAction = mailId != 0 ? 3 : 4;
     if (mailId == 0) EmailDataCgiManage::getInstance()->requestOneTimeGetAllEmail();
     MailGetAttachRequest request;
     request.set_mailid(mailId);
-    ServerTool::getInstance()->send(kTakeRequest, request);
+    m_takeOut.send(kTakeRequest, request);
 }
 
 void EmailSysUIMediator::requestDelMail(uint64_t mailId) {
@@ -454,6 +455,7 @@ void EmailSysUIMediator::onAnswerGetAttach(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const MailGetAttachAnswer*>(event->data) : nullptr;
     CommonTipsManage::getInstance()->playAnimTipsText(kTakenText);
     if (answer == nullptr) return;
+    m_takeOut.release();
     if (answer->result() == 0) {
         m_curIndex = -1;
         requestMailList();

@@ -10,6 +10,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -57,7 +58,8 @@ public:
     void requestMailListAfterClaims();
     // Opens the mail of that row: the pane, the read request (110) and the all-read check.
     void requestReadTheEmail(int index);
-    // Mail 0: every mail, the reward mails claimed first.
+    // Mail 0: every mail, the reward mails claimed first. Nothing while a take is out (107 until
+    // its answer 108 or its report after a drop).
     void requestGetAttach(uint64_t mailId);
     void requestDelMail(uint64_t mailId);
     // 1: an open mail's buttons and pane; anything else: the list-wide buttons.
@@ -93,6 +95,7 @@ private:
     std::array<Slot*, kSlots> m_slots{};
     int m_curIndex = -1;
     int m_lastMailAction = 0;
+    RequestLock m_takeOut;  // one attachment take (107) out until its answer or its report after a drop
     bool m_listening = false;
     TEventHandle<EmailSysUIMediator> m_listAnswer{this, &EmailSysUIMediator::onAnswerMailList};
     TEventHandle<EmailSysUIMediator> m_attachAnswer{this, &EmailSysUIMediator::onAnswerGetAttach};

@@ -102,7 +102,8 @@ void PetBattleReadyUIController::showWarningDialog(int textId) {
 
 void PetBattleReadyUIController::onCertainActionValueClick(TEvent*) {
     hidePetBossDialog();
-    confirmPetBossPurchase(PetBossAllowance::kActionValue, static_cast<cocos2d::Node*>(getTarget()));
+    if (auto* model = static_cast<PetBattleReadyUIModel*>(m_modle))
+        confirmPetBossPurchase(PetBossAllowance::kActionValue, static_cast<cocos2d::Node*>(getTarget()), model->buyOut());
 }
 
 void PetBattleReadyUIController::onCancelClick(TEvent*) { hidePetBossDialog(); }
@@ -232,6 +233,7 @@ void PetBattleReadyUIModel::onRaidStartNotify(TEvent* event) {
 void PetBattleReadyUIModel::onBuyBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_buyOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -93,6 +94,8 @@ public:
     void onBuyBack(TEvent* event);
     int getRaidId() const { return m_raidId; }
     void setRaidId(int raidId) { m_raidId = raidId; }
+    // The action value purchase (740) out until its answer or its report after a drop.
+    RequestLock& buyOut() { return m_buyOut; }
 
 private:
     int m_raidId = 0;
@@ -100,6 +103,7 @@ private:
     TEventHandle<PetBattleReadyUIModel> m_fightBack{this, &PetBattleReadyUIModel::onChallengeBossBack};
     TEventHandle<PetBattleReadyUIModel> m_raidStart{this, &PetBattleReadyUIModel::onRaidStartNotify};
     TEventHandle<PetBattleReadyUIModel> m_bought{this, &PetBattleReadyUIModel::onBuyBack};
+    RequestLock m_buyOut;
 };
 
 }  // namespace fightNS

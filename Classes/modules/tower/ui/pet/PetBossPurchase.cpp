@@ -7,7 +7,6 @@
 #include "game/GameServerData.h"
 #include "game/PetManage.h"
 #include "game/PlayerMyself.h"
-#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/DiamondRechargeMediator.h"
@@ -69,7 +68,8 @@ void raisePetBossDialog(CommonTipsWindowMediator* box) {
     box->setVisible(true);
 }
 
-int confirmPetBossPurchase(PetBossAllowance::Kind kind, cocos2d::Node* target) {
+int confirmPetBossPurchase(PetBossAllowance::Kind kind, cocos2d::Node* target, RequestLock& lock) {
+    if (lock.locked()) return 0;
     const PetBossAllowance a = PetBossAllowance::of(kind);
     if (a.left <= 0) {
         ResetManager::getInstance()->initVipTips(kind == PetBossAllowance::kActionValue ? kActionTips : kCallTips, target);
@@ -81,8 +81,7 @@ int confirmPetBossPurchase(PetBossAllowance::Kind kind, cocos2d::Node* target) {
     }
     const int request = kind == PetBossAllowance::kActionValue ? kBuyActionValue : kCallBosses;
     CommonRequest none;
-    ServerTool::getInstance()->send(request, none);
-    return request;
+    return lock.send(request, none) ? request : 0;
 }
 
 }  // namespace fightNS

@@ -3,6 +3,7 @@
 
 #include "comm/TEventHandle.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "modules/common/RequestLock.h"
 
 namespace cocos2d {
 class Node;
@@ -45,8 +46,9 @@ void showPetBossPurchaseDialog(int textId, PetBossAllowance::Kind kind, cocos2d:
 
 // What confirming a purchase does: without a purchase left the VIP tips of the kind (18 for
 // action value, 19 for calls); short of diamonds the recharge prompt (text 19); else the request
-// goes out. Returns the request id sent, or 0.
-int confirmPetBossPurchase(PetBossAllowance::Kind kind, cocos2d::Node* target);
+// goes out through `lock`, which the screen hearing its answer holds. Returns the request id
+// sent, or 0 (also while `lock` holds one out).
+int confirmPetBossPurchase(PetBossAllowance::Kind kind, cocos2d::Node* target, RequestLock& lock);
 
 
 }  // namespace fightNS

@@ -234,7 +234,8 @@ void PetBossUIController::selectBoss(int index) {
 void PetBossUIController::getKillReward(uint32_t uid) {
     PetDealerGetRewardRequest request;
     request.set_uid(uid);
-    ServerTool::getInstance()->send(kKillReward, request);
+    auto* model = static_cast<PetBossUIModel*>(m_modle);
+    if (model == nullptr || !model->rewardOut().send(kKillReward, request)) return;
     const int claimed = pets()->m_rewardCount;
     if (claimed >= m_wantedMax) return;
     const tagPetBossWantedSet* wanted = GameConfigData::getInstance()->m_PetBossWantedSet.getDataById(pets()->m_rewardId);
@@ -259,13 +260,15 @@ void PetBossUIController::onCertainActionValueClick(TEvent*) {
     GameMusicTool::playEventByEnum(kTabSound);
     hidePetBossDialog();
     if (PetBossAllowance::of(PetBossAllowance::kActionValue).left <= 0) m_resetType = kActionTips;
-    confirmPetBossPurchase(PetBossAllowance::kActionValue, static_cast<cocos2d::Node*>(getTarget()));
+    if (auto* model = static_cast<PetBossUIModel*>(m_modle))
+        confirmPetBossPurchase(PetBossAllowance::kActionValue, static_cast<cocos2d::Node*>(getTarget()), model->buyOut());
 }
 
 void PetBossUIController::onCertainCallBossClick(TEvent*) {
     hidePetBossDialog();
     if (PetBossAllowance::of(PetBossAllowance::kCall).left <= 0) m_resetType = kCallTips;
-    confirmPetBossPurchase(PetBossAllowance::kCall, static_cast<cocos2d::Node*>(getTarget()));
+    if (auto* model = static_cast<PetBossUIModel*>(m_modle))
+        confirmPetBossPurchase(PetBossAllowance::kCall, static_cast<cocos2d::Node*>(getTarget()), model->callOut());
 }
 
 void PetBossUIController::onCancelClick(TEvent*) {
@@ -381,6 +384,11 @@ void PetBossUIModel::inited() {
 void PetBossUIModel::onAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    int id = 0;
+    event->getType(id);
+    if (id == kCalled) m_callOut.release();
+    if (id == kRewarded) m_rewardOut.release();
+    if (id == kBought) m_buyOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

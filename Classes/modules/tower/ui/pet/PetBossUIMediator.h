@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -115,7 +116,8 @@ private:
 };
 
 // Hears the answers to the call (734), the kill reward (743) and the action value purchase (741):
-// each success asks for the boss list again.
+// each success asks for the boss list again. Holds each of the three requests out until its
+// answer or its report after a drop.
 class PetBossUIModel : public CModle {
 public:
     static constexpr int kCalled = 734, kRewarded = 743, kBought = 741;
@@ -124,7 +126,12 @@ public:
     void inited() override;
     void onAnswer(TEvent* event);
 
+    RequestLock& callOut() { return m_callOut; }
+    RequestLock& rewardOut() { return m_rewardOut; }
+    RequestLock& buyOut() { return m_buyOut; }
+
 private:
+    RequestLock m_callOut, m_rewardOut, m_buyOut;
     bool m_listening = false;
     TEventHandle<PetBossUIModel> m_answer{this, &PetBossUIModel::onAnswer};
 };

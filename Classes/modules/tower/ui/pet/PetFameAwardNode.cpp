@@ -2,12 +2,10 @@
 
 #include <cstdio>
 
-#include "RenownRewardGetRewardRequest.pb.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "inc/GameConfigData.h"
 #include "inc/GameMusicTool.h"
@@ -20,7 +18,6 @@
 namespace fightNS {
 namespace {
 
-constexpr int kClaim = 746;
 constexpr int kClaimSound = 22, kBelowText = 692;
 const cocos2d::Color3B kGreyCaption(106, 104, 102);
 
@@ -105,12 +102,10 @@ void PetFameAwardNode::onRecClick(TEvent*) {
         CommonTipsManage::getInstance()->playAnimTipsText(kBelowText);
         return;
     }
+    // The screen hears the answer and holds the one claim out.
     if (auto* screen = dynamic_cast<PetFameAwardUIMediator*>(
             TowerMediatorManager::getInstance()->getMediator(PetFameAwardUIMediator::kScreen, false)))
-        screen->setClaim(m_rowId);
-    RenownRewardGetRewardRequest request;
-    request.set_index(static_cast<uint32_t>(m_rowId));
-    ServerTool::getInstance()->send(kClaim, request);
+        screen->claim(m_rowId);
 }
 
 }  // namespace fightNS

@@ -6,6 +6,7 @@
 
 #include "CommonAnswer.pb.h"
 #include "CommonRequest.pb.h"
+#include "RenownRewardGetRewardRequest.pb.h"
 #include "RenownRewardInitAnswer.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -36,7 +37,7 @@ std::vector<cocos2d::Sprite*> fameRewardVec;
 
 namespace {
 
-constexpr int kPetRedPoints = 912;
+constexpr int kPetRedPoints = 912, kClaimRequest = 746;
 constexpr int kTabSound = 22, kCloseSound = 7;
 constexpr unsigned kRewardPopup = 75;
 
@@ -186,6 +187,14 @@ void PetFameAwardUIMediator::initFameData(int rewardLevel) {
     m_scroll->setContentOffset(cocos2d::Vec2(0, view.height - height), false);
 }
 
+bool PetFameAwardUIMediator::claim(int rowId) {
+    RenownRewardGetRewardRequest request;
+    request.set_index(static_cast<uint32_t>(rowId));
+    if (!m_claimOut.send(kClaimRequest, request)) return false;
+    m_claim = rowId;
+    return true;
+}
+
 void PetFameAwardUIMediator::adjustPos() {
     if (m_scroll == nullptr) return;
     const float top = std::trunc(m_scroll->getContentSize().height);
@@ -234,6 +243,7 @@ void PetFameAwardUIModel::onFameListBack(TEvent* event) {
 void PetFameAwardUIModel::onFameRewardBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    if (auto* screen = static_cast<PetFameAwardUIMediator*>(m_mediator)) screen->claimAnswered();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -76,6 +77,10 @@ public:
     cocos2d::extension::ScrollView* getScroll() const { return m_scroll; }
     PetFameAwardNode* row(int k) const { return m_rows[static_cast<size_t>(k)]; }
     int shownRows() const { return m_shown; }
+    // A row's claim (746) unless one is out until its answer (747) or its report after a drop;
+    // true when it went out, the row then the claim in progress.
+    bool claim(int rowId);
+    void claimAnswered() { m_claimOut.release(); }
     void setClaim(int rowId) { m_claim = rowId; }
     int getClaim() const { return m_claim; }
     cocos2d::Node* getTipsNode() const { return node("tipsNode"); }
@@ -85,6 +90,7 @@ private:
     std::array<PetFameAwardNode*, kRows> m_rows{};       // within the scroll view
     int m_shown = 0;
     int m_claim = 0;
+    RequestLock m_claimOut;
 };
 
 // Asks for the reward list at once (744) and after each claim's yes (747); each list (745)

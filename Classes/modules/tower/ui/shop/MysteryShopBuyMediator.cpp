@@ -39,7 +39,7 @@ namespace {
 
 constexpr int kTextNoContribution = 245, kTextNoArenaCoins = 60, kTextOwned = 176, kTextNoPoints = 303, kTextNoMaterial = 35;
 constexpr int kTextShortGold = 18, kTextShortDiamonds = 19;
-constexpr int kBuyRequest = 236, kStoreBuyRequest = 208, kMsgStopGuide = 369;
+constexpr int kBuyRequest = 236, kMsgStopGuide = 369;
 constexpr unsigned kBeanTip = 159;
 constexpr const char* kNoFrame = "/cc_2x2_Opacity_image";
 constexpr uint32_t kArenaShop = 3;
@@ -323,10 +323,10 @@ void MysteryShopBuyMediator::buyFromStore() {
         }
         return;
     }
-    MallBuyRequest request;
-    request.set_flag(static_cast<uint32_t>(tab));
-    request.set_id(static_cast<uint32_t>(m_rowId));
-    ServerTool::getInstance()->send(kStoreBuyRequest, request);
+    if (m_store != nullptr && !m_storeLife.expired())
+        m_store->sendPurchase(tab, m_rowId);
+    else
+        GameDebugger::sendLog(kTag, 0xff0000, "no store to buy row %d from", m_rowId);
     close();
 }
 

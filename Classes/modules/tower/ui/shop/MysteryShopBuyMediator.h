@@ -23,7 +23,7 @@ struct GuiPareStruct;
 // The shops' buy dialog (town screen 40, battle screen 36): the good on offer, its count and
 // price, and a buy button that checks the purse before the opener's purchase goes out. It serves
 // the store (opener 49), whose tab names the goods table and the currency and which buys with
-// 208; the guild store (opener 115), which pays in personal contribution; and the arena store
+// 208 through the store's lock; the guild store (opener 115), which pays in personal contribution; and the arena store
 // (opener 58), which pays in arena coins and buys with 236.
 class MysteryShopBuyMediator : public LayoutMediator {
 public:

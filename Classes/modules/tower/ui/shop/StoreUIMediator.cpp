@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ListBagAnswer.pb.h"
+#include "MallBuyRequest.pb.h"
 #include "MallListAnswer.pb.h"
 #include "MallRequest.pb.h"
 #include "ShopItemData.pb.h"
@@ -47,7 +48,8 @@
 namespace fightNS {
 namespace {
 
-constexpr int kListRequest = 204, kListAnswer = 205, kRefreshRequest = 206, kRefreshAnswer = 207, kBuyAnswer = 209;
+constexpr int kListRequest = 204, kListAnswer = 205, kRefreshRequest = 206, kRefreshAnswer = 207, kBuyRequest = 208,
+              kBuyAnswer = 209;
 constexpr int kBagAnswer = 27, kMsgPurse = 900, kMsgStopGuide = 369;
 constexpr int kTextBadVip = 26, kTextSoldOutOrLimit = 122, kTextGoldTab = 159, kTextOtherTab = 160;
 constexpr int kTextRefresh = 47, kTextRefreshCost = 534, kTextShortGold = 18, kTextVipOnly = 78, kTextWindowShut = 486;
@@ -98,6 +100,7 @@ StoreUIMediator::StoreUIMediator() : LayoutMediator(Leave::PurgeEffect) {}
 StoreUIMediator::~StoreUIMediator() {
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->removeMsg(id, m_listAnswer);
     ServerTool::getInstance()->removeMsg(kRefreshAnswer, m_refreshed);
+    ServerTool::getInstance()->removeMsg(kBuyAnswer, m_bought);
     TMessage::getInstance()->removeMsg(kMsgPurse, m_attr);
     TMessage::getInstance()->removeMsg(kMsgStopGuide, m_stopGuide);
     deleteTriad();
@@ -128,6 +131,7 @@ void StoreUIMediator::inited() {
     m_tab = STORE_TAB_GOLD;
     setShowGoldOrDiamond(STORE_TAB_GOLD);
     ServerTool::getInstance()->listenMsg(kRefreshAnswer, m_refreshed);
+    ServerTool::getInstance()->listenMsg(kBuyAnswer, m_bought);
     for (int id : {kListAnswer, kBuyAnswer, kRefreshAnswer}) ServerTool::getInstance()->listenMsg(id, m_listAnswer);
     TMessage::getInstance()->listenMsg(kMsgPurse, m_attr);
     TMessage::getInstance()->listenMsg(kMsgStopGuide, m_stopGuide);
@@ -171,6 +175,23 @@ void StoreUIMediator::onMySelfAttr(TEvent*) {
     setText(node("diamondNum"), convert(number, static_cast<int>(me()->getDiamond())));
     setText(node("jifenNum"), countText("%d", static_cast<int>(me()->getRedJiFen())));
     setText(node("jindou_num"), countText("%d", static_cast<int>(me()->getJinDou())));
+}
+
+bool StoreUIMediator::sendPurchase(int tab, int rowId) {
+    MallBuyRequest request;
+    request.set_flag(static_cast<uint32_t>(tab));
+    request.set_id(static_cast<uint32_t>(rowId));
+    if (!m_purchase.send(kBuyRequest, request)) return false;
+    m_purchaseTab = tab;
+    return true;
+}
+
+void StoreUIMediator::onBought(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const MallListAnswer*>(event->data) : nullptr;
+    // An exchange's answer comes under the same id for its own list; a refusal may name none.
+    if (a == nullptr || !m_purchase.locked()) return;
+    if (a->result() == 0 && static_cast<int>(a->flag()) != m_purchaseTab) return;
+    m_purchase.release();
 }
 
 void StoreUIMediator::onAnswerGoodsList(TEvent* event) {

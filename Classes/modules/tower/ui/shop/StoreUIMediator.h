@@ -101,6 +101,9 @@ public:
     bool windowOpen() const;
     // The refresh out until its answer (207) or its report after a drop.
     RequestLock& refreshLock() { return m_refresh; }
+    // Sends the buy dialog's purchase (208) of `rowId` on `tab` unless one is out: the dialog
+    // goes with each tap, the store stays to hear the answer (209 for that tab).
+    bool sendPurchase(int tab, int rowId);
 
 private:
     // The price and tag of a tile from a row's costs.
@@ -125,6 +128,10 @@ private:
     RequestLock m_refresh;
     TEventHandle<StoreUIMediator> m_refreshed{this, &StoreUIMediator::onRefreshed};
     void onRefreshed(TEvent*) { m_refresh.release(); }
+    RequestLock m_purchase;
+    int m_purchaseTab = 0;
+    TEventHandle<StoreUIMediator> m_bought{this, &StoreUIMediator::onBought};
+    void onBought(TEvent* event);
 };
 
 class StoreUIControler : public CControler {

@@ -598,7 +598,7 @@ void TaskController::onFinishTaskClick(TEvent*) {
     screen()->setVisible(false);
     if (m_taskState > 2) return;
     if (m_taskState == 2 && quest && quest->questType == kClaimedHere) {
-        static_cast<TaskModel*>(m_modle)->onTaskFinishCall(m_taskId);
+        if (!static_cast<TaskModel*>(m_modle)->onTaskFinishCall(m_taskId)) return;
         screen()->playTaskFinishAnimation();
         if (cocos2d::Node* red = node("red2")) red->setVisible(me()->checkRedPointType(kRedPointDaily));
         return;
@@ -619,8 +619,10 @@ void TaskController::onFinishDailyTaskClick(TEvent*) {
         CommonTipsManage::getInstance()->playAnimTipsText(kNoticeStaminaFull);
         return;
     }
+    auto* model = static_cast<TaskModel*>(m_modle);
+    if (model->dailyFinishOut()) return;
     DailyTaskPowerManager::endTask();
-    static_cast<TaskModel*>(m_modle)->onDailyTaskFinishCall(m_taskId);
+    if (!model->onDailyTaskFinishCall(m_taskId)) return;
     screen()->playTaskFinishAnimation();
     if (cocos2d::Node* red = node("red2")) red->setVisible(me()->checkRedPointType(kRedPointDaily));
 }

@@ -28,10 +28,10 @@ void sendCommon(int id) {
     ServerTool::getInstance()->send(id, request);
 }
 
-void sendFinish(int id, int questId) {
+bool sendFinish(RequestLock& lock, int id, int questId) {
     QuestFinishRequest request;
     request.set_id(static_cast<uint32_t>(questId));
-    ServerTool::getInstance()->send(id, request);
+    return lock.send(id, request);
 }
 
 }  // namespace
@@ -56,11 +56,14 @@ void TaskModel::inited() {
 
 void TaskModel::onTaskListCall() { sendCommon(kMainList); }
 void TaskModel::onDailyTaskListCall() { sendCommon(kDailyList); }
-void TaskModel::onTaskFinishCall(int id) { sendFinish(kFinishMain, id); }
-void TaskModel::onDailyTaskFinishCall(int id) { sendFinish(kFinishDaily, id); }
+bool TaskModel::onTaskFinishCall(int id) { return sendFinish(m_mainOut, kFinishMain, id); }
+bool TaskModel::onDailyTaskFinishCall(int id) { return sendFinish(m_dailyOut, kFinishDaily, id); }
 
 // The player record has taken the list already: it listened first.
 void TaskModel::onMainListChanged(TEvent* event) {
+    int id = 0;
+    if (event != nullptr && event->data != nullptr) event->getType(id);
+    if (id == kMainFinished) m_mainOut.release();
     if (goodAnswer<QuestListAnswer>(event) == nullptr) return;
     static_cast<TaskController*>(m_controller)->initData();
 }
@@ -74,6 +77,7 @@ void TaskModel::onDailyList(TEvent* event) {
 }
 
 void TaskModel::onDailyFinished(TEvent* event) {
+    if (event != nullptr && event->data != nullptr) m_dailyOut.release();
     const DailyQuestListAnswer* answer = goodAnswer<DailyQuestListAnswer>(event);
     if (answer == nullptr) return;
     auto* controller = static_cast<TaskController*>(m_controller);

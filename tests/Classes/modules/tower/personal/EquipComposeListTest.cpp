@@ -7,11 +7,14 @@
 #include "ComposeAnswer.pb.h"
 #include "EquipComposeRequest.pb.h"
 #include "WorkshopFixture.h"
+#include "comm/TMessage.h"
 #include "engine/Label.h"
+#include "game/HeldRequests.h"
 #include "engine/ScrollView.h"
 #include "inc/GUINode.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/GoldRechargeMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -163,7 +166,7 @@ TEST_F(ComposeList, TheContentIsAsHighAsItsRowsOrTheView) {
     }
 }
 
-TEST_F(ComposeList, OnePressSendsOneComposeAndTenShowingSendsTenInOneGo) {
+TEST_F(ComposeList, OnePressSendsOneComposeAndTenShowingSendsTenEachOnTheAnswerBefore) {
     EquipStrengthenUIMediator* w = openList({{0, kOre, 30}, {1, kDust, 2}});
     ASSERT_NE(w, nullptr);
     pressRow(w, 2);  // 2 / 2: one
@@ -171,11 +174,59 @@ TEST_F(ComposeList, OnePressSendsOneComposeAndTenShowingSendsTenInOneGo) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].compose_id(), 5u);
     EXPECT_EQ(sent[0].all(), 0u);
+    ASSERT_TRUE(pump([&] { return w->composesOut() == 0; })) << "no compose answer";
     pressRow(w, 1);  // 30 / 3: ten
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(42).size() == 11 && w->composesOut() == 0; }))
+        << server_.receivedWithId(42).size();
     sent = composes(1);
-    ASSERT_EQ(sent.size(), 10u) << "ten, all against the counts held at the press";
+    ASSERT_EQ(sent.size(), 10u) << "ten, one after each answer";
     for (const auto& r : sent) EXPECT_EQ(r.compose_id(), 2u);
 }
+
+// What reaches the client while a compose is out, and the presses around it.
+struct BetweenComposes {
+    const char* name;
+    int firstRow, secondRow;  // rows pressed (from 1): row 1 runs ten, row 2 composes once
+    int answerResult;         // the compose's answer (43) with this result, -1 for none
+    int reportedId;           // a report after a drop naming this request, 0 for none
+    size_t composes;          // what the server has after the third press, on the second row
+};
+
+class ComposeOneOut : public ComposeList, public ::testing::WithParamInterface<BetweenComposes> {};
+
+// A compose spends material and gold: a press before the answer, on its row or another, sends
+// nothing, and a run of ten sends one at a time; a refusal ends the run and, like the request's
+// report after a drop, opens the buttons again.
+TEST_P(ComposeOneOut, APressBeforeTheAnswerSendsNothing) {
+    const BetweenComposes& c = GetParam();
+    EquipStrengthenUIMediator* w = openList({{0, kOre, 30}, {1, kDust, 4}});
+    ASSERT_NE(w, nullptr);
+    server_.holdings().setMode(42, AnswerMode::Withhold);
+    pressRow(w, c.firstRow);
+    pressRow(w, c.secondRow);
+    EXPECT_EQ(composes().size(), 1u);
+    if (c.answerResult >= 0) {
+        ComposeAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        a.set_id(kBlade);
+        ASSERT_TRUE(server_.sendMessage(43, a));
+        ASSERT_TRUE(pump([&] { return w->composesOut() == 0; })) << "no compose answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    frames(2);
+    EXPECT_EQ(composes().size(), 1u) << "a run ended sends no more";
+    pressRow(w, c.secondRow);
+    EXPECT_EQ(composes().size(), c.composes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, ComposeOneOut,
+                         ::testing::Values(BetweenComposes{"OnceTwice", 2, 2, -1, 0, 1},
+                                           BetweenComposes{"TenThenOnce", 1, 2, -1, 0, 1},
+                                           BetweenComposes{"AnotherRequestsReport", 2, 2, -1, 26, 1},
+                                           BetweenComposes{"ARefusalEndsTheRun", 1, 2, 3, 0, 2},
+                                           BetweenComposes{"ItsReportEndsTheRun", 1, 2, -1, 42, 2},
+                                           BetweenComposes{"ItsReportAfterADrop", 2, 2, -1, 42, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ComposeList, GoldEqualToTheCostIsEnoughAndAShortageStopsTheRunAtOnce) {
     EquipStrengthenUIMediator* w = openList({{0, kOre, 30}});
@@ -183,6 +234,8 @@ TEST_F(ComposeList, GoldEqualToTheCostIsEnoughAndAShortageStopsTheRunAtOnce) {
     setAttr(fightNS::ATTR_GOLD, 30);
     EXPECT_EQ(w->requestHeChengMaterial(0), 1);
     EXPECT_EQ(goldPrompt(), nullptr);
+    // The next press waits for this compose's answer.
+    ASSERT_TRUE(pump([&] { return w->composesOut() == 0; })) << "no compose answer";
     setAttr(fightNS::ATTR_GOLD, 29);
     const size_t before = composes().size();
     pressRow(w, 1);

@@ -7,17 +7,21 @@
 #include <limits>
 
 #include "AttrIdDefine.h"
+#include "CommonAnswer.pb.h"
 #include "PetDealerFightRequest.pb.h"
 #include "PetDealerGetRewardRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "comm/TMessage.h"
+#include "framework/game/LinkFixture.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/ResetManager.h"
 #include "modules/tower/ui/pet/PetBattleReadyUIMediator.h"
 #include "modules/tower/ui/pet/PetBossNode.h"
 #include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -643,5 +647,76 @@ TEST_F(PetBossTest, ARefusedFightShowsItsNoticeAndCreatesNoRaid) {
     EXPECT_FALSE(open(203));
     EXPECT_TRUE(open(202));
 }
+
+// A spending tap of the pet boss screens, what reaches the client after it, and the second tap.
+struct SpendTap {
+    const char* name;
+    enum Tap { Buy, Call, KillReward, ReadyBuy } tap;
+    uint16_t request, answer;
+    enum Between { Nothing, ARefusal, ItsReport } between;
+    size_t sent;  // what the server has after the second tap
+};
+
+class PetBossSpendOut : public PetBossTest, public ::testing::WithParamInterface<SpendTap> {
+protected:
+    void spend() {
+        switch (GetParam().tap) {
+            case SpendTap::Buy:
+                pressBoss("onPlus02Click");
+                return confirmDialog();
+            case SpendTap::Call:
+                pressBoss("onMyClick");
+                return confirmDialog();
+            case SpendTap::KillReward: return tapBoss(1);
+            case SpendTap::ReadyBuy:
+                pressReady("onJihuo1Click");
+                return confirmDialog();
+        }
+    }
+};
+
+// Each of these spends diamonds or takes a reward: a second tap before the answer sends nothing;
+// the answer, even a refusal, or the request's report after a drop opens the button again.
+TEST_P(PetBossSpendOut, ASecondTapBeforeTheAnswerSendsNothing) {
+    const SpendTap& c = GetParam();
+    holdings([](HoldingsWorld& w) {
+        w.callPrice = 100;
+        w.actionValue = 5;
+        w.dealers = {dealer(7001, 500, 3600), dealer(7005, 0, 3600)};
+        w.rewardGetCount = 5;  // the bounty full: no dialog covers the bosses after a claim
+    });
+    vip(0, 2);
+    ASSERT_NE(openBosses(), nullptr);
+    if (c.tap == SpendTap::ReadyBuy) {
+        pressBoss("onGetClick");
+        ASSERT_NE(ready(), nullptr);
+    }
+    server_.holdings().setMode(c.request, AnswerMode::Withhold);
+    spend();
+    spend();
+    flushed();
+    EXPECT_EQ(sent(c.request), 1u);
+    if (c.between == SpendTap::ARefusal) {
+        CommonAnswer a;
+        a.set_result(5);
+        ASSERT_TRUE(answerHeard(server_, c.answer, a, [this](auto done) { return pump(done); })) << "no answer";
+    }
+    if (c.between == SpendTap::ItsReport) reportNoAnswer(c.request);
+    spend();
+    flushed();
+    EXPECT_EQ(sent(c.request), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PetBossSpendOut,
+    ::testing::Values(SpendTap{"BuyNothing", SpendTap::Buy, 740, 741, SpendTap::Nothing, 1},
+                      SpendTap{"BuyRefused", SpendTap::Buy, 740, 741, SpendTap::ARefusal, 2},
+                      SpendTap{"CallNothing", SpendTap::Call, 733, 734, SpendTap::Nothing, 1},
+                      SpendTap{"CallReported", SpendTap::Call, 733, 734, SpendTap::ItsReport, 2},
+                      SpendTap{"KillRewardNothing", SpendTap::KillReward, 742, 743, SpendTap::Nothing, 1},
+                      SpendTap{"KillRewardRefused", SpendTap::KillReward, 742, 743, SpendTap::ARefusal, 2},
+                      SpendTap{"ReadyBuyNothing", SpendTap::ReadyBuy, 740, 741, SpendTap::Nothing, 1},
+                      SpendTap{"ReadyBuyReported", SpendTap::ReadyBuy, 740, 741, SpendTap::ItsReport, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

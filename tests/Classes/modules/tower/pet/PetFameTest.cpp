@@ -2,6 +2,7 @@
 // over the local game server: the rows of the reward level (744 -> 745), claims (746 -> 747, the
 // reward popup, the list again), the ranking (748 -> 749) with medals, stripes and the player's
 // own row, and answers that rebind the rows and hide those left over.
+#include "CommonAnswer.pb.h"
 #include "PetFixture.h"
 
 #include "RenownRankAnswer.pb.h"
@@ -9,12 +10,16 @@
 #include "RenownRewardInitAnswer.pb.h"
 #include "engine/ControlButton.h"
 #include "engine/ScrollView.h"
+#include "comm/TMessage.h"
+#include "framework/game/LinkFixture.h"
+#include "game/HeldRequests.h"
 #include "game/ServerTool.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/tower/ui/pet/PetFameAwardNode.h"
 #include "modules/tower/ui/pet/PetFameAwardUIMediator.h"
 #include "modules/tower/ui/pet/PetFameRankNode.h"
 #include "modules/tower/ui/pet/PetFameRankUIMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -186,6 +191,58 @@ TEST_F(PetFameTest, ARowBelowItsThresholdIsRefusedOnThisSide) {
     flushed();
     EXPECT_EQ(sent(746), 0u);
 }
+
+// What reaches the client between two claims, and the row tapped second.
+struct BetweenClaims {
+    const char* name;
+    int secondRow;     // the renown reward row tapped after row 1
+    int answerResult;  // the claim's answer (747) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    size_t claims;     // what the server has after the second claim
+};
+
+class PetFameClaimOut : public PetFameTest, public ::testing::WithParamInterface<BetweenClaims> {
+protected:
+    PetFameAwardNode* rowOf(int rowId) const {
+        for (PetFameAwardNode* r : placed())
+            if (r->getFameId() == rowId) return r;
+        return nullptr;
+    }
+};
+
+// A claim takes a reward: the row's button stays until the list that follows the answer, so a
+// second tap, on it or another reached row, sends nothing until the answer or the request's
+// report after a drop.
+TEST_P(PetFameClaimOut, ASecondClaimBeforeTheAnswerSendsNothing) {
+    const BetweenClaims& c = GetParam();
+    ASSERT_NE(openAward(), nullptr);
+    server_.holdings().setMode(746, AnswerMode::Withhold);
+    PetFameAwardNode* first = rowOf(1);
+    PetFameAwardNode* second = rowOf(c.secondRow);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->onRecClick(nullptr);
+    second->onRecClick(nullptr);
+    flushed();
+    EXPECT_EQ(sent(746), 1u);
+    if (c.answerResult >= 0) {
+        CommonAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(answerHeard(server_, 747, a, [this](auto done) { return pump(done); })) << "no claim answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    second->onRecClick(nullptr);
+    flushed();
+    EXPECT_EQ(sent(746), c.claims);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, PetFameClaimOut,
+                         ::testing::Values(BetweenClaims{"TheSameRow", 1, -1, 0, 1},
+                                           BetweenClaims{"AnotherRow", 3, -1, 0, 1},
+                                           BetweenClaims{"AnotherRequestsReport", 3, -1, 744, 1},
+                                           BetweenClaims{"ARefusal", 3, 5, 0, 2},
+                                           BetweenClaims{"ItsReportAfterADrop", 1, -1, 746, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PetFameTest, EachListRebindsTheRowsOfItsLevelAndHidesTheRest) {
     ASSERT_NE(openAward(), nullptr);

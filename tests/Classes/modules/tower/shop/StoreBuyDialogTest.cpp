@@ -5,9 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "MallBuyRequest.pb.h"
+#include "MallListAnswer.pb.h"
+#include "ShopItemData.pb.h"
+#include "comm/TMessage.h"
 #include "game/BagItems.h"
+#include "game/HeldRequests.h"
 #include "modules/tower/ui/shop/JinDouTipMVCMediator.h"
 #include "StoreFixture.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -74,11 +79,14 @@ TEST_F(StoreBuyDialog, TheGoldTabsChecksPassAtEqualityAndPromptOtherwise) {
         me()->setAttr(fightNS::ATTR_GOLD, c.gold);
         me()->setAttr(fightNS::ATTR_DIAMOND, c.diamonds);
         const size_t before = sent(208);
+        const int heard = answers_;
         tapTile(c.tile);
         ASSERT_NE(buyDialog(), nullptr);
         buyDialog()->getView()->getDispatcher()->dispatchEventWith("onBuyClick");
         flushed();
         EXPECT_EQ(sent(208), before + (c.sends ? 1 : 0));
+        // The next purchase waits for this one's answer.
+        if (c.sends) ASSERT_TRUE(pump([&] { return answers_ > heard; }, 30000)) << "no purchase answer";
         EXPECT_EQ(buyDialog() == nullptr, c.sends) << "the dialog goes only with the purchase";
         if (c.prompt != 0) {
             EXPECT_NE(town()->getMediator(c.prompt, false), nullptr);
@@ -178,5 +186,56 @@ TEST_F(StoreBuyDialog, APurchaseLowersTheCountAndTheGold) {
     EXPECT_EQ(screen()->getModle()->goods[0].count, 4);
     EXPECT_EQ(server_.shop().world().lists[1][0].boughtCount, 1u);
 }
+
+// What reaches the client between two purchases from the store, and whether the second goes out.
+struct BetweenBuys {
+    const char* name;
+    int answerResult;  // the purchase's answer (209 on the gold tab) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    size_t purchases;  // what the server has after the second buy
+};
+
+class StorePurchaseOut : public StoreBuyDialog, public ::testing::WithParamInterface<BetweenBuys> {};
+
+// A purchase spends the purse: the dialog goes with the tap, so a second dialog opened before the
+// answer must buy nothing; the answer, a refusal or the request's report after a drop opens the store.
+TEST_P(StorePurchaseOut, ASecondBuyBeforeTheAnswerSendsNothing) {
+    const BetweenBuys& c = GetParam();
+    open();
+    server_.shop().setMode(208, AnswerMode::Withhold);
+    auto buyOnTile0 = [this] {
+        tapTile(0);
+        ASSERT_NE(buyDialog(), nullptr);
+        buyDialog()->getView()->getDispatcher()->dispatchEventWith("onBuyClick");
+        frames(30);  // the dialog's close effect still covers the store
+    };
+    buyOnTile0();
+    buyOnTile0();
+    flushed();
+    EXPECT_EQ(sent(208), 1u);
+    if (c.answerResult >= 0) {
+        MallListAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        a.set_flag(1);
+        ShopItemData* d = a.add_item();
+        d->set_id(1);
+        d->set_count(4);
+        d->set_boughtcount(1);
+        const int heard = answers_;
+        ASSERT_TRUE(server_.sendMessage(209, a));
+        ASSERT_TRUE(pump([&] { return answers_ > heard; }, 30000)) << "no purchase answer";
+        frames(2);
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    buyOnTile0();
+    flushed();
+    EXPECT_EQ(sent(208), c.purchases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, StorePurchaseOut,
+                         ::testing::Values(BetweenBuys{"Nothing", -1, 0, 1}, BetweenBuys{"AnotherRequestsReport", -1, 206, 1},
+                                           BetweenBuys{"ItsAnswer", 0, 0, 2}, BetweenBuys{"ItsRefusal", 9, 0, 2},
+                                           BetweenBuys{"ItsReportAfterADrop", -1, 208, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -110,7 +110,13 @@ void giveIndex(CMediator* tool, int index) {
 
 }  // namespace
 
-EquipStrengthenUIMediator::EquipStrengthenUIMediator() : LayoutMediator(kTag, "~EquipStrengthenUIMediator", Leave::Purge) {}
+EquipStrengthenUIMediator::EquipStrengthenUIMediator() : LayoutMediator(kTag, "~EquipStrengthenUIMediator", Leave::Purge) {
+    m_composeOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        m_composeRunLeft = 0;
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+    });
+}
 
 EquipStrengthenUIMediator::~EquipStrengthenUIMediator() {
     listen(false);
@@ -559,6 +565,7 @@ void EquipStrengthenUIMediator::updateMaterialListUI() {
 }
 
 int EquipStrengthenUIMediator::requestHeChengMaterial(int row) {
+    if (m_composeOut.locked()) return 0;
     if (row < 0 || static_cast<size_t>(row) >= m_composeList.size()) return 0;
     const tagEquipComposeSet* recipe = tables()->m_EquipComposeSet.getDataById(m_composeList[static_cast<size_t>(row)]);
     if (recipe == nullptr) return 0;
@@ -571,9 +578,7 @@ int EquipStrengthenUIMediator::requestHeChengMaterial(int row) {
         EquipComposeRequest r;
         r.set_compose_id(static_cast<uint32_t>(recipe->id));
         r.set_all(0);
-        ServerTool::getInstance()->send(kComposeRequest, r);
-        ++m_composesOut;
-        return 1;
+        return m_composeOut.send(kComposeRequest, r) ? 1 : 0;
     }
     CommonTipsManage::getInstance()->playAnimTipsText(kMaterialShortText);
     return 0;
@@ -586,8 +591,9 @@ void EquipStrengthenUIMediator::onSynClick(cocos2d::Node* button) {
     if (row < 0 || static_cast<size_t>(row) >= m_composeCells.size()) return;
     cocos2d::Node* one = m_composeCells[static_cast<size_t>(row)].one;
     const int runs = one != nullptr && one->isVisible() ? 1 : kRunOfTen;
-    for (int i = 0; i < runs; ++i)
-        if (requestHeChengMaterial(row) != 1) break;
+    if (m_composeOut.locked() || requestHeChengMaterial(row) != 1) return;
+    m_composeRunRow = row;
+    m_composeRunLeft = runs - 1;
 }
 
 void EquipStrengthenUIMediator::onCloseClick() {
@@ -735,15 +741,19 @@ void EquipStrengthenUIMediator::onAnswerBagData(TEvent* event) {
 void EquipStrengthenUIMediator::onAnswerHechengMaterial(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
     // The bag, the recipe tip and the gem compound hear composes too: only ours are taken.
-    if (answer == nullptr || m_composesOut == 0) return;
-    --m_composesOut;
+    if (answer == nullptr || !m_composeOut.locked()) return;
+    m_composeOut.release();
     if (answer->result() != 0) {
+        m_composeRunLeft = 0;
         GameDebugger::sendLog(kTag, 0, "%s %d: return %d", "onAnswerHechengMaterial", __LINE__,
                               static_cast<int>(answer->result()));
         return;
     }
     bags()->RequestBagData(kItemBag);
     CommonTipsManage::getInstance()->playAnimItemTips(kComposedText, static_cast<int>(answer->id()));
+    if (m_composeRunLeft <= 0) return;
+    --m_composeRunLeft;
+    if (requestHeChengMaterial(m_composeRunRow) != 1) m_composeRunLeft = 0;
 }
 
 void EquipStrengthenUIMediator::onMySelfAttr(TEvent*) { resetMyselInfo(); }

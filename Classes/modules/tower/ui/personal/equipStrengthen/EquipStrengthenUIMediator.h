@@ -6,6 +6,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class GUINode;
@@ -89,18 +90,20 @@ public:
     static constexpr float kComposeRowHeight = 108;
     void iniMaterialUI();
     void updateMaterialListUI();
-    // Checks and sends one compose of the recipe of `row`; 1 when sent, else 0.
+    // Checks and sends one compose of the recipe of `row`; 1 when sent, else 0 (also while a
+    // compose is out, until its answer or its report after a drop).
     int requestHeChengMaterial(int row);
-    // The row's compose button: once, or up to ten times in a row when "ten" shows, stopping at
-    // the first that is not sent; all against the counts and gold held now.
+    // The row's compose button: once, or up to ten times in a row when "ten" shows, each sent on
+    // the answer to the one before and checked against the counts and gold held then; a refusal,
+    // a check failing or a drop ends the run. Nothing while a compose is out.
     void onSynClick(cocos2d::Node* button);
     // Recipe ids, looked up at each use: a table reload frees the rows under a standing screen.
     std::vector<int> m_composeList;
     cocos2d::Node* composeRow(int k) const { return k >= 0 && k < kComposeRows ? m_composeRows[k] : nullptr; }
     Slot* composeMaterialCell(int k) const;
     Slot* composeProductCell(int k) const;
-    // Composes sent whose answers have not come: only those answers are this screen's.
-    int composesOut() const { return m_composesOut; }
+    // Composes sent whose answers have not come (one at most): only those answers are this screen's.
+    int composesOut() const { return m_composeOut.locked() ? 1 : 0; }
 
     // Tab handlers, called by the controller.
     void onCloseClick();
@@ -170,7 +173,8 @@ private:
         cocos2d::Node *coin = nullptr, *have = nullptr, *ten = nullptr, *one = nullptr;  // in the view
     };
     std::vector<ComposeCells> m_composeCells;
-    int m_composesOut = 0;
+    RequestLock m_composeOut;
+    int m_composeRunRow = 0, m_composeRunLeft = 0;  // the run of ten: its row and the composes still to send
 
     TEventHandle<EquipStrengthenUIMediator> m_bagAnswer{this, &EquipStrengthenUIMediator::onAnswerBagData};
     TEventHandle<EquipStrengthenUIMediator> m_composeAnswer{this, &EquipStrengthenUIMediator::onAnswerHechengMaterial};

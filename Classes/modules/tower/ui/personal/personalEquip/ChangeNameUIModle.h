@@ -3,13 +3,15 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/CModle.h"
+#include "modules/common/RequestLock.h"
 
 class TEvent;
 
 namespace fightNS {
 
 // The rename request (442) and its answer (443). The name sent is kept: the player may edit
-// the box while the answer is on its way, and the role takes the name the server accepted.
+// the box while the answer is on its way, and the role takes the name the server accepted. One
+// rename is out at a time: another sends nothing until the answer or the report after a drop.
 class ChangeNameUIModle : public CModle {
 public:
     static constexpr int kRenameRequest = 442;
@@ -23,6 +25,7 @@ public:
 
 private:
     std::string m_sentName;
+    RequestLock m_renameOut;
     TEventHandle<ChangeNameUIModle> m_answer{this, &ChangeNameUIModle::onAnswerChangeName};
 };
 

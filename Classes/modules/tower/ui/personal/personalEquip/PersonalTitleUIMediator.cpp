@@ -399,8 +399,7 @@ void PersonalTitleUIMediator::requestActivationTitle() {
         PropUseRequest request;
         request.set_pos(static_cast<uint32_t>(item.serverPos));
         request.set_ext1(0);
-        ServerTool::getInstance()->send(kItemUse, request);
-        m_activationOut = true;
+        m_activationOut.send(kItemUse, request);
         return;
     }
 }
@@ -414,7 +413,7 @@ void PersonalTitleUIMediator::onInstallAnswer(int result, const char* handler) {
 }
 
 void PersonalTitleUIMediator::onActivationAnswer(int result) {
-    m_activationOut = false;
+    m_activationOut.release();
     onInstallAnswer(result, "onAnswerActivationTitle");
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Types.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -60,7 +61,7 @@ public:
     // 201, 203 and the own activation's 195: a success asks for the titles again.
     void onInstallAnswer(int result, const char* handler);
     void onActivationAnswer(int result);
-    bool isActivationOut() const { return m_activationOut; }
+    bool isActivationOut() const { return m_activationOut.locked(); }
 
     // Tutorial hooks: frame the grid's first title (an empty box without titles), the action
     // button or the close area; false while that kind of overlay is up.
@@ -95,7 +96,7 @@ private:
     std::vector<Slot*> m_slots;             // children of the container
     cocos2d::Vec2 m_down;
     bool m_moved = false;
-    bool m_activationOut = false;
+    RequestLock m_activationOut;  // the item use (194) out until its answer or its report after a drop
     GuideOverlays m_guides;
 };
 

@@ -9,11 +9,17 @@
 #include "BossRaidCreateRequest.pb.h"
 #include "BossScreenFixture.h"
 #include "BossSummonRequest.pb.h"
+#include "CommonAnswer.pb.h"
+#include "comm/TMessage.h"
+#include "game/HeldRequests.h"
 #include "comm/TEvent.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips1.h"
+#include "modules/common/WaitUtil.h"
+#include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/BossTips2.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -25,7 +31,12 @@ constexpr uint32_t kTicket = 70011;
 
 class SummonConfirm : public BossScreenTest {
 protected:
+    // Over the summoned boss screen, which sends the summon and hears its answer.
     BossTips1Mediator* open() {
+        auto* bosses = dynamic_cast<fightNS::CallBossUIMediator*>(
+            townScreens()->getMediator(fightNS::CallBossUIMediator::kScreen, true));
+        if (bosses == nullptr) return nullptr;
+        if (bosses->getView() == nullptr) bosses->inited(parent_);
         auto* s = dynamic_cast<BossTips1Mediator*>(townScreens()->getMediator(BossTips1Mediator::kScreen, true));
         if (s != nullptr) s->inited(parent_, kGorm);
         return s;
@@ -93,6 +104,56 @@ TEST_F(SummonConfirm, TenSummonsAskOnceMoreAndCancelKeepsTheConfirmation) {
     flushed();
     EXPECT_EQ(sentCount(595), 1u);
 }
+
+// What reaches the client between two summons, and which summon the confirmation sends.
+struct BetweenSummons {
+    const char* name;
+    const char* call;   // the confirmation's button
+    int answerResult;   // the summon's answer (596) with this result, -1 for none
+    int reportedId;     // a report after a drop naming this request, 0 for none
+    size_t summons;     // what the server has after the second summon
+};
+
+class SummonOneOut : public SummonConfirm, public ::testing::WithParamInterface<BetweenSummons> {
+protected:
+    void summonOnce() {
+        BossTips1Mediator* s = open();
+        ASSERT_NE(s, nullptr);
+        press(s->getView(), GetParam().call);
+        ASSERT_NE(dialog(), nullptr);
+        press(dialog()->getView(), "onCertainClick");
+    }
+};
+
+// A summon spends tickets or diamonds: the confirmation goes with the tap, so one opened again
+// before the answer must send nothing; the answer or the request's report after a drop opens it.
+TEST_P(SummonOneOut, ASecondSummonBeforeTheAnswerSendsNothing) {
+    const BetweenSummons& c = GetParam();
+    serveItems({{0, kTicket, 10}});
+    server_.city().setMode(595, AnswerMode::Withhold);
+    summonOnce();
+    summonOnce();
+    flushed();
+    EXPECT_EQ(sentCount(595), 1u);
+    if (c.answerResult >= 0) {
+        CommonAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(server_.sendMessage(596, a));
+        ASSERT_TRUE(pump([] { return !fightNS::WaitUtil::waiting(); })) << "no summon answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    summonOnce();
+    flushed();
+    EXPECT_EQ(sentCount(595), c.summons);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, SummonOneOut,
+                         ::testing::Values(BetweenSummons{"OnceNothing", "onCall1Click", -1, 0, 1},
+                                           BetweenSummons{"TenNothing", "onCall2Click", -1, 0, 1},
+                                           BetweenSummons{"AnotherRequestsReport", "onCall1Click", -1, 601, 1},
+                                           BetweenSummons{"ARefusal", "onCall1Click", 49, 0, 2},
+                                           BetweenSummons{"ItsReportAfterADrop", "onCall2Click", -1, 595, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class BossNotice : public BossScreenTest {
 protected:

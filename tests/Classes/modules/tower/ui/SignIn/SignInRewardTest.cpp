@@ -5,12 +5,15 @@
 
 #include <string>
 
+#include "GetDailyRewardAnswer.pb.h"
 #include "SignInFixture.h"
+#include "game/HeldRequests.h"
 #include "engine/Sprite.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/tower/ui/TownScreens.h"
 #include "support/VipScreenView.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -174,5 +177,60 @@ TEST_F(SignInReward, EachOpeningBuildsANewWindow) {
     EXPECT_EQ(fightNS::spVec.size(), 1u);
     EXPECT_TRUE(second->isVisiable());
 }
+
+// What reaches the client between two sign-ins, and the way the window signs.
+struct BetweenSignIns {
+    const char* name;
+    int dayVip;        // 0: the window's confirm signs; above the player's: the prompt's cancel
+    int answerResult;  // the sign-in's answer (213) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    size_t signIns;    // what the server has after the second sign-in
+};
+
+class SignInOneOut : public SignInReward, public ::testing::WithParamInterface<BetweenSignIns> {
+protected:
+    void signOn(SignInRewardMediator* r) {
+        ASSERT_NE(r, nullptr);
+        press(r->getView(), "onCertainClick");
+        if (GetParam().dayVip == 0) return;
+        ASSERT_NE(prompt(), nullptr);
+        press(prompt()->getView(), "onCancelClick");
+        frames(30);  // the prompt's close effect still covers the calendar
+    }
+};
+
+// A sign-in claims the day's reward: the window goes with the tap and today's slot stays open
+// until the answer, so a second window before it must send nothing; a refusal or the request's
+// report after a drop opens the calendar again.
+TEST_P(SignInOneOut, ASecondSignInBeforeTheAnswerSendsNothing) {
+    const BetweenSignIns& c = GetParam();
+    server_.dailyRewards().setMode(212, AnswerMode::Withhold);
+    signOn(pick(70010, 1, c.dayVip, 0));
+    tapDay(4);
+    signOn(window());
+    flushed();
+    EXPECT_EQ(sentCount(212), 1u);
+    if (c.answerResult >= 0) {
+        GetDailyRewardAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        const size_t answers = heard_.withId(213).size();
+        ASSERT_TRUE(server_.sendMessage(213, a));
+        waitHeard(213, answers + 1);
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    tapDay(4);
+    signOn(window());
+    flushed();
+    EXPECT_EQ(sentCount(212), c.signIns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, SignInOneOut,
+                         ::testing::Values(BetweenSignIns{"Confirm", 0, -1, 0, 1},
+                                           BetweenSignIns{"PromptCancel", 4, -1, 0, 1},
+                                           BetweenSignIns{"AnotherRequestsReport", 0, -1, 210, 1},
+                                           BetweenSignIns{"ARefusal", 0, 5, 0, 2},
+                                           BetweenSignIns{"ItsReportAfterADrop", 0, -1, 212, 2},
+                                           BetweenSignIns{"ItsReportFromThePrompt", 4, -1, 212, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

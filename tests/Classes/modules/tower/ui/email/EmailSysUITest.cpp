@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "MailDelRequest.pb.h"
+#include "MailGetAttachAnswer.pb.h"
 #include "MailGetAttachRequest.pb.h"
 #include "MailReadRequest.pb.h"
 #include "comm/TEvent.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/Label.h"
+#include "framework/game/LinkFixture.h"
+#include "game/HeldRequests.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
@@ -28,6 +31,7 @@
 #include "support/TzGuard.h"
 #include "../social/RewardMailFixture.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -194,10 +198,14 @@ TEST_F(EmailSysUITest, TakingOneSendsItsIdAndTakingAllClaimsTheRewardMailsFirst)
     ASSERT_EQ(fetch().size(), 2u);
     EmailSysUIMediator* box = open({serverMail(1, 100, 2)}, 3);
     ASSERT_NE(box, nullptr);
+    DispatchRecorder taken;
+    taken.listen(108);
     touchRow(box, 2);
     press(box, "onGetAnEmail");
     EXPECT_EQ(box->getLastMailAction(), 3);
     ASSERT_TRUE(pump([&] { return ids<MailGetAttachRequest>(107) == std::vector<uint64_t>{1}; }, 30000));
+    // The next take waits for this one's answer.
+    ASSERT_TRUE(pump([&] { return !taken.withId(108).empty(); }, 30000));
     press(box, "onGetAllEmail");
     EXPECT_EQ(box->getLastMailAction(), 4);
     ASSERT_TRUE(pump([&] { return ids<MailGetAttachRequest>(107).size() == 2; }, 30000));
@@ -240,6 +248,48 @@ TEST_F(EmailSysUITest, AFullBagShowsTheTakenNoticeAndThenItsOwn) {
     EXPECT_EQ(sent(105), lists);  // a refused take does not ask for the list
     EXPECT_EQ(box->getCurIndex(), 0);
 }
+
+// What reaches the client between two takes, and the button pressed second.
+struct BetweenTakes {
+    const char* name;
+    const char* second;  // "onGetAnEmail" or "onGetAllEmail"
+    int answerResult;    // the take's answer (108) with this result, -1 for none
+    int reportedId;      // a report after a drop naming this request, 0 for none
+    size_t takes;        // what the server has after the second take
+};
+
+class EmailTakeOut : public EmailSysUITest, public ::testing::WithParamInterface<BetweenTakes> {};
+
+// A take moves the attachments into the bag: a second press before the answer, on the mail or on
+// take-all, sends nothing; the answer, a refusal too, or the request's report after a drop opens it.
+TEST_P(EmailTakeOut, ASecondTakeBeforeTheAnswerSendsNothing) {
+    const BetweenTakes& c = GetParam();
+    EmailSysUIMediator* box = open({serverMail(1, 100, 2)}, 1);
+    ASSERT_NE(box, nullptr);
+    server_.city().setMode(107, AnswerMode::Withhold);
+    touchRow(box, 0);
+    press(box, "onGetAnEmail");
+    press(box, c.second);
+    flushed();
+    EXPECT_EQ(sent(107), 1u);
+    if (c.answerResult >= 0) {
+        MailGetAttachAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(answerHeard(server_, 108, a, [this](auto done) { return pump(done); })) << "no take answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    press(box, "onGetAnEmail");
+    flushed();
+    EXPECT_EQ(sent(107), c.takes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, EmailTakeOut,
+                         ::testing::Values(BetweenTakes{"TheSameMail", "onGetAnEmail", -1, 0, 1},
+                                           BetweenTakes{"TakeAll", "onGetAllEmail", -1, 0, 1},
+                                           BetweenTakes{"AnotherRequestsReport", "onGetAnEmail", -1, 105, 1},
+                                           BetweenTakes{"ABagFullRefusal", "onGetAnEmail", 9, 0, 2},
+                                           BetweenTakes{"ItsReportAfterADrop", "onGetAnEmail", -1, 107, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EmailSysUITest, DeletingRefusesAnUntakenAttachmentAndAllAsksFirst) {
     EmailSysUIMediator* box = open({serverMail(1, 100, 2), serverMail(2, 200)}, 2);

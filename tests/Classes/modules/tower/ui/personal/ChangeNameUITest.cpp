@@ -17,8 +17,10 @@
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
 #include "engine/EditBox.h"
+#include "framework/game/LinkFixture.h"
 #include "engine/Label.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
@@ -33,6 +35,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -379,6 +382,46 @@ TEST_F(ChangeNameAnswers, AnyOtherRefusalChangesNothing) {
     EXPECT_EQ(me()->getName(), "old");
     EXPECT_EQ(head_->m_nameLabel->getString(), "old");
 }
+
+// What reaches the client between two renames, and the names the server has after the second.
+struct BetweenRenames {
+    const char* name;
+    int answerResult;  // the rename's answer (443) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    std::vector<std::string> sent;
+};
+
+class ChangeNameOneOut : public ChangeNameUITest, public ::testing::WithParamInterface<BetweenRenames> {};
+
+// A rename costs diamonds: a second confirm before the answer, even with another name typed,
+// sends nothing; a refusal or the request's report after a drop opens it again.
+TEST_P(ChangeNameOneOut, ASecondRenameBeforeTheAnswerSendsNothing) {
+    const BetweenRenames& c = GetParam();
+    ASSERT_NE(open(), nullptr);
+    server_.playerWorld().setMode(442, AnswerMode::Withhold);
+    screen()->getBox()->setText("abcd");
+    press("onCertainClick");
+    screen()->getBox()->setText("efgh");
+    press("onCertainClick");
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"abcd"});
+    if (c.answerResult >= 0) {
+        CommonAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(answerHeard(server_, 443, a, [this](auto done) { return pump(done); })) << "no rename answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    ASSERT_NE(screen(), nullptr);
+    press("onCertainClick");
+    EXPECT_EQ(sentNames(), c.sent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Between, ChangeNameOneOut,
+    ::testing::Values(BetweenRenames{"Nothing", -1, 0, {"abcd"}},
+                      BetweenRenames{"AnotherRequestsReport", -1, 440, {"abcd"}},
+                      BetweenRenames{"ANameTaken", 41, 0, {"abcd", "efgh"}},
+                      BetweenRenames{"ItsReportAfterADrop", -1, 442, {"abcd", "efgh"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeNameUITest, CancelReleasesTheScreenAndTheNextOpeningAsksAgain) {
     ASSERT_NE(open(), nullptr);

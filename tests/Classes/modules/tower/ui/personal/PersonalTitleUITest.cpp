@@ -17,6 +17,7 @@
 #include "comm/TEventDispathcher.h"
 #include "comm/TEventHandle.h"
 #include "comm/TMessage.h"
+#include "framework/game/LinkFixture.h"
 #include "core/GameSceneManage.h"
 #include "engine/ControlButton.h"
 #include "engine/Label.h"
@@ -24,6 +25,7 @@
 #include "engine/MenuItem.h"
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
@@ -41,6 +43,7 @@
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../../TownTestSupport.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -420,6 +423,49 @@ TEST_F(PersonalTitleUITest, ActivationUsesTheItemByItsBagPositionAndHearsOnlyIts
     ASSERT_EQ(types.size(), asked + 1);
     EXPECT_EQ(types.back(), 8u);
 }
+
+// What reaches the client between two activations, and whether the second goes out.
+struct BetweenActivations {
+    const char* name;
+    int answerResult;  // the use's answer (195) with this result, -1 for none
+    int reportedId;    // a report after a drop naming this request, 0 for none
+    size_t uses;       // what the server has after the second activation
+};
+
+class TitleActivationOut : public PersonalTitleUITest, public ::testing::WithParamInterface<BetweenActivations> {};
+
+// An activation uses up the title's item: a second press before the answer sends nothing; the
+// answer, a refusal too, or the request's report after a drop opens it again.
+TEST_P(TitleActivationOut, ASecondActivationBeforeTheAnswerSendsNothing) {
+    const BetweenActivations& c = GetParam();
+    hold({}, {{6, kFirstItem + 5, 1}});
+    ASSERT_NE(open(), nullptr);
+    server_.holdings().setMode(194, AnswerMode::Withhold);
+    screen()->onSelectIndex(5);
+    ASSERT_TRUE(shown("act"));
+    screen()->onUseClick();
+    screen()->onUseClick();
+    flushed();
+    EXPECT_EQ(sent(194), 1u);
+    if (c.answerResult >= 0) {
+        PropUseAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        a.set_id(static_cast<uint32_t>(kFirstItem + 5));
+        a.set_num(1);
+        ASSERT_TRUE(answerHeard(server_, 195, a, [this](auto done) { return pump(done); })) << "no use answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    screen()->onUseClick();
+    flushed();
+    EXPECT_EQ(sent(194), c.uses);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, TitleActivationOut,
+                         ::testing::Values(BetweenActivations{"Nothing", -1, 0, 1},
+                                           BetweenActivations{"AnotherRequestsReport", -1, 200, 1},
+                                           BetweenActivations{"ARefusal", 5, 0, 2},
+                                           BetweenActivations{"ItsReportAfterADrop", -1, 194, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PersonalTitleUITest, APendingTitleItemSelectsItsTitleAndAsksInTheDialog) {
     hold({{kFirstTitle, 0, kNever}}, {{3, kFirstItem + 2, 1}});

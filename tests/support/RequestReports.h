@@ -1,0 +1,24 @@
+#pragma once
+// What a screen holding a request out hears from the link in the tests of its request lock: the
+// request's report after a drop, and an answer the local server sends by hand.
+#include <cstdint>
+
+#include "LocalGameServer.h"
+#include "comm/TMessage.h"
+#include "framework/game/LinkFixture.h"
+#include "game/HeldRequests.h"
+
+// The report the link gives a request of `id` that was out at a drop and will not be sent again.
+inline void reportNoAnswer(int id, fightNS::HeldRequests::Fate fate = fightNS::HeldRequests::Fate::Failed) {
+    fightNS::HeldRequests::NoAnswer report{id, fate};
+    TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
+}
+
+// Has `server` send `answer` under `id` and runs `pump` (a fixture's, taking the condition) until
+// the client has dispatched it; false when it was not sent or not heard.
+template <class Pump>
+bool answerHeard(LocalGameServer& server, uint16_t id, const google::protobuf::MessageLite& answer, Pump pump) {
+    DispatchRecorder heard;
+    heard.listen(id);
+    return server.sendMessage(id, answer) && pump([&] { return !heard.withId(id).empty(); });
+}
