@@ -39,6 +39,9 @@ protected:
     void SetUp() override {
         cocos2d::Director::destroyInstance();
         cocos2d::PoolManager::destroyInstance();
+        // A search path left by an earlier test may hold the sample notify file, whose address
+        // names no port: this device's bundle is the only one.
+        cocos2d::FileUtils::destroyInstance();
         const char* build = std::getenv("GAME_BINARY_DIR");
         ASSERT_NE(build, nullptr);
         samples_ = std::string(build) + "/sample_data";
