@@ -97,6 +97,9 @@ protected:
         writeMap();
         if (HasFatalFailure()) return;
         me()->clearHijackDatas();
+        // Entered from the main city, which leaves the player solo: every hit is handled here.
+        me()->setHostType(0);
+        me()->setSpecialMapType(fightNS::SPECIAL_MAP_NONE);
         savedMusic_ = fightNS::GameMusicTool::bgmOpen;
         fightNS::GameMusicTool::bgmOpen = false;
         scene_ = freshTestScene();

@@ -42,6 +42,8 @@ protected:
             // The map's and the shadows' programs exist before the map is built.
             cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
             GLProgramCreator::init();
+            // The map's image sprites come from their pool as the map is built, below.
+            resetFreeFrameItems();
         } else if (!std::getenv("GAME_NO_DRAWING")) {
             FAIL() << "no offscreen GL context";
         }

@@ -105,6 +105,10 @@ protected:
         hub()->bossId = 0;
         hub()->bossReturnSceneId = 0;
         me()->setSceneId(0);
+        // The raid's battle makes the player a member of the boss map; only entering the main
+        // city makes it solo again, and no test here does: a later fight would wait on a host.
+        me()->setHostType(0);
+        me()->setSpecialMapType(fightNS::SPECIAL_MAP_NONE);
         PopupServer::TearDown();
         if (keptScene_ != nullptr) keptScene_->release();
         clock_.reset();

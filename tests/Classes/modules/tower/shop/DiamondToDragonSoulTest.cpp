@@ -114,7 +114,11 @@ TEST_F(DiamondToDragonSoul, APurchaseLocksTheButtonForHalfASecond) {
     DiamondToDragonSoulMediator* s = openAt(0);
     const size_t before = sent(587);
     const uint64_t start = clock_.now();
+    const int answered = answers_;
     press(s->getView(), "onBuyGold1TimeClick");
+    // Once the purchase is answered only the lock holds the button.
+    waitAnswerClockStill(answered);
+    ASSERT_FALSE(HasFatalFailure());
     clock_.set(start + 499);
     frame(0);
     EXPECT_FALSE(s->controller()->isReady());

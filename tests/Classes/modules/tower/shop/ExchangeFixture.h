@@ -3,9 +3,11 @@
 // tables of the test, the screen opened as its callers open it, and the answers counted.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AttrIdDefine.h"
@@ -108,6 +110,16 @@ protected:
     void waitAnswer(int before) {
         ASSERT_TRUE(pump([&] { return answers_ > before; }, 30000)) << "no answer";
         frames(2, 0);
+    }
+    // As waitAnswer, on frames that leave the game clock where it is: a test timing a lock on
+    // that clock must not see the round trip's frames move it.
+    void waitAnswerClockStill(int before) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (answers_ <= before) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "no answer";
+            frame(0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
     template <class T>
     void put(ResMapTempete<T>& holder, const std::vector<T>& list) {
