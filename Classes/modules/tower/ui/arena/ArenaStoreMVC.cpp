@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "MallBuyRequest.pb.h"
 #include "MallListAnswer.pb.h"
 #include "MallRequest.pb.h"
 #include "ShopItemData.pb.h"
@@ -40,7 +41,7 @@ namespace fightNS {
 namespace {
 
 constexpr uint32_t kArenaShop = 3;
-constexpr int kListRequest = 232, kRefreshRequest = 234, kListAnswer = 233, kRefreshAnswer = 235, kBuyAnswer = 237;
+constexpr int kListRequest = 232, kRefreshRequest = 234, kBuyRequest = 236, kListAnswer = 233, kRefreshAnswer = 235, kBuyAnswer = 237;
 constexpr int kMsgPurse = 900, kSource = 58, kJobItemRule = 3, kShelfFrame = 10, kPriceRows = 3;
 constexpr int kTextRefresh = 47, kTextCost = 534, kTextShortGold = 18, kTextBattleShortGold = 271;
 constexpr unsigned kDialogTown = 42, kDialogBattle = 10, kVipTown = 43, kVipBattle = 20;
@@ -338,12 +339,14 @@ void ArenaStoreController::close() {
 // ---------------------------------------------------------------- the model
 
 ArenaStoreModel::~ArenaStoreModel() {
-    for (int id : {kListAnswer, kBuyAnswer}) ServerTool::getInstance()->removeMsg(id, m_answer);
+    ServerTool::getInstance()->removeMsg(kListAnswer, m_answer);
+    ServerTool::getInstance()->removeMsg(kBuyAnswer, m_purchaseAnswer);
     ServerTool::getInstance()->removeMsg(kRefreshAnswer, m_refreshAnswer);
 }
 
 void ArenaStoreModel::inited() {
-    for (int id : {kListAnswer, kBuyAnswer}) ServerTool::getInstance()->listenMsg(id, m_answer);
+    ServerTool::getInstance()->listenMsg(kListAnswer, m_answer);
+    ServerTool::getInstance()->listenMsg(kBuyAnswer, m_purchaseAnswer);
     ServerTool::getInstance()->listenMsg(kRefreshAnswer, m_refreshAnswer);
 }
 
@@ -362,6 +365,19 @@ void ArenaStoreModel::onRefreshCall() {
 // A refresh spends gold: the next one goes only once this one is answered.
 void ArenaStoreModel::onRefreshBack(TEvent* event) {
     if (event != nullptr && event->data != nullptr && m_refreshLock.locked()) m_refreshLock.release();
+    onArenaStoreBack(event);
+}
+
+bool ArenaStoreModel::sendPurchase(int rowId) {
+    MallBuyRequest request;
+    request.set_flag(kArenaShop);
+    request.set_id(static_cast<uint32_t>(rowId));
+    return m_purchaseLock.send(kBuyRequest, request);
+}
+
+// A purchase spends arena coins: the next one goes only once this one is answered.
+void ArenaStoreModel::onPurchaseBack(TEvent* event) {
+    if (event != nullptr && event->data != nullptr && m_purchaseLock.locked()) m_purchaseLock.release();
     onArenaStoreBack(event);
 }
 

@@ -88,13 +88,18 @@ public:
     ArenaStoreController* getController() const { return static_cast<ArenaStoreController*>(m_controller); }
     void onArenaStoreCall();
     void onRefreshCall();
+    // Buys a row for arena coins; false when it did not go (the link refused it or one is out).
+    bool sendPurchase(int rowId);
 
 private:
     void onArenaStoreBack(TEvent* event);
     void onRefreshBack(TEvent* event);
+    void onPurchaseBack(TEvent* event);
     RequestLock m_refreshLock;  // one refresh out until its answer or its report after a drop
+    RequestLock m_purchaseLock;  // one purchase out, likewise
     TEventHandle<ArenaStoreModel> m_answer{this, &ArenaStoreModel::onArenaStoreBack};
     TEventHandle<ArenaStoreModel> m_refreshAnswer{this, &ArenaStoreModel::onRefreshBack};
+    TEventHandle<ArenaStoreModel> m_purchaseAnswer{this, &ArenaStoreModel::onPurchaseBack};
 };
 
 class ArenaStoreMediator : public LayoutMediator {

@@ -423,7 +423,12 @@ void ArenaUIController::challengePlayer(uint64_t playerId) {
     m_sceneBeforeChallenge = static_cast<int>(me()->getSceneId());
     m_arenaSceneId = maps[static_cast<size_t>(std::rand()) % maps.size()];
     me()->setSceneId(static_cast<uint32_t>(m_arenaSceneId));
-    if (model() != nullptr) model()->onChallengeCall(playerId, m_arenaSceneId);
+    if (model() == nullptr || !model()->onChallengeCall(playerId, m_arenaSceneId)) onChallengeLost();
+}
+
+void ArenaUIController::onChallengeLost() {
+    m_challengeArmed = true;
+    me()->setSceneId(static_cast<uint32_t>(m_sceneBeforeChallenge));
 }
 
 void ArenaUIController::onChallengeAnswer(uint32_t result) {
@@ -581,6 +586,12 @@ void ArenaUIModel::inited() {
     server->listenMsg(kAnswerChallenge, m_challenge);
     server->listenMsg(kAnswerBuy, m_buyBack);
     server->listenMsg(kAnswerReset, m_resetBack);
+    // A challenge lost with the link may or may not have spent its try: the player is told and
+    // may challenge again from the city.
+    m_challengeLock.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (getController() != nullptr) getController()->onChallengeLost();
+    });
 }
 
 void ArenaUIModel::onArenaInfoCall() {
@@ -592,12 +603,11 @@ void ArenaUIModel::onArenaInfoCall() {
     ServerTool::getInstance()->send(kRequestList, list);
 }
 
-void ArenaUIModel::onChallengeCall(unsigned long long playerId, int mapId) {
+bool ArenaUIModel::onChallengeCall(unsigned long long playerId, int mapId) {
     CompetitiveStartRequest request;
     request.set_playerid(playerId);
     request.set_raid(static_cast<uint32_t>(mapId));
-    m_challengeOut = true;
-    ServerTool::getInstance()->send(kRequestChallenge, request);
+    return m_challengeLock.send(kRequestChallenge, request);
 }
 
 void ArenaUIModel::onBuyTimesCall() {
@@ -639,9 +649,9 @@ void ArenaUIModel::onArenaInfoBack(TEvent* event) {
 
 void ArenaUIModel::onChallengeBack(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
-    if (a == nullptr || !m_challengeOut || getController() == nullptr) return;
-    m_challengeOut = false;
-    getController()->onChallengeAnswer(a->result());
+    if (a == nullptr || !m_challengeLock.locked()) return;
+    m_challengeLock.release();
+    if (getController() != nullptr) getController()->onChallengeAnswer(a->result());
 }
 
 void ArenaUIModel::onBuyTimesBack(TEvent* event) {

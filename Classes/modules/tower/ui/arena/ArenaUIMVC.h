@@ -50,6 +50,8 @@ public:
     void onArenaReset();
     // A 223: 0 leaves for (or restarts) the arena fight; a refusal arms the challenge again.
     void onChallengeAnswer(uint32_t result);
+    // The challenge went unanswered at a drop: it may go again, from the scene it left.
+    void onChallengeLost();
     void resetPlayerInfo(TEvent* event = nullptr);
     void challengePlayer(uint64_t playerId);
     void selectPlayer(uint64_t playerId);
@@ -129,7 +131,8 @@ public:
     ArenaUIController* getController() const { return static_cast<ArenaUIController*>(m_controller); }
 
     void onArenaInfoCall();
-    void onChallengeCall(unsigned long long playerId, int mapId);
+    // False when the challenge did not go (the link refused it or one is out).
+    bool onChallengeCall(unsigned long long playerId, int mapId);
     void onBuyTimesCall();
     void onArenaResetCall();
     void onMainCityCall();
@@ -141,8 +144,7 @@ private:
     void onBuyTimesBack(TEvent* event);
     void onArenaResetBack(TEvent* event);
 
-    bool m_challengeOut = false;
-    RequestLock m_buy, m_reset;  // a purchase or a reset goes once until its answer
+    RequestLock m_challengeLock, m_buy, m_reset;  // a challenge, a purchase or a reset goes once until its answer
     TEventHandle<ArenaUIModel> m_tries{this, &ArenaUIModel::onRestTimesBack};
     TEventHandle<ArenaUIModel> m_list{this, &ArenaUIModel::onArenaInfoBack};
     TEventHandle<ArenaUIModel> m_challenge{this, &ArenaUIModel::onChallengeBack};

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "MallBuyRequest.pb.h"
 #include "comm/TextFormat.h"
 #include "comm/VAzoChannel.h"
 #include "game/GameServerData.h"
@@ -21,6 +20,7 @@
 #include "modules/common/KitScene.h"
 #include "modules/common/SceneScreens.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/arena/ArenaStoreMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/tower/ui/gangUI/GangStoreMVC.h"
 #include "modules/common/TouchHits.h"
@@ -39,10 +39,9 @@ namespace {
 
 constexpr int kTextNoContribution = 245, kTextNoArenaCoins = 60, kTextOwned = 176, kTextNoPoints = 303, kTextNoMaterial = 35;
 constexpr int kTextShortGold = 18, kTextShortDiamonds = 19;
-constexpr int kBuyRequest = 236, kMsgStopGuide = 369;
+constexpr int kMsgStopGuide = 369;
 constexpr unsigned kBeanTip = 159;
 constexpr const char* kNoFrame = "/cc_2x2_Opacity_image";
-constexpr uint32_t kArenaShop = 3;
 constexpr const char* kTag = "MysteryShopBuy";
 
 cocos2d::Node* named(GUILayer* view, const char* name) { return view != nullptr ? view->getRegisterNodeByName(name) : nullptr; }
@@ -356,11 +355,14 @@ void MysteryShopBuyMediator::buyForArenaCoins() {
         CommonTipsManage::getInstance()->playAnimTipsText(kTextNoArenaCoins);
         return;
     }
-    VAzoChannel::instance()->addTag("ARENA_STORE", "BUY");
-    MallBuyRequest request;
-    request.set_flag(kArenaShop);
-    request.set_id(static_cast<uint32_t>(m_rowId));
-    ServerTool::getInstance()->send(kBuyRequest, request);
+    // The arena store hears the answer and holds the purchase out until it comes.
+    auto* store = dynamic_cast<ArenaStoreMediator*>(getSceneMediator(ArenaStoreMediator::kTownScreen, ArenaStoreMediator::kBattleScreen, false));
+    auto* model = store != nullptr && store->controller() != nullptr ? dynamic_cast<ArenaStoreModel*>(store->controller()->getModle()) : nullptr;
+    if (model == nullptr) {
+        GameDebugger::sendLog(kTag, 0xff0000, "no arena store to buy row %d from", m_rowId);
+    } else if (model->sendPurchase(m_rowId)) {
+        VAzoChannel::instance()->addTag("ARENA_STORE", "BUY");
+    }
     close();
 }
 

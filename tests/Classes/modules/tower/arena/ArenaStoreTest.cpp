@@ -26,6 +26,7 @@
 #include "modules/tower/ui/shop/MysteryShopBuyMediator.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../TownTestSupport.h"
@@ -332,6 +333,43 @@ TEST_F(ArenaStore, AGoodsTapBuysThroughTheDialogAndTheAnswerRefills) {
     EXPECT_EQ(asked.flag(), 3u);
     EXPECT_EQ(asked.id(), 3u);
     EXPECT_EQ(textOf(screen()->slot("num", 3)), "x4");
+}
+
+// A purchase spends arena coins: a second buy from the dialog before the answer sends nothing;
+// its answer, or its report after a drop, lets the next one go.
+TEST_F(ArenaStore, ASecondPurchaseWaitsForTheFirstsAnswerOrItsReport) {
+    struct Case {
+        const char* name;
+        AnswerMode mode;
+        bool reported;
+        size_t sentAfterTwo;
+    };
+    const Case cases[] = {{"answered", AnswerMode::Normal, false, 2u},
+                          {"reported after a drop", AnswerMode::Withhold, true, 2u},
+                          {"unanswered", AnswerMode::Withhold, false, 1u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        if (HasFatalFailure()) return;
+        server_.arena().setMode(236, c.mode);
+        const size_t before = sent(236);
+        for (int tap = 0; tap < 2; ++tap) {
+            const int heard = answers_;
+            me()->setAttr(fightNS::ATTR_ARENA_GOLD, 1000);  // whatever the last answer left
+            tapGoods(3);
+            ASSERT_NE(buyDialog(), nullptr) << "tap " << tap;
+            buyDialog()->buy();
+            if (c.mode == AnswerMode::Normal) waitShelf(heard);
+            if (c.reported && tap == 0) {
+                ASSERT_TRUE(pump([&] { return sent(236) == before + 1; }, 30000));
+                reportNoAnswer(236);
+            }
+        }
+        flushed();
+        EXPECT_EQ(sent(236), before + c.sentAfterTwo);
+        town()->releaseAll();
+        frame(0);
+    }
 }
 
 TEST_F(ArenaStore, ADragOrAPressBegunElsewhereOpensNothing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AttrIdDefine.h"
+#include "CommonAnswer.pb.h"
 #include "CompetitiveStartRequest.pb.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
@@ -35,6 +36,7 @@
 #include "support/HolderRows.h"
 #include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../TownTestSupport.h"
@@ -580,7 +582,9 @@ TEST_F(ArenaScreen, AChallengeGoesOnceWithAnArenaMapAndItsRefusalRearms) {
     EXPECT_FALSE(controller()->isChallengeArmed());
     // The refusal comes: the challenge may go again and the scene is the city's again.
     server_.arena().setMode(222, AnswerMode::Normal);
-    controller()->onChallengeAnswer(7);
+    CommonAnswer refusal;
+    refusal.set_result(7);
+    ASSERT_TRUE(answerHeard(server_, 223, refusal, [this](auto c) { return pump(c, 30000); }));
     EXPECT_TRUE(controller()->isChallengeArmed());
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCityScene));
     press("onChallenge1Click");
@@ -588,6 +592,52 @@ TEST_F(ArenaScreen, AChallengeGoesOnceWithAnArenaMapAndItsRefusalRearms) {
     ASSERT_TRUE(pump([] { return controller()->isChallengeArmed(); }, 30000));
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCityScene));
 }
+
+enum class AfterChallenge { SecondCall, Failed, Superseded };
+
+struct ChallengeCase {
+    const char* name;
+    AfterChallenge then;  // what comes after the first challenge went out, unanswered
+    size_t challenges;  // sent in all after it
+    bool armed;  // the screen may challenge again
+};
+
+class ArenaChallengeOut : public ArenaScreen, public ::testing::WithParamInterface<ChallengeCase> {};
+
+// A challenge spends a try: nothing asks again before its answer, and its report after a drop
+// lets the player challenge again from the city.
+TEST_P(ArenaChallengeOut, OneGoesUntilTheAnswerOrTheReportAfterADrop) {
+    const ChallengeCase& c = GetParam();
+    serve();
+    open();
+    server_.arena().setMode(222, AnswerMode::Withhold);
+    press("onChallenge2Click");
+    ASSERT_TRUE(pump([&] { return sent(222) == 1; }, 30000));
+    switch (c.then) {
+        case AfterChallenge::SecondCall:
+            static_cast<fightNS::ArenaUIModel*>(controller()->getModle())->onChallengeCall(9001, kFirstArena);
+            break;
+        case AfterChallenge::Failed: reportNoAnswer(222); break;
+        case AfterChallenge::Superseded: reportNoAnswer(222, fightNS::HeldRequests::Fate::Superseded); break;
+    }
+    flushed();
+    frames(3);
+    EXPECT_EQ(sent(222), c.challenges);
+    EXPECT_EQ(controller()->isChallengeArmed(), c.armed);
+    if (!c.armed) return;
+    EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCityScene));
+    server_.arena().setMode(222, AnswerMode::Normal);
+    press("onChallenge1Click");
+    ASSERT_TRUE(pump([&] { return sent(222) == c.challenges + 1; }, 30000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arena, ArenaChallengeOut,
+    ::testing::Values(
+        ChallengeCase{"ASecondCallBeforeTheAnswer", AfterChallenge::SecondCall, 1, false},
+        ChallengeCase{"TheReportAfterADrop", AfterChallenge::Failed, 1, true},
+        ChallengeCase{"ASupersededReport", AfterChallenge::Superseded, 1, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ArenaScreen, NoTriesOrACooldownStopTheChallengeWithANotice) {
     const struct {
