@@ -14,6 +14,16 @@ inline void reportNoAnswer(int id, fightNS::HeldRequests::Fate fate = fightNS::H
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
 }
 
+// What comes after a first tap, before a second: nothing, a refusal the screen hears, or the
+// request's report after a drop.
+enum class SecondTapAfter { Nothing, Refusal, Failed, Superseded };
+
+// Gives `id` its report after a drop when `first` ended in one.
+inline void reportIfDropped(SecondTapAfter first, int id) {
+    if (first == SecondTapAfter::Failed) reportNoAnswer(id);
+    if (first == SecondTapAfter::Superseded) reportNoAnswer(id, fightNS::HeldRequests::Fate::Superseded);
+}
+
 // Has `server` send `answer` under `id` and runs `pump` (a fixture's, taking the condition) until
 // the client has dispatched it; false when it was not sent or not heard.
 template <class Pump>

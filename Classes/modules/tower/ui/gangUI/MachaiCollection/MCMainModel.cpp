@@ -128,12 +128,16 @@ void MCMainModel::sendGetSituation(unsigned guildId) {
 }
 
 void MCMainModel::sendGetMercenarys() {
+    if (m_claimOut.locked()) return;
     MercenaryManager::getInstance()->setForMercenaryUI(false);
     MercenaryManager::getInstance()->initDatas();
     m_waitingForMercenarys = true;
 }
 
-void MCMainModel::sendGetReward() { sendCommon(kRewardRequest); }
+void MCMainModel::sendGetReward() {
+    CommonRequest r;
+    m_claimOut.send(kRewardRequest, r);
+}
 void MCMainModel::sendGetRecord() { sendCommon(kRecordRequest); }
 void MCMainModel::sendBuyHijackTime() {
     CommonRequest r;
@@ -230,6 +234,7 @@ void MCMainModel::onGetMercenarys(TEvent*) {
 void MCMainModel::onGetReward(TEvent* event) {
     const ZhuizhaiRewardAnswer* a = bodyOf<ZhuizhaiRewardAnswer>(event);
     if (a == nullptr) return;
+    m_claimOut.release();
     m_reward = *a;
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));

@@ -32,7 +32,8 @@ public:
     // Removes the walking henchmen and the ones still to come, then asks for a guild's collectors
     // (kQuickPlunderList: the quick-plunder list).
     void sendGetSituation(unsigned guildId);
-    // The reward claim: the henchman list first (its arrival, 1211, sends 372).
+    // The reward claim: the henchman list first (its arrival, 1211, sends 372). Nothing while a
+    // claim is out.
     void sendGetMercenarys();
     void sendGetReward();
     void sendGetRecord();
@@ -72,6 +73,7 @@ private:
     GangManager* m_gangs = nullptr;
     ZhuizhaiRewardAnswer m_reward;
     bool m_rewardPending = false;
+    RequestLock m_claimOut;  // one reward claim out until its answer
     RequestLock m_buyOut;  // one purchase out; a repeated or late answer adds no second attempt
 
     struct Listener {

@@ -28,6 +28,7 @@
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCFinishMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCHijackSuccessMVC.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/MCMainMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -331,6 +332,7 @@ protected:
         setRows(store().m_FormulaConstant, {debtRow(10.0f, 2.9f)});
         setRows(store().m_ZhuizhaiSet, {clientRow(1, 70500), clientRow(2, 70600)});
         TMessage::getInstance()->sendMsg(4, nullptr);  // the henchman list is asked for anew
+        heard_.listen(373);
     }
     static ZhuizhaiRewardAnswer reward(uint32_t result, uint32_t plunders) {
         ZhuizhaiRewardAnswer r;
@@ -361,6 +363,11 @@ protected:
         main->model()->sendGetMercenarys();
         return pump([&] { return sentCount(372) > claims; });
     }
+    // Claims and waits until the claim's answer has come.
+    bool claimAnswered(MCMainMediator* main) {
+        const size_t answers = heard_.withId(373).size();
+        return claim(main) && pump([&] { return heard_.withId(373).size() > answers; });
+    }
     // The reward cells a panel shows.
     static int shownCells(fightNS::DebtRewardPanel* panel) {
         int n = 0;
@@ -374,7 +381,7 @@ protected:
 
 TEST_F(RewardClaim, TheRewardIsAskedForOnceTheHenchmenHaveComeLoadedOrNot) {
     MCMainMediator* main = openSettled();
-    ASSERT_TRUE(claim(main));  // the list comes first
+    ASSERT_TRUE(claimAnswered(main));  // the list comes first; a claim waits for the last one's answer
     EXPECT_TRUE(fightNS::MercenaryManager::getInstance()->isListLoaded());
     EXPECT_FALSE(main->model()->isWaitingForMercenarys());
     ASSERT_TRUE(claim(main));  // already loaded: still one frame later
@@ -382,7 +389,7 @@ TEST_F(RewardClaim, TheRewardIsAskedForOnceTheHenchmenHaveComeLoadedOrNot) {
 
 TEST_F(RewardClaim, AHiddenScreenDoesNotAskForTheReward) {
     MCMainMediator* main = openSettled();
-    ASSERT_TRUE(claim(main));
+    ASSERT_TRUE(claimAnswered(main));
     main->getView()->setVisible(false);
     const size_t claims = sentCount(372);
     main->model()->sendGetMercenarys();
@@ -492,6 +499,57 @@ TEST_F(RewardClaim, WithoutRowEighteenThePanelOpensEmptyAndTheRefreshStillRuns) 
     EXPECT_EQ(labelText(finish()->node("num1_1")), "x0");
     flushed();
     EXPECT_EQ(sentCount(366), states + 1);
+}
+
+// ---------------------------------------------------------------- one request out
+
+struct SpendingTap {
+    const char* name;
+    uint16_t request, answer;
+    void (*tap)(MCMainModel&);
+    SecondTapAfter after;
+    size_t sentAfterTwo;
+};
+
+void claimTap(MCMainModel& m) { m.sendGetMercenarys(); }
+void buyTap(MCMainModel& m) { m.sendBuyHijackTime(); }
+
+// The reward claim and the purchase of an attempt: a second tap before the answer sends
+// nothing; a refusal, or the request's report after a drop, lets the next one go.
+TEST_F(RewardClaim, ASecondTapBeforeTheAnswerSendsNothing) {
+    const SpendingTap cases[] = {
+        {"claim unanswered", 372, 373, claimTap, SecondTapAfter::Nothing, 1u},
+        {"claim refused", 372, 373, claimTap, SecondTapAfter::Refusal, 2u},
+        {"claim failed at a drop", 372, 373, claimTap, SecondTapAfter::Failed, 2u},
+        {"claim superseded at a drop", 372, 373, claimTap, SecondTapAfter::Superseded, 2u},
+        {"purchase unanswered", 386, 387, buyTap, SecondTapAfter::Nothing, 1u},
+        {"purchase refused", 386, 387, buyTap, SecondTapAfter::Refusal, 2u},
+        {"purchase failed at a drop", 386, 387, buyTap, SecondTapAfter::Failed, 2u},
+        {"purchase superseded at a drop", 386, 387, buyTap, SecondTapAfter::Superseded, 2u},
+    };
+    heard_.listen(387);
+    for (const SpendingTap& c : cases) {
+        SCOPED_TRACE(c.name);
+        DebtWorld w = server_.debt().world();
+        w.rewardResult = w.buyResult = c.after == SecondTapAfter::Refusal ? 6 : 0;
+        server_.debt().setWorld(w);
+        const AnswerMode mode = c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold;
+        server_.debt().setMode(c.request, mode);
+        MCMainMediator* main = openSettled();
+        ASSERT_NE(main, nullptr);
+        const size_t before = sentCount(c.request), answers = heard_.withId(c.answer).size();
+        c.tap(*main->model());
+        ASSERT_TRUE(pump([&] { return sentCount(c.request) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal)
+            ASSERT_TRUE(pump([&] { return heard_.withId(c.answer).size() > answers; }));
+        reportIfDropped(c.after, c.request);
+        c.tap(*main->model());
+        // A claim goes out once the henchman list's news has come.
+        ASSERT_TRUE(pump([&] { return !main->model()->isWaitingForMercenarys(); }));
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + c.sentAfterTwo);
+        townScreens()->releaseMediator(116);
+    }
 }
 
 // ---------------------------------------------------------------- plunders shown at once
