@@ -469,7 +469,7 @@ void GangSelectBossChapteMainUIModel::requestBossFight() {
     }
     GuildBossCommonRequest request;
     request.set_domainid(static_cast<uint32_t>(s->getPlaceIndex()));
-    ServerTool::getInstance()->send(kRequestFight, request);
+    m_fightOut.send(kRequestFight, request);
 }
 
 void GangSelectBossChapteMainUIModel::onGangBossData(TEvent* event) {
@@ -507,7 +507,9 @@ void GangSelectBossChapteMainUIModel::onGangBuff(TEvent* event) {
 void GangSelectBossChapteMainUIModel::onBossFight(TEvent* event) {
     const auto* answer = answerOf<GuildBossAttackAnswer>(event);
     GangSelectBossChapteMainUIMediator* s = screen();
-    if (answer == nullptr || s == nullptr) return;
+    if (answer == nullptr) return;
+    m_fightOut.release();
+    if (s == nullptr) return;
     switch (answer->result()) {
         case 0: {
             bosses()->setCurPlaceOfBossHp(answer->bosscurhp());

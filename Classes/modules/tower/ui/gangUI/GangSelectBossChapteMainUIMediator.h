@@ -152,6 +152,7 @@ public:
 
 private:
     RequestLock m_encourageOut;  // one encouragement out until its answer
+    RequestLock m_fightOut;      // one attack out until its answer
     GangSelectBossChapteMainUIMediator* screen() const { return static_cast<GangSelectBossChapteMainUIMediator*>(m_mediator); }
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>>>> m_answers;
     std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>> m_purse;

@@ -23,6 +23,7 @@
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "support/RequestReports.h"
 #include "support/TzGuard.h"
 #include "support/WallClockGuard.h"
 
@@ -295,6 +296,53 @@ TEST_F(GangBossChapter, RefusedFightsShowTheirNotices) {
         ASSERT_TRUE(pump([&] { return noticeText() == notice; }));
         flushed();
         EXPECT_EQ(sentCount(51), 0u);
+        townScreens()->releaseMediator(209);
+    }
+}
+
+struct SpendingTap {
+    const char* name;
+    const char* tap;
+    uint16_t request;
+    SecondTapAfter after;
+    const char* refusal;  // the notice the refusal shows
+    size_t sentAfterTwo;
+};
+
+// An encouragement spends diamonds and an attack one of the day's: a second tap before the
+// answer sends nothing; a refusal, or the request's report after a drop, leaves the button
+// usable again.
+TEST_F(GangBossChapter, ASecondTapBeforeTheAnswerSendsNothing) {
+    const SpendingTap cases[] = {
+        {"attack unanswered", "onTiaozhanClick", 787, SecondTapAfter::Nothing, "", 1u},
+        {"attack refused", "onTiaozhanClick", 787, SecondTapAfter::Refusal, "refused 62", 2u},
+        {"attack failed at a drop", "onTiaozhanClick", 787, SecondTapAfter::Failed, "", 2u},
+        {"attack superseded at a drop", "onTiaozhanClick", 787, SecondTapAfter::Superseded, "", 2u},
+        {"encouragement unanswered", "onGuwuClick", 785, SecondTapAfter::Nothing, "", 1u},
+        {"encouragement refused", "onGuwuClick", 785, SecondTapAfter::Refusal, "no more", 2u},
+        {"encouragement failed at a drop", "onGuwuClick", 785, SecondTapAfter::Failed, "", 2u},
+        {"encouragement superseded at a drop", "onGuwuClick", 785, SecondTapAfter::Superseded, "", 2u},
+    };
+    HoldingsWorld w = server_.holdings().world();
+    w.bossAttackResult = 62;
+    w.encourageResult = 68;
+    server_.holdings().setWorld(w);
+    for (const SpendingTap& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AnswerMode mode = c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold;
+        server_.holdings().setMode(c.request, mode);
+        boss(3, 0, 1);  // the next encouragement costs 20, the player holds 20
+        openPlace();
+        if (HasFatalFailure()) return;
+        fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false);
+        const size_t before = sentCount(c.request);
+        press(chapters()->getView(), c.tap);
+        ASSERT_TRUE(pump([&] { return sentCount(c.request) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) ASSERT_TRUE(pump([&] { return noticeText() == c.refusal; }));
+        reportIfDropped(c.after, c.request);
+        press(chapters()->getView(), c.tap);
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + c.sentAfterTwo);
         townScreens()->releaseMediator(209);
     }
 }
