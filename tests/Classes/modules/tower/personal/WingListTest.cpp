@@ -423,6 +423,20 @@ INSTANTIATE_TEST_SUITE_P(Between, WingEnergyOut,
                                            BetweenPurchases{"ItsReportAfterADrop", -1, 196, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The wing list holds the purchase out; a popup without it buys nothing.
+TEST_F(WingEnergy, WithoutTheWingListNothingIsBought) {
+    energyRows();
+    setAttr(fightNS::ATTR_WING_POWER, 10);
+    setAttr(fightNS::ATTR_VIP_LEVEL, 1);
+    setAttr(fightNS::ATTR_DIAMOND, 999);
+    wingPhyUIMediator* p = openEnergy();
+    ASSERT_NE(p, nullptr);
+    PopupServer::press(p->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 0u);
+    EXPECT_FALSE(energyOpen());
+}
+
 TEST_F(WingEnergy, ATouchOutsideTheFrameClosesItAndOneInsideDoesNot) {
     energyRows();
     wingPhyUIMediator* p = openEnergy();
