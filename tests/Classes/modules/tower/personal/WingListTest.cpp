@@ -24,6 +24,7 @@
 #include "modules/tower/ui/personal/wing/wingPhyUIMVC.h"
 #include "modules/tower/ui/personal/wing/WingEvolutionUiMVC.h"
 #include "modules/tower/ui/personal/wing/WingStrengthenUiMVC.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ struct EnergyCase {
     bool diamondPrompt;
 };
 
-class WingEnergy : public WingList, public ::testing::WithParamInterface<EnergyCase> {
+class EnergyPopup : public WingList {
 protected:
     void SetUp() override {
         WingList::SetUp();
@@ -307,6 +308,8 @@ protected:
     }
     static bool energyOpen() { return townScreens()->getMediator(wingPhyUIMediator::kTownScreen, false) != nullptr; }
 };
+
+class WingEnergy : public EnergyPopup, public ::testing::WithParamInterface<EnergyCase> {};
 
 TEST_F(WingEnergy, ShowsPurchasesAgainstTheLimitAndTheNextPrice) {
     energyRows();
@@ -367,6 +370,72 @@ INSTANTIATE_TEST_SUITE_P(
                       EnergyCase{"ShortOfDiamonds", 49, 3, 1, 30, true, "", false, true, true},
                       EnergyCase{"NoVipRows", 10, 0, 1, 999, false, "", false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What comes between two purchases: the answer (197, result), a drop's report of a request (id).
+struct BetweenPurchases {
+    const char* name;
+    int answerResult;  // -1: no answer
+    int reportedId;    // 0: no report
+    size_t purchases;  // 196 sent after the third tap
+};
+
+class WingEnergyOut : public EnergyPopup, public ::testing::WithParamInterface<BetweenPurchases> {
+protected:
+    // The popup opened again, as the star-up screen opens it, and its buy button tapped.
+    void buy() {
+        wingPhyUIMediator* p = openEnergy();
+        ASSERT_NE(p, nullptr);
+        PopupServer::press(p->getView(), "onBuyClick");
+        flushed();
+    }
+};
+
+// The purchase spends diamonds and the popup closes as it sends: a purchase asked for again
+// before the answer sends nothing, until its answer or its own report after a drop.
+TEST_P(WingEnergyOut, APurchaseAskedForAgainBeforeItsAnswerSendsNothing) {
+    const BetweenPurchases& c = GetParam();
+    energyRows();
+    setAttr(fightNS::ATTR_WING_POWER, 10);
+    setAttr(fightNS::ATTR_WING_POWER_BUY_TIMES, 3);
+    setAttr(fightNS::ATTR_VIP_LEVEL, 1);
+    setAttr(fightNS::ATTR_DIAMOND, 999);
+    ASSERT_NE(open(), nullptr);
+    server_.setSilentFrom(196);
+    buy();
+    EXPECT_FALSE(energyOpen());
+    buy();
+    EXPECT_EQ(sentCount(196), 1u);
+    if (c.answerResult >= 0) {
+        CommonAnswer a;
+        a.set_result(static_cast<uint32_t>(c.answerResult));
+        ASSERT_TRUE(answerHeard(server_, 197, a, [this](auto done) { return pump(done); })) << "no purchase answer";
+    }
+    if (c.reportedId != 0) reportNoAnswer(c.reportedId);
+    buy();
+    EXPECT_EQ(sentCount(196), c.purchases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Between, WingEnergyOut,
+                         ::testing::Values(BetweenPurchases{"Nothing", -1, 0, 1},
+                                           BetweenPurchases{"AnotherRequestsReport", -1, 579, 1},
+                                           BetweenPurchases{"TheAnswer", 0, 0, 2},
+                                           BetweenPurchases{"ARefusal", 5, 0, 2},
+                                           BetweenPurchases{"ItsReportAfterADrop", -1, 196, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The wing list holds the purchase out; a popup without it buys nothing.
+TEST_F(WingEnergy, WithoutTheWingListNothingIsBought) {
+    energyRows();
+    setAttr(fightNS::ATTR_WING_POWER, 10);
+    setAttr(fightNS::ATTR_VIP_LEVEL, 1);
+    setAttr(fightNS::ATTR_DIAMOND, 999);
+    wingPhyUIMediator* p = openEnergy();
+    ASSERT_NE(p, nullptr);
+    PopupServer::press(p->getView(), "onBuyClick");
+    flushed();
+    EXPECT_EQ(sentCount(196), 0u);
+    EXPECT_FALSE(energyOpen());
+}
 
 TEST_F(WingEnergy, ATouchOutsideTheFrameClosesItAndOneInsideDoesNot) {
     energyRows();

@@ -7,9 +7,7 @@
 #include "LieMingLevelAnswer.pb.h"
 #include "MinggeAnswer.pb.h"
 #include "MinggeLockBuyRequest.pb.h"
-#include "MinggePickupRequest.pb.h"
 #include "MinggeSellAnswer.pb.h"
-#include "MinggeSellRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -42,14 +40,14 @@ namespace {
 
 constexpr int kBagAnswer = 27, kHuntAnswer = 114, kPickUpAnswer = 116, kSellAnswer = 126, kLevelAnswer = 128,
               kUnlockAnswer = 132;
-constexpr int kPickUp = 115, kSell = 125, kUnlock = 131;
+constexpr int kUnlock = 131;
 constexpr int kMsgPlayerChanged = 900, kMsgStopGuide = 369, kMsgHuntPurchase = 354;
 constexpr int kFieldFullText = 21, kBagFullText = 23, kNothingToPickText = 376, kNothingToSellText = 377,
               kDiamondText = 19;
 constexpr int kVipHunt = 13, kVipSell = 14, kVipPickUp = 15;
 constexpr unsigned int kDialog = 42, kVip = 43, kVipInfo = 44, kHuntPurchase = 99,
                        kLifeGrid = 24;
-constexpr int kHelpHunting = 3, kSoundClose = 7, kAll = 255, kLastLevel = 5;
+constexpr int kHelpHunting = 3, kSoundClose = 7, kLastLevel = 5;
 
 GetLifeGridUIMediator* screenOf(CMediator* m) { return static_cast<GetLifeGridUIMediator*>(m); }
 BagItems* bag() { return GameServerData::getInstance()->getBagItems(); }
@@ -296,12 +294,8 @@ void GetLifeGridUIController::onPicUpButton(TEvent*) {
         return;
     }
     // What the bag has no room for is sold with the junk.
-    MinggePickupRequest pickUp;
-    pickUp.set_pos(kAll);
-    m_pickUpOut.send(kPickUp, pickUp);
-    MinggeSellRequest sell;
-    sell.set_pos(kAll);
-    m_sellOut.send(kSell, sell);
+    screenOf(m_mediator)->requestPickUp(GetLifeGridUIMediator::kWholeField);
+    screenOf(m_mediator)->requestSale(GetLifeGridUIMediator::kWholeField);
 }
 
 void GetLifeGridUIController::onSellButton(TEvent*) {
@@ -314,9 +308,7 @@ void GetLifeGridUIController::onSellButton(TEvent*) {
         notice(kNothingToSellText);
         return;
     }
-    MinggeSellRequest sell;
-    sell.set_pos(kAll);
-    m_sellOut.send(kSell, sell);
+    screenOf(m_mediator)->requestSale(GetLifeGridUIMediator::kWholeField);
 }
 
 void GetLifeGridUIController::onEquipButton(TEvent*) {
@@ -375,7 +367,6 @@ void GetLifeGridUIController::onHuntAnswer(TEvent* event) {
 void GetLifeGridUIController::onPickUpAnswer(TEvent* event) {
     const auto* a = answerOf<MinggeAnswer>(event);
     if (a == nullptr) return;
-    m_pickUpOut.release();
     std::vector<std::array<int, 3>> stones;
     for (const MinggeData& d : a->data())
         stones.push_back({static_cast<int>(d.pos()), static_cast<int>(d.id()), static_cast<int>(d.lv())});
@@ -385,7 +376,6 @@ void GetLifeGridUIController::onPickUpAnswer(TEvent* event) {
 void GetLifeGridUIController::onSellAnswer(TEvent* event) {
     const auto* a = answerOf<MinggeSellAnswer>(event);
     if (a == nullptr) return;
-    m_sellOut.release();
     std::vector<int> positions;
     for (const MinggeData& d : a->data()) positions.push_back(static_cast<int>(d.pos()));
     screenOf(m_mediator)->onSellAnswer(static_cast<int>(a->result()), static_cast<int>(a->gold()), positions);

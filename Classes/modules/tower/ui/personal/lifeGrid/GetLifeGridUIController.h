@@ -59,7 +59,7 @@ private:
     void openLevel5Dialog(int vip);
 
     ViewEvents<GetLifeGridUIController> m_events;
-    RequestLock m_pickUpOut, m_sellOut, m_unlockOut;  // one of each out at a time
+    RequestLock m_unlockOut;  // one unlock out at a time; the screen holds the field's requests
     Handle m_hunt{this, &GetLifeGridUIController::onHuntAnswer};
     Handle m_pickUp{this, &GetLifeGridUIController::onPickUpAnswer};
     Handle m_sell{this, &GetLifeGridUIController::onSellAnswer};

@@ -179,12 +179,24 @@ void GetLifeGridUIMediator::requestLevel() {
     ServerTool::getInstance()->send(kLevelRequest, request);
 }
 
-void GetLifeGridUIMediator::lieMingRequst(int isMore, int lockType, int level) {
+bool GetLifeGridUIMediator::lieMingRequst(int isMore, int lockType, int level) {
     LieMingRequest request;
     request.set_is_more(static_cast<uint32_t>(isMore));
     request.set_lock_type(static_cast<uint32_t>(lockType));
     request.set_level(static_cast<uint32_t>(level));
-    ServerTool::getInstance()->send(kHuntRequest, request);
+    return m_huntOut.send(kHuntRequest, request);
+}
+
+bool GetLifeGridUIMediator::requestPickUp(int pos) {
+    MinggePickupRequest request;
+    request.set_pos(static_cast<uint32_t>(pos));
+    return m_pickUpOut.send(kPickUpRequest, request);
+}
+
+bool GetLifeGridUIMediator::requestSale(int pos) {
+    MinggeSellRequest request;
+    request.set_pos(static_cast<uint32_t>(pos));
+    return m_sellOut.send(kSellRequest, request);
 }
 
 void GetLifeGridUIMediator::updateLevel(int mask) {
@@ -252,18 +264,14 @@ void GetLifeGridUIMediator::onGridClickByIndex(int pos) {
     const auto stone = field.find(static_cast<uint32_t>(pos));
     if (pos < 0 || stone == field.end()) return;
     if (stone->second.id == kJunkStone) {
-        MinggeSellRequest request;
-        request.set_pos(static_cast<uint32_t>(pos));
-        ServerTool::getInstance()->send(kSellRequest, request);
+        requestSale(pos);
         return;
     }
     if (static_cast<int>(bag()->getMingges().size()) >= BagItems::kFateStoneSlots) {
         CommonTipsManage::getInstance()->playAnimTipsText(kBagFullText);
         return;
     }
-    MinggePickupRequest request;
-    request.set_pos(static_cast<uint32_t>(pos));
-    ServerTool::getInstance()->send(kPickUpRequest, request);
+    requestPickUp(pos);
 }
 
 cocos2d::Vec2 GetLifeGridUIMediator::slotCentreInLayer(int pos) const {
@@ -311,6 +319,7 @@ void GetLifeGridUIMediator::creatAnimMgMoney(int gold, int pos) {
 }
 
 void GetLifeGridUIMediator::onHuntAnswer(int result, int mask) {
+    m_huntOut.release();
     if (result != 0) {
         GameDebugger::sendLog(kTag, 0, "hunt refused: %d", result);
         return;
@@ -321,6 +330,7 @@ void GetLifeGridUIMediator::onHuntAnswer(int result, int mask) {
 }
 
 void GetLifeGridUIMediator::onPickUpAnswer(int result, const std::vector<std::array<int, 3>>& stones) {
+    m_pickUpOut.release();
     if (result == 11) {
         CommonTipsManage::getInstance()->playAnimTipsText(kBagFullText);
         return;
@@ -334,6 +344,7 @@ void GetLifeGridUIMediator::onPickUpAnswer(int result, const std::vector<std::ar
 }
 
 void GetLifeGridUIMediator::onSellAnswer(int result, int gold, const std::vector<int>& positions) {
+    m_sellOut.release();
     if (result != 0) {
         GameDebugger::sendLog(kTag, 0, "sale refused: %d", result);
         return;

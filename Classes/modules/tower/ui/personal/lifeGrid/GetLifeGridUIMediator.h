@@ -7,6 +7,7 @@
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 namespace cocos2d {
@@ -26,14 +27,17 @@ class GetLifeGridUIModle : public CModle {};
 // Town screen 25, the fate-stone hunt: the hunting field's 18 stones, the five hunting levels
 // with their lit or grey heads, prices and the light of the highest lit level, the red point
 // of a bag stone better than what is worn, and the flights and sale amounts the answers bring.
-// It changes nothing itself: every answer asks for the bags again and 27 redraws. Opened and
-// closed by visibility; lives until the town's screens go. Main thread only.
+// It changes nothing itself: every answer asks for the bags again and 27 redraws. It holds the
+// hunt (113), the pick-up (115) and the sale (125) out until each one's answer or its report
+// after a drop, whether a button or the field sent it. Opened and closed by visibility; lives
+// until the town's screens go. Main thread only.
 class GetLifeGridUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 25;
     static constexpr int kFieldSlots = 18;
     static constexpr int kLevels = 5;
     static constexpr int kJunkStone = 8001;
+    static constexpr int kWholeField = 255;
 
     GetLifeGridUIMediator();
     ~GetLifeGridUIMediator() override;
@@ -43,7 +47,11 @@ public:
     void setVisible(bool visible);
     // A tap on field stone `pos`: the junk stone is sold, another picked up while the bag has room.
     void onGridClickByIndex(int pos);
-    void lieMingRequst(int isMore, int lockType, int level);
+    // Each true when it went out: nothing while one of its kind is out.
+    bool lieMingRequst(int isMore, int lockType, int level);
+    // Position `pos` of the field, or every stone at kWholeField.
+    bool requestPickUp(int pos);
+    bool requestSale(int pos);
     void requestLevel();
     // Bit N-1 of `mask` lights level N; the current level becomes the highest lit one.
     void updateLevel(int mask);
@@ -101,6 +109,7 @@ private:
     HeldRef<cocos2d::SpriteFrame> litFrame, unlitFrame;
     HeldRef<cocos2d::SpriteFrame> headFrames[kLevels], greyHeadFrames[kLevels];
     GuideOverlays m_guides;
+    RequestLock m_huntOut, m_pickUpOut, m_sellOut;
 };
 
 }  // namespace fightNS

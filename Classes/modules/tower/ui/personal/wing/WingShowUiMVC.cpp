@@ -46,7 +46,8 @@ namespace {
 constexpr const char* kTag = "cocos2d-x debug info";
 constexpr const char* kLayout = "ui/WingInterface/WingInterface.ccbi";
 constexpr int kWingList = 145, kWingListAnswer = 146, kWear = 147, kWearAnswer = 148, kTakeOff = 149,
-              kTakeOffAnswer = 150, kActivate = 579, kActivateAnswer = 580;
+              kTakeOffAnswer = 150, kActivate = 579, kActivateAnswer = 580,
+              kEnergyPurchaseAnswer = 197;
 constexpr int kMsgPlayerChanged = 900, kMsgWingChanged = 341;
 constexpr int kSoundWear = 4, kSoundClose = 7;
 constexpr int kTextShortOfGold = 18, kTextNoWing = 519, kTextActivated = 582;
@@ -310,6 +311,7 @@ WingShowUiModle::~WingShowUiModle() {
     tool->removeMsg(kTakeOffAnswer, m_takeOff);
     tool->removeMsg(kWearAnswer, m_wear);
     tool->removeMsg(kActivateAnswer, m_active);
+    tool->removeMsg(kEnergyPurchaseAnswer, m_energy);
 }
 
 WingShowUiMediator* WingShowUiModle::screen() const { return static_cast<WingShowUiMediator*>(getMediator()); }
@@ -321,6 +323,7 @@ void WingShowUiModle::inited() {
     tool->listenMsg(kTakeOffAnswer, m_takeOff);
     tool->listenMsg(kWearAnswer, m_wear);
     tool->listenMsg(kActivateAnswer, m_active);
+    tool->listenMsg(kEnergyPurchaseAnswer, m_energy);
     m_listening = true;
     requestWingList();
 }
@@ -387,6 +390,11 @@ void WingShowUiModle::onAnswerActiveWing(TEvent* event) {
     screen()->updateTheWing(fresh.id);
     screen()->upDateTheRed();
     CommonTipsManage::getInstance()->playAnimTipsText(kTextActivated);
+}
+
+// The new energy comes through the player record; the answer only ends the purchase.
+void WingShowUiModle::onAnswerEnergyPurchase(TEvent* event) {
+    if (answerOf<CommonAnswer>(event) != nullptr) screen()->energyPurchase().release();
 }
 
 void WingShowUiModle::onMySelfAttr(TEvent*) { screen()->resetMyselInfo(); }

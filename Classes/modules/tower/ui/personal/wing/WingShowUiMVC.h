@@ -69,12 +69,16 @@ public:
     int activeWingId() const { return m_activeWingId; }
     // The activation out until its answer or its report after a drop.
     RequestLock& activation() { return m_activation; }
+    // The wing energy purchase (196) out until its answer (197) or its report after a drop: the
+    // purchase popup closes as it sends, so the list, open under it, holds it.
+    RequestLock& energyPurchase() { return m_energyPurchase; }
     int activeCost() const { return m_activeCost; }
     int currentWingId() const;
     Entity* roleEntity() const { return m_figure.entity(); }
 
 private:
     RequestLock m_activation;
+    RequestLock m_energyPurchase;
     InterfaceFigure m_figure;
     cocos2d::Label* m_nameLabel = nullptr;
     cocos2d::Node* m_takeOff = nullptr;
@@ -121,7 +125,8 @@ private:
     ViewEvents<WingShowUiController> m_events;
 };
 
-// The wing list's requests (145, 147, 149, 579) and answers (146, 148, 150, 580, local 900).
+// The wing list's requests (145, 147, 149, 579) and answers (146, 148, 150, 580, local 900), and
+// the answer (197) of the energy purchase it holds out.
 class WingShowUiModle : public CModle {
 public:
     ~WingShowUiModle() override;
@@ -136,6 +141,7 @@ public:
     void onAnswerWearWing(TEvent* event);
     void onAnswerTakeOffWing(TEvent* event);
     void onAnswerActiveWing(TEvent* event);
+    void onAnswerEnergyPurchase(TEvent* event);
     void onMySelfAttr(TEvent* event);
 
 private:
@@ -145,6 +151,7 @@ private:
     Handle m_wear{this, &WingShowUiModle::onAnswerWearWing};
     Handle m_takeOff{this, &WingShowUiModle::onAnswerTakeOffWing};
     Handle m_active{this, &WingShowUiModle::onAnswerActiveWing};
+    Handle m_energy{this, &WingShowUiModle::onAnswerEnergyPurchase};
     Handle m_attr{this, &WingShowUiModle::onMySelfAttr};
     bool m_listening = false;
 };

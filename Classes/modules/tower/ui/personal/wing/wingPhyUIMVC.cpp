@@ -130,11 +130,16 @@ void wingPhyUIModle::inited() {
     m_listening = true;
 }
 
-void wingPhyUIModle::requestBuyPhy() {
+bool wingPhyUIModle::requestBuyPhy() {
+    auto* list = dynamic_cast<WingShowUiMediator*>(TowerMediatorManager::getInstance()->getMediator(kWingListScreen, false));
+    if (list == nullptr) {
+        GameDebugger::sendLog(kTag, 0, "wing energy: no wing list to hold the purchase, nothing bought");
+        return false;
+    }
     PropBuyRequest r;
     r.set_id(kEnergyItem);
     r.set_count(1);
-    ServerTool::getInstance()->send(kBuy, r);
+    return list->energyPurchase().send(kBuy, r);
 }
 
 void wingPhyUIModle::answerBuyPhy(TEvent* event) {

@@ -16,7 +16,8 @@ namespace fightNS {
 
 // Town screen 170, the wing energy purchase: purchases made against the VIP level's limit and
 // the price of the next one, a buy and a cancel button. It keeps no purchase state and closes
-// as soon as the purchase is sent; the new energy comes back through the player record.
+// as soon as the purchase is sent; the wing list under it holds the purchase out until its
+// answer, and the new energy comes back through the player record.
 class wingPhyUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned int kTownScreen = 170;
@@ -61,8 +62,9 @@ class wingPhyUIModle : public CModle {
 public:
     ~wingPhyUIModle() override;
     void inited() override;
-    // Sends purchase 196 of item 2, one unit; needs no model.
-    static void requestBuyPhy();
+    // Sends purchase 196 of item 2, one unit, under the wing list's energy purchase lock; needs
+    // no model. True when it went out: nothing while one is out or without the wing list.
+    static bool requestBuyPhy();
     void answerBuyPhy(TEvent* event);
 
 private:

@@ -38,6 +38,7 @@
 #include "support/TableRows.h"
 #include "../../../TownTestSupport.h"
 #include "support/VipScreenView.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -471,6 +472,80 @@ TEST_F(GetLifeGridUITest, ASecondOneTapBeforeTheAnswerSendsNothing) {
     settle();
     EXPECT_EQ(sent(115), 1u);
     EXPECT_EQ(sent(125), 1u);
+}
+
+// Two taps before the answer, on the hunting screen: "field" is a tap on field place 3, else a
+// selector. The request they both send goes once until its report after a drop.
+struct SpendTap {
+    const char* name;
+    uint32_t fieldStone;  // at field place 3
+    const char* first;
+    const char* second;
+    uint16_t request;
+};
+
+class HuntingSpends : public GetLifeGridUITest, public ::testing::WithParamInterface<SpendTap> {
+protected:
+    void act(const char* what) {
+        if (std::string(what) == "field")
+            tapField(3);
+        else
+            press(what);
+    }
+};
+
+// Hunts spend gold and take field places, pick-ups and sales change the bags: a second tap
+// before the answer sends nothing, whether from the same button, another or the field.
+TEST_P(HuntingSpends, ASecondTapBeforeTheAnswerSendsNothing) {
+    const SpendTap& c = GetParam();
+    open({{3, c.fieldStone, 1, 0, 0}}, {}, {}, 3);
+    me()->setAttr(50, 3);  // every one-tap button
+    me()->m_screenValues[0] = 1;
+    // The pick-up-all's sale, unanswered too, leaves the field as it is.
+    for (uint16_t id : {c.request, uint16_t{115}, uint16_t{125}}) server_.holdings().setMode(id, AnswerMode::Withhold);
+    act(c.first);
+    act(c.second);
+    settle();
+    EXPECT_EQ(sent(c.request), 1u);
+    reportNoAnswer(c.request);
+    act(c.second);
+    settle();
+    EXPECT_EQ(sent(c.request), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, HuntingSpends, ::testing::Values(
+    SpendTap{"levelOneHunt", kBlue, "onHunting01Click", "onHunting01Click", 113},
+    SpendTap{"levelTwoHunt", kBlue, "onHunting02Click", "onHunting02Click", 113},
+    SpendTap{"oneTapHuntAfterAHunt", kBlue, "onHunting02Click", "onAHuntingButton", 113},
+    SpendTap{"fieldPickUp", kBlue, "field", "field", 115},
+    SpendTap{"fieldPickUpAfterPickUpAll", kBlue, "onPicUpButton", "field", 115},
+    SpendTap{"fieldSale", kJunk, "field", "field", 125},
+    SpendTap{"fieldSaleAfterSellAll", kJunk, "onSellButton", "field", 125}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The answer opens the lock: a second hunt at level 2, or a tap on field place 4 after one on
+// place 3, goes once the first one's answer was heard.
+TEST_F(GetLifeGridUITest, AnAnsweredHuntPickUpOrSaleLetsTheNextOneGo) {
+    struct Answered {
+        const char* name;
+        uint32_t fieldStone;
+        uint16_t request, answer;
+    };
+    for (const Answered& c : {Answered{"hunt", kBlue, 113, 114}, Answered{"pickUp", kBlue, 115, 116},
+                              Answered{"sale", kJunk, 125, 126}}) {
+        SCOPED_TRACE(c.name);
+        open({{3, c.fieldStone, 1, 0, 0}, {4, c.fieldStone, 1, 0, 0}});
+        DispatchRecorder heard;
+        heard.listen(c.answer);
+        const size_t before = sent(c.request);
+        const bool hunt = c.request == 113;
+        hunt ? press("onHunting02Click") : tapField(3);
+        ASSERT_TRUE(pump([&] { return !heard.withId(c.answer).empty(); }, 30000)) << "no answer";
+        hunt ? press("onHunting02Click") : tapField(4);
+        settle();
+        EXPECT_EQ(sent(c.request), before + 2);
+        town()->releaseAll();
+    }
 }
 
 TEST_F(GetLifeGridUITest, PickedStonesFlyToTheBagAndEachSaleRisesItsAmount) {
