@@ -10,6 +10,7 @@
 #include "BossSummonRaidOpenNotify.pb.h"
 #include "LevelRewardNotify.pb.h"
 #include "CarnivalDrawHitNotify.pb.h"
+#include "CommonAnswer.pb.h"
 #include "PropBuyRequest.pb.h"
 #include "RedGiftNotify.pb.h"
 #include "PlayerAttrByIdRequest.pb.h"
@@ -32,6 +33,7 @@
 #include "game/LevelGiftItemNumManage.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "support/KeptScene.h"
+#include "support/RequestReports.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "game/AutoLoginManager.h"
@@ -406,6 +408,59 @@ INSTANTIATE_TEST_SUITE_P(
                       ResetCase{"firstResetAtTen", 3, 0, 10, nullptr},
                       ResetCase{"noPriceRowIsFree", 1, 5, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The purchase goes once until its answer: a second confirm before it sends nothing; a refusal,
+// an answer, or the purchase's report after a drop lets the next one go.
+TEST_F(StaminaReset, ASecondConfirmBeforeTheAnswerBuysNothing) {
+    struct Case {
+        const char* name;
+        SecondTapAfter after;
+        bool answered;  // the server answers the first purchase
+        size_t sentAfterTwo;
+    };
+    const Case cases[] = {
+        {"unanswered", SecondTapAfter::Nothing, false, 1u},
+        {"answered", SecondTapAfter::Nothing, true, 2u},
+        {"refused", SecondTapAfter::Refusal, true, 2u},
+        {"failed at a drop", SecondTapAfter::Failed, false, 2u},
+        {"superseded at a drop", SecondTapAfter::Superseded, false, 2u},
+    };
+    heard_.listen(197);
+    fightNS::strengthResetTime = 5;
+    setAttr(fightNS::ATTR_STRENGTH_RESET_TIME, 0);
+    setAttr(fightNS::ATTR_DIAMOND, 1000);
+    auto confirm = [this] {
+        notices_->showWarningDialong(82);
+        ASSERT_NE(common(), nullptr);
+        common()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+        frames(30);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CityWorld w = server_.city().world();
+        w.staminaBuyResult = c.after == SecondTapAfter::Refusal ? 5 : 0;
+        server_.city().setWorld(w);
+        server_.city().setMode(196, c.answered ? AnswerMode::Normal : AnswerMode::Withhold);
+        const size_t before = sentCount(196), answers = heard_.withId(197).size();
+        confirm();
+        ASSERT_TRUE(pump([&] { return sentCount(196) == before + 1; }));
+        if (c.answered) ASSERT_TRUE(pump([&] { return heard_.withId(197).size() > answers; }));
+        reportIfDropped(c.after, 196);
+        server_.city().setMode(196, AnswerMode::Normal);
+        confirm();
+        flushed();
+        EXPECT_EQ(sentCount(196), before + c.sentAfterTwo);
+        // The next case starts with nothing out: the last purchase's answer is in.
+        if (c.sentAfterTwo == 2u) {
+            const size_t due = answers + (c.answered ? 2u : 1u);
+            ASSERT_TRUE(pump([&] { return heard_.withId(197).size() >= due; }));
+        } else {
+            CommonAnswer a;
+            a.set_result(0);
+            ASSERT_TRUE(answerHeard(server_, 197, a, [this](auto done) { return pump(done); }));
+        }
+    }
+}
 
 // One diamond-rain notice plays the rain's sequence twice, then it stops.
 TEST_F(CityNotices, ADiamondRainNoticeRainsTwice) {

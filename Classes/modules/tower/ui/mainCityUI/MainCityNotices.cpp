@@ -54,7 +54,7 @@ namespace {
 
 constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr int kLost = 906, kPackets = 925, kTitleEnded = 932, kNetwork = 365, kInvite = 377, kRelogged = 308;
-constexpr int kElsewhere = 410, kTopUp = 403, kBossOpened = 698, kRain = 780;
+constexpr int kElsewhere = 410, kTopUp = 403, kBossOpened = 698, kRain = 780, kStaminaBought = 197;
 constexpr int kBossInfo = 601, kAttrs = 47, kTitleAttr = 47, kTitleEndedText = 507;
 constexpr int kReconnect = 7;
 constexpr int kStaminaTick = 331, kLevelGiftCount = 368, kLevelGift = 922, kPetChange = 381;
@@ -101,6 +101,7 @@ MainCityNotices::MainCityNotices(GUILayer* mainLayer, cocos2d::Node* target, Cal
     tool->listenMsg(kTopUp, m_topUp);
     tool->listenMsg(kBossOpened, m_boss);
     tool->listenMsg(kRain, m_rainNotice);
+    tool->listenMsg(kStaminaBought, m_staminaBought);
     m_rain = m_main != nullptr ? dynamic_cast<GUINode*>(m_main->getRegisterNodeByName("diamondRain")) : nullptr;
     // The rain is a layout of its own, so the end of its sequence reaches its own dispatcher.
     if (m_rain != nullptr) m_rain->loadCCBI("ui/MainInterface/DiamondRain.ccbi", "DiamondRain");
@@ -126,6 +127,7 @@ MainCityNotices::~MainCityNotices() {
     tool->removeMsg(kTopUp, m_topUp);
     tool->removeMsg(kBossOpened, m_boss);
     tool->removeMsg(kRain, m_rainNotice);
+    tool->removeMsg(kStaminaBought, m_staminaBought);
     if (m_rain != nullptr && m_rain->getDispatcher() != nullptr)
         m_rain->getDispatcher()->removeEventListener(kGUIAnimationCompleted, m_rainEnd);
 }
@@ -308,6 +310,7 @@ void MainCityNotices::showStaminaDialog(int textId) {
 
 void MainCityNotices::onCertainClick(TEvent*) {
     onCancelClick();
+    if (m_staminaBuy.locked()) return;
     if (strengthResetTime < 1) {
         showWarningDialong(kNoResetsText);
         return;
@@ -316,7 +319,12 @@ void MainCityNotices::onCertainClick(TEvent*) {
         showWarningDialong(kTooFewDiamondsText);
         return;
     }
-    MainCityUIModle::onPropBuyCall(1);
+    MainCityUIModle::onPropBuyCall(m_staminaBuy, 1);
+}
+
+// The new stamina comes with the player's attributes; the answer only ends the purchase.
+void MainCityNotices::onStaminaBought(TEvent* event) {
+    if (event != nullptr && event->data != nullptr) m_staminaBuy.release();
 }
 
 void MainCityNotices::onCancelClick(TEvent*) {

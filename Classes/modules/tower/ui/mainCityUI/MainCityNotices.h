@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class GUINode;
@@ -16,7 +17,8 @@ struct CallBossData;
 // (410) with their reconnect dialog, the first top-up offer (403), the summoned boss (698),
 // the diamond rain (780), red packets (925), the end of a temporary title (932), the network
 // strength (365), the team invitation (377), the stamina tick (331), the level-gift count (368),
-// the level gift's animations (922), the pet change (381) and the stamina-reset dialogs. The interface owns one; its listeners go
+// the level gift's animations (922), the pet change (381) and the stamina-reset dialogs, whose
+// purchase (196) goes once until its answer (197). The interface owns one; its listeners go
 // with it. Main thread only.
 class MainCityNotices {
 public:
@@ -61,7 +63,7 @@ public:
     // 65 and 381: the reconnect dialog; 82: the stamina-reset offer; 19 and 26: its refusals.
     void showWarningDialong(int textId);
     // The stamina-reset offer's confirm: refused without resets left (26) or diamonds (19),
-    // else bought.
+    // else bought; nothing while a purchase is out.
     void onCertainClick(TEvent* = nullptr);
     void onCancelClick(TEvent* = nullptr);
     void reconnectCertain(TEvent* = nullptr);
@@ -69,6 +71,7 @@ public:
     // The re-login after a reconnect has ended (308): the team-copy requests go now, once
     // the new link is logged in.
     void onBackToTown(TEvent*);
+    void onStaminaBought(TEvent*);
 
     bool isReconnectDialogShown() const { return m_reconnectDialog; }
 
@@ -82,6 +85,7 @@ private:
     bool m_reconnectDialog = false;
     bool m_rainAgain = false;
     bool m_teamRequestsDue = false;
+    RequestLock m_staminaBuy;  // one purchase out until its answer or its report after a drop
 
     TEventHandle<MainCityNotices> m_lost{this, &MainCityNotices::reconnectServer};
     TEventHandle<MainCityNotices> m_elsewhere{this, &MainCityNotices::onLoginAgain};
@@ -101,6 +105,7 @@ private:
     TEventHandle<MainCityNotices> m_levelGift{this, &MainCityNotices::onShowGetLevelGiftAni};
     TEventHandle<MainCityNotices> m_petChange{this, &MainCityNotices::onPetChangeNotify};
     TEventHandle<MainCityNotices> m_buyStamina{this, &MainCityNotices::onCertainClick};
+    TEventHandle<MainCityNotices> m_staminaBought{this, &MainCityNotices::onStaminaBought};
     TEventHandle<MainCityNotices> m_closeDialog{this, &MainCityNotices::onCancelClick};
 };
 

@@ -20,6 +20,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/ui/BattleScrollAd.h"
 #include "modules/common/NodeHelpers.h"
+#include "modules/common/RequestLock.h"
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityRedPoint.h"
@@ -165,11 +166,11 @@ void MainCityUIModle::onFrame(TEvent*) {
     NewBieManager::getInstance()->OnLevelUp();
 }
 
-void MainCityUIModle::onPropBuyCall(int propId) {
+void MainCityUIModle::onPropBuyCall(RequestLock& lock, int propId) {
     PropBuyRequest request;
     request.set_id(static_cast<uint32_t>(propId));
     request.set_count(kStaminaResetCount);
-    ServerTool::getInstance()->send(kPropBuy, request);
+    lock.send(kPropBuy, request);
 }
 
 }  // namespace fightNS

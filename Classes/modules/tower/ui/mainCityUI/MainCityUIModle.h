@@ -15,6 +15,7 @@ class Node;
 namespace fightNS {
 
 class MainCityRedPoint;
+class RequestLock;
 
 // The summoned boss the server last opened (698).
 struct CallBossData {
@@ -55,8 +56,8 @@ public:
     void onBossInfoAnswer(TEvent* event);
     void onFrame(TEvent* event);
     void showBossRaidEffect();
-    // Buys the stamina reset (196, 60 points of the prop).
-    static void onPropBuyCall(int propId);
+    // Buys the stamina reset (196, 60 points of the prop) under `lock`.
+    static void onPropBuyCall(RequestLock& lock, int propId);
 
     bool bossEffectShown = false;
     uint64_t lastDayCheck = 0;
