@@ -9,10 +9,10 @@
 // The daily rewards as the local game server keeps them: the status (210 -> 211), today's sign-in
 // (212 -> 213: a day more while open and a day is left) and the login-day claim (214 -> 215: a day
 // more while open) answer the record after the request, which then closes what it took; when not
-// open: 9, nothing moves; a set result refuses all. A claimed day pays the role's job its entry
-// of the day's job bundle. A sign-in day of a VIP level (its `viplist`
-// entry, 0 for none) pays its item twice to a role whose VIP level reaches it. ./run's program
-// sets its month. Any thread.
+// open: 9, nothing moves; a set result refuses all. A claimed login day pays the role's job its
+// entry of the day's job bundle. A sign-in day of a VIP level (its `viplist` entry, 0 for none)
+// pays its item twice to a role whose VIP level reaches it. ./run's program sets its month. Any
+// thread.
 struct DailyRewardWorld {
     uint32_t result = 0;
     uint32_t sign = 0;           // days signed this month
