@@ -1,9 +1,12 @@
 #include "DailyRewardWorld.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "CommonRequest.pb.h"
 #include "GetDailyRewardAnswer.pb.h"
+#include "SampleBundles.h"
+#include "SampleLoginDayRewards.h"
 
 namespace {
 
@@ -17,9 +20,13 @@ bool doubledDay(const DailyRewardWorld& w, uint32_t day, uint32_t vipLevel) {
 }
 
 // What a granted request of `requestId` gives, with the world as it stands after it.
-PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId, uint32_t vipLevel) {
+PurseReward rewardOf(const DailyRewardWorld& w, uint16_t requestId, uint32_t vipLevel, uint32_t job) {
     PurseReward r;
-    if (requestId == kClaim && w.online >= 1 && w.online <= w.loginDayRewards.size()) r = w.loginDayRewards[w.online - 1];
+    if (requestId == kClaim) {
+        if (w.online >= 1 && w.online <= w.loginDayRewards.size()) r = w.loginDayRewards[w.online - 1];
+        const auto bundle = w.loginDayJobBundles.find(w.online);
+        if (bundle != w.loginDayJobBundles.end()) r.add(jobShare(bundle->second, job));
+    }
     if (requestId == kSignIn && w.sign >= 1 && w.sign <= w.itemid.size() && w.sign <= w.itemnum.size()) {
         const uint32_t times = doubledDay(w, w.sign, vipLevel) ? 2 : 1;
         for (uint32_t k = 0; k < times; ++k) r.add(w.itemid[w.sign - 1], w.itemnum[w.sign - 1]);
@@ -59,8 +66,25 @@ uint32_t apply(DailyRewardWorld& w, uint16_t requestId) {
 
 }  // namespace
 
+void DailyRewardWorld::useSampleLoginDays() {
+    loginDayRewards.clear();
+    loginDayJobBundles.clear();
+    uint32_t day = 1;
+    for (const sample_data::LoginDayReward& d : sample_data::kLoginDayRewards) {
+        PurseReward r;
+        r.gold = static_cast<uint32_t>(d.gold);
+        r.diamonds = static_cast<uint32_t>(d.diamonds);
+        for (int i = 0; i < sample_data::loginDayItemCount(d); ++i)
+            r.add(static_cast<uint32_t>(d.items[i].itemId), static_cast<uint32_t>(d.items[i].count));
+        JobBundle byJob = addSampleBundle(d.bundle, r);
+        if (!byJob.empty()) loginDayJobBundles[day] = std::move(byJob);
+        loginDayRewards.push_back(std::move(r));
+        ++day;
+    }
+}
+
 std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t requestId, const std::string& body,
-                                                                  uint32_t vipLevel) const {
+                                                                  uint32_t vipLevel, uint32_t job) const {
     if (requestId != kStatus && requestId != kSignIn && requestId != kClaim) return {};
     CommonRequest r;
     if (!r.ParsePartialFromString(body)) {
@@ -73,7 +97,7 @@ std::vector<DailyRewardAnswers::Frame> DailyRewardAnswers::answer(uint16_t reque
     DailyRewardWorld& world = const_cast<DailyRewardAnswers*>(this)->m_world;
     const uint32_t result = mode == Mode::Withhold ? world.result : apply(world, requestId);
     if (mode != Mode::Withhold && result == 0 && requestId != kStatus)
-        const_cast<DailyRewardAnswers*>(this)->givePurse(rewardOf(world, requestId, vipLevel));
+        const_cast<DailyRewardAnswers*>(this)->givePurse(rewardOf(world, requestId, vipLevel, job));
     // Each answer's id follows its request's.
     return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), status(m_world, result), mode);
 }

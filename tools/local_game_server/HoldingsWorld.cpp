@@ -922,15 +922,10 @@ std::vector<AnswerFrame> levelRewardClaim(HoldingsWorld& w, const std::string& b
     return frames;
 }
 
-constexpr uint32_t kJobs = 4;
-
-// What achievement `id`'s job bundle gives the role of `job`: that job's one entry.
+// What achievement `id`'s job bundle gives the role of `job`.
 PurseReward jobBundleShare(const HoldingsWorld& w, uint32_t id, uint32_t job) {
-    PurseReward share;
     const auto bundle = w.achievementJobBundles.find(id);
-    if (bundle == w.achievementJobBundles.end() || job < 1 || job > kJobs || job > bundle->second.size()) return share;
-    const auto& [item, count] = bundle->second[job - 1];
-    return share.add(item, count);
+    return bundle == w.achievementJobBundles.end() ? PurseReward{} : jobShare(bundle->second, job);
 }
 
 }  // namespace

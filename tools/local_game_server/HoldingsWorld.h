@@ -319,7 +319,7 @@ struct HoldingsWorld {
     std::map<uint32_t, PurseReward> achievementRewards;
     // Achievements whose bundle the role's job chooses, by id: entry j - 1 is what job j (1 to 4)
     // gets beside the achievement's reward; a job with no entry gets none of it.
-    std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> achievementJobBundles;
+    std::map<uint32_t, JobBundle> achievementJobBundles;
     // Hunting fate stones: a hunt puts `seeds` (id, level) on the field (bag 7) at its free places
     // and charges `huntGold` of its level; picking up moves field stones but the junk 8001 into the
     // stone bag (5) while it holds fewer than 24, refusing a full bag with kStoneBagFull; a sale

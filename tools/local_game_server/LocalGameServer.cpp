@@ -488,7 +488,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
-            for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel, traits.job)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_activities.answer(id, body)) answers.push_back(f);
             carnivalTempBag(id);
             for (PlayerWorldAnswers::Frame& f : m_ranks.answer(id, body, rankedPlayer(role))) answers.push_back(f);

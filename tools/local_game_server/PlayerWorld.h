@@ -29,7 +29,24 @@ struct PurseReward {
             items.emplace_back(id, count);
         return *this;
     }
+    PurseReward& add(const PurseReward& other) {
+        gold += other.gold;
+        diamonds += other.diamonds;
+        items.insert(items.end(), other.items.begin(), other.items.end());
+        return *this;
+    }
 };
+
+// A bundle the role's job chooses from: entry j - 1 is what job j (1 to 4) gets.
+using JobBundle = std::vector<std::pair<uint32_t, uint32_t>>;
+
+// What `bundle` gives the role of `job`: that job's one entry; a job with no entry gets nothing.
+inline PurseReward jobShare(const JobBundle& bundle, uint32_t job) {
+    constexpr uint32_t kJobs = 4;
+    PurseReward share;
+    if (job < 1 || job > kJobs || job > bundle.size()) return share;
+    return share.add(bundle[job - 1].first, bundle[job - 1].second);
+}
 
 // The own player's world the local game server answers from: the enter-game answer and what
 // entering the game asks for next. A test sets a world of its own; the default one is what

@@ -28,11 +28,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include <unistd.h>
 
 #include "LocalGameServer.h"
 #include "SampleAchievementRewards.h"
+#include "SampleBundles.h"
 #include "SampleGoldActivity.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
@@ -200,12 +202,8 @@ int main(int argc, char** argv) {
         PurseReward& reward = holdings.achievementRewards[a.id];
         reward.gold = static_cast<uint32_t>(a.gold);
         reward.diamonds = static_cast<uint32_t>(a.diamonds);
-        if (a.bundle == sample_data::kActivityBundles)
-            for (const sample_data::BundleItem& i : sample_data::kActivityItemsBundle)
-                reward.add(static_cast<uint32_t>(i.itemId), static_cast<uint32_t>(i.count));
-        if (a.bundle == sample_data::kActivityJobBundle)
-            for (const sample_data::BundleItem& i : sample_data::kActivityJobBundleItems)
-                holdings.achievementJobBundles[a.id].emplace_back(static_cast<uint32_t>(i.itemId), static_cast<uint32_t>(i.count));
+        JobBundle byJob = addSampleBundle(a.bundle, reward);
+        if (!byJob.empty()) holdings.achievementJobBundles[a.id] = std::move(byJob);
     }
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
@@ -422,8 +420,7 @@ int main(int argc, char** argv) {
             daily.itemnum.push_back(counts[k % 5] * (1 + k / 10));
             daily.viplist.push_back(k % 5 == 4 ? 2 + k / 10 : 0);
         }
-        // The sample login-day rows' gold and diamonds, day 1 first.
-        daily.loginDayRewards = {{250000, 50}, {20000, 0}, {99999, 10}, {0, 20}, {50000, 0}, {0, 60}, {100000, 100}};
+        daily.useSampleLoginDays();
         server.dailyRewards().setWorld(daily);
     }
     TownWorld town = server.town().world();

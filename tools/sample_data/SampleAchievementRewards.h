@@ -1,7 +1,7 @@
 #pragma once
 
 // The activity bundles and the achievements' rewards, shared by the sample data writer and the
-// local game server, which pays a collected achievement from them.
+// local game server, which pays a collected achievement (and the login days' bundles) from them.
 namespace sample_data {
 
 struct BundleItem {

@@ -7,6 +7,7 @@
 
 #include "SampleGoldActivity.h"
 #include "SampleKitData.h"
+#include "SampleLoginDayRewards.h"
 #include "SampleRaidData.h"
 #include "SampleStageData.h"
 #include "inc/tables/QuestTalkRecords.h"
@@ -177,30 +178,19 @@ std::vector<RecordBytes> withPackageFunctions(std::vector<RecordBytes> rows) {
 }
 
 std::vector<RecordBytes> continuousRows() {
-    struct Entry {
-        int itemId, count;
-    };
-    const struct {
-        int gold, diamonds, bundle;
-        std::vector<Entry> own;
-    } days[] = {{250000, 50, kActivityBundles, {}},
-                {20000, 0, 0, {{kLuckyHenchman, 1}, {8110, 1}}},
-                {99999, 10, kActivityJobBundle, {}},
-                {0, 20, 0, {{70010, 4}}},
-                {50000, 0, 0, {{89999, 5}}},
-                {0, 60, 0, {{70011, 1}, {70010, 6}}},
-                {100000, 100, kActivityBundles, {{8110, 2}}}};
+    static_assert(kLoginDayRewards[1].items[0].itemId == kLuckyHenchman, "day 2 gives the featured henchman");
     std::vector<RecordBytes> rows;
     int day = 1;
-    for (const auto& d : days) {
+    for (const LoginDayReward& d : kLoginDayRewards) {
+        const int count = loginDayItemCount(d);
         RecordBytes row(sizeof(tagContinuousSet));
         row.i32(0, day++).i32(offsetof(tagContinuousSet, amount1), d.gold).i32(offsetof(tagContinuousSet, amount2), d.diamonds)
             .i32(offsetof(tagContinuousSet, rewardId), d.bundle)
-            .i32(offsetof(tagContinuousSet, itemCount), static_cast<int>(d.own.size()));
-        for (size_t i = 0; i < d.own.size(); ++i) {
-            const size_t at = offsetof(tagContinuousSet, items) + i * sizeof(tagContinuousItem);
-            row.i32(at + offsetof(tagContinuousItem, itemId), d.own[i].itemId)
-                .i32(at + offsetof(tagContinuousItem, count), d.own[i].count);
+            .i32(offsetof(tagContinuousSet, itemCount), count);
+        for (int i = 0; i < count; ++i) {
+            const size_t at = offsetof(tagContinuousSet, items) + static_cast<size_t>(i) * sizeof(tagContinuousItem);
+            row.i32(at + offsetof(tagContinuousItem, itemId), d.items[i].itemId)
+                .i32(at + offsetof(tagContinuousItem, count), d.items[i].count);
         }
         rows.push_back(row);
     }

@@ -7,6 +7,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/FontFreeType.h"
 #include "engine/Image.h"
 
 namespace sheet {
@@ -31,6 +32,45 @@ bool readColor(const Json& j, size_t first, std::array<unsigned char, 4>& out) {
     return true;
 }
 
+constexpr const char* kCaptionFont = "DroidSansFallback.ttf";
+constexpr int kCaptionMargin = 2;
+
+// The caption's face at the largest size from half the frame's height down that fits its
+// width; null when the font cannot be opened (the face logs why) and the frame stays plain.
+cocos2d::FontFreeType* captionFace(const std::u32string& text, int width, int height, int& textWidth) {
+    for (int size = std::max(6, height / 2); size >= 6; --size) {
+        cocos2d::FontFreeType* face = cocos2d::FontFreeType::get(kCaptionFont, size);
+        if (face == nullptr) return nullptr;
+        textWidth = 0;
+        for (char32_t c : text) textWidth += face->glyph(c, 0).advance;
+        if (textWidth <= width - 2 * kCaptionMargin || size == 6) return face;
+    }
+    return nullptr;
+}
+
+// Blends the caption in white over the painted frame, centred both ways.
+void paintCaption(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const Frame& f) {
+    const std::u32string text = cocos2d::utf8ToUtf32(f.caption);
+    int textWidth = 0;
+    cocos2d::FontFreeType* face = captionFace(text, f.width, f.height, textWidth);
+    if (face == nullptr) return;
+    const int baseline = (f.height + face->getAscender() + face->getDescender()) / 2;
+    int pen = (f.width - textWidth) / 2;
+    for (char32_t c : text) {
+        const cocos2d::FontFreeType::Glyph& g = face->glyph(c, 0);
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx) {
+                const int x = pen + g.left + gx, y = baseline - g.top + gy;
+                if (x < 0 || y < 0 || x >= f.width || y >= f.height) continue;
+                const unsigned a = g.coverage[static_cast<size_t>(gy) * g.width + gx];
+                unsigned char* p = &pixels[(static_cast<size_t>(y0 + y) * stride + (x0 + x)) * 4];
+                for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>((p[k] * (255 - a) + 255 * a + 127) / 255);
+                p[3] = std::max<unsigned char>(p[3], static_cast<unsigned char>(a));
+            }
+        pen += g.advance;
+    }
+}
+
 void paint(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const Frame& f) {
     for (int y = 0; y < f.height; ++y) {
         for (int x = 0; x < f.width; ++x) {
@@ -41,6 +81,7 @@ void paint(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const
             std::copy(c.begin(), c.end(), p);
         }
     }
+    if (!f.caption.empty()) paintCaption(pixels, stride, x0, y0, f);
 }
 
 bool savePicture(const std::vector<unsigned char>& pixels, int w, int h, const std::string& path, std::string& error) {
@@ -183,6 +224,13 @@ bool parseDescription(const std::string& json, std::vector<Frame>& out, std::str
                 return false;
             }
             f.borderWidth = std::max(0, b[0].GetInt());
+        }
+        if (j.HasMember("caption")) {
+            if (!j["caption"].IsString()) {
+                error = "frame " + f.name + " has a caption that is not text";
+                return false;
+            }
+            f.caption = j["caption"].GetString();
         }
         if (!names.insert(f.name).second) {
             error = "two frames named " + f.name;

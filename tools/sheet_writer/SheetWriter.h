@@ -12,8 +12,10 @@
 //
 // A frame without "color" gets one from its name (a hash), so two frames rarely share one;
 // frames that pictures are probed on give theirs. "border": [width, r, g, b, a] paints a
-// frame's edge in another colour. Frames are laid in rows of at most 1024 pixels, one
-// transparent pixel apart, in the order given.
+// frame's edge in another colour. "caption": "前往" writes that word in white across the
+// frame's middle, for a button whose picture is its only word; it shrinks to fit the width.
+// Frames are laid in rows of at most 1024 pixels, one transparent pixel apart, in the order
+// given.
 namespace sheet {
 
 struct Frame {
@@ -23,10 +25,12 @@ struct Frame {
     std::array<unsigned char, 4> color{};
     int borderWidth = 0;
     std::array<unsigned char, 4> borderColor{};
+    std::string caption;  // UTF-8; "" for none
 };
 
 // False with a reason when the text is not such a description (unknown shape, a frame
-// without a name or a size of 1 to 1024 on each side, two frames of one name).
+// without a name or a size of 1 to 1024 on each side, a caption that is not text, two frames
+// of one name).
 bool parseDescription(const std::string& json, std::vector<Frame>& out, std::string& error);
 
 // The colour a frame without one gets.

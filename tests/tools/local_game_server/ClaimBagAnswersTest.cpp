@@ -1,7 +1,8 @@
 // The items a claim gives join the player's bags on the local game server, and the bag they
 // joined is told whole (27) after the claim's answer, as the client keeps its bags: the sign-in
-// (twice over on a VIP day the role reaches) and login days, an achievement (and of a job
-// bundle the entry of the role's job), the tower's award, the competition, a mail's attachment,
+// (twice over on a VIP day the role reaches) and login days (the sample days' own items and
+// bundles), an achievement (and of a job bundle, of an achievement or a login day, the entry of
+// the role's job), the tower's award, the competition, a mail's attachment,
 // a quest's hand-in, the first-recharge gift.
 #include <gtest/gtest.h>
 
@@ -53,6 +54,15 @@ std::string quest(uint32_t id) {
     QuestFinishRequest r;
     r.set_id(id);
     return r.SerializeAsString();
+}
+
+// The sample login days with day `day` open to claim.
+void sampleLoginDay(LocalGameServer& s, uint32_t day) {
+    DailyRewardWorld w;
+    w.useSampleLoginDays();
+    w.online = day - 1;
+    w.onlinereceive = 1;
+    s.dailyRewards().setWorld(w);
 }
 
 class BagTest : public LinkedServerTest {
@@ -148,6 +158,14 @@ INSTANTIATE_TEST_SUITE_P(
                     s.dailyRewards().setWorld(w);
                 },
                 214, 215, common, {{1, 70011, 4}, {1, 70010, 3}}},
+        // The sample login days: day 2's own henchman and fate stone, day 1's bundle 9401 whole,
+        // day 7's stones beside that bundle.
+        BagCase{"sampleLoginDayTwoOwnItems", [](LocalGameServer& s) { sampleLoginDay(s, 2); }, 214, 215, common,
+                {{1, 101001, 1}, {1, 8110, 1}, {1, 70010, 3}}},
+        BagCase{"sampleLoginDayOneBundle", [](LocalGameServer& s) { sampleLoginDay(s, 1); }, 214, 215, common,
+                {{1, 70010, 8}, {1, 89999, 2}}},
+        BagCase{"sampleLoginDaySevenItemsAndBundle", [](LocalGameServer& s) { sampleLoginDay(s, 7); }, 214, 215, common,
+                {{1, 8110, 2}, {1, 70010, 8}, {1, 89999, 2}}},
         BagCase{"achievementBundle",
                 [](LocalGameServer& s) {
                     HoldingsWorld w = s.holdings().world();
@@ -201,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
                 406, 407, common, {{1, 70010, 13}, {1, 70011, 5}, {3, 10004, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Achievement 34's bundle is chosen by job: entry j of it is what job j gets.
+// Achievement 34's and the sample third login day's bundle is chosen by job: entry j of it is
+// what job j gets.
 const std::vector<std::pair<uint32_t, uint32_t>> kJobBundle = {{10004, 1}, {10002, 1}, {70011, 1}, {70010, 3}};
 
 struct JobCase {
@@ -213,31 +232,50 @@ struct JobCase {
 
 void PrintTo(const JobCase& c, std::ostream* os) { *os << c.name; }
 
-class JobBundle : public BagTest, public ::testing::WithParamInterface<JobCase> {};
+class JobBundle : public BagTest, public ::testing::WithParamInterface<JobCase> {
+protected:
+    void SetUp() override {
+        BagTest::SetUp();
+        if (HasFatalFailure()) return;
+        holdStart();
+        PlayerWorld p = server_.playerWorld().world();
+        p.attrs[42] = GetParam().job;
+        server_.playerWorld().setWorld(p);
+        goldBefore_ = p.attrs[37];
+        diamondsBefore_ = p.attrs[38];
+    }
+    // The bags after the claim answered by `answer`, and the one bag told after it.
+    void expectTheJobsEntry(const std::vector<Frame>& frames, uint16_t answer) {
+        const JobCase& c = GetParam();
+        ASSERT_FALSE(frames.empty());
+        EXPECT_EQ(frames.front().id, answer);
+        for (const Held& h : c.after) EXPECT_EQ(heldInWorld(h.bag, h.id), h.count) << "bag " << h.bag << " item " << h.id;
+        if (c.given.bag != 0) {
+            EXPECT_EQ(heldInPush(frames, answer, c.given.bag, c.given.id), static_cast<int>(c.given.count));
+        } else {
+            EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 27; }), 0);
+        }
+    }
+    uint32_t goldBefore_ = 0, diamondsBefore_ = 0;
+};
 
 TEST_P(JobBundle, GivesTheRoleTheEntryOfItsJobAlone) {
-    const JobCase& c = GetParam();
-    holdStart();
-    PlayerWorld p = server_.playerWorld().world();
-    p.attrs[42] = c.job;
-    server_.playerWorld().setWorld(p);
     HoldingsWorld w = server_.holdings().world();
     w.achievements = {{34, 1, 3}};
     w.achievementRewards = {{34, {5000, 0}}};
     w.achievementJobBundles = {{34, kJobBundle}};
     server_.holdings().setWorld(w);
-    const uint32_t goldBefore = server_.playerWorld().world().attrs[37];
 
-    const std::vector<Frame> frames = client_->ask(218, achievement(34));
-    ASSERT_FALSE(frames.empty());
-    EXPECT_EQ(frames.front().id, 219);
-    for (const Held& h : c.after) EXPECT_EQ(heldInWorld(h.bag, h.id), h.count) << "bag " << h.bag << " item " << h.id;
-    if (c.given.bag != 0) {
-        EXPECT_EQ(heldInPush(frames, 219, c.given.bag, c.given.id), static_cast<int>(c.given.count));
-    } else {
-        EXPECT_EQ(std::count_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 27; }), 0);
-    }
-    EXPECT_EQ(server_.playerWorld().world().attrs[37], goldBefore + 5000) << "the achievement's own gold beside it";
+    expectTheJobsEntry(client_->ask(218, achievement(34)), 219);
+    EXPECT_EQ(server_.playerWorld().world().attrs[37], goldBefore_ + 5000) << "the achievement's own gold beside it";
+}
+
+TEST_P(JobBundle, TheSampleThirdLoginDayGivesTheEntryOfItsJobAlone) {
+    sampleLoginDay(server_, 3);
+
+    expectTheJobsEntry(client_->ask(214, common()), 215);
+    EXPECT_EQ(server_.playerWorld().world().attrs[37], goldBefore_ + 99999) << "the day's own gold beside it";
+    EXPECT_EQ(server_.playerWorld().world().attrs[38], diamondsBefore_ + 10) << "the day's own diamonds beside it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

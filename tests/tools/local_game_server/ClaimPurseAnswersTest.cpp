@@ -140,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                       s.dailyRewards().setWorld(w);
                   },
                   214, empty, 251000, 150},
+        // The sample third day: its own gold and diamonds beside its job bundle.
+        ClaimCase{"sampleLoginDayThree",
+                  [](LocalGameServer& s) {
+                      DailyRewardWorld w;
+                      w.useSampleLoginDays();
+                      w.online = 2;
+                      w.onlinereceive = 1;
+                      s.dailyRewards().setWorld(w);
+                  },
+                  214, empty, 100999, 110},
         ClaimCase{"signInDiamondDay",
                   [](LocalGameServer& s) {
                       DailyRewardWorld w;

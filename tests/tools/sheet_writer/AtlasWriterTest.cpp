@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -265,5 +266,65 @@ INSTANTIATE_TEST_SUITE_P(
                       DescriptionCase{"linkedNotPacked", R"({"sheets": ["a"], "linked": ["b"]})", false,
                                       "linked sheet b is not packed"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A captioned frame: its word in white over its colour in the middle, the colour alone at its
+// edges; the same frame without a caption holds no white.
+struct CaptionCase {
+    const char* name;
+    const char* caption;
+    int width, height;
+};
+
+void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameCaptions : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(FrameCaptions, AreWrittenInWhiteAcrossTheFramesMiddle) {
+    const CaptionCase& c = GetParam();
+    TempDir dir;
+    std::string error;
+    const std::string json = std::string(R"({"frames": [{"name": "Go.png", "size": [)") + std::to_string(c.width) + ", " +
+                             std::to_string(c.height) + R"(], "color": [240, 110, 40, 255], "caption": ")" + c.caption + "\"}]}";
+    std::vector<sheet::Frame> frames;
+    ASSERT_TRUE(sheet::parseDescription(json, frames, error)) << error;
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].caption, c.caption);
+    ASSERT_TRUE(sheet::writeImage(frames[0], dir.path() + "/Go.png", error)) << error;
+    sheet::Frame plain = frames[0];
+    plain.caption.clear();
+    ASSERT_TRUE(sheet::writeImage(plain, dir.path() + "/Plain.png", error)) << error;
+    const Picture captioned = read(dir.path() + "/Go.png"), bare = read(dir.path() + "/Plain.png");
+    ASSERT_EQ(captioned.width, c.width);
+    ASSERT_EQ(captioned.height, c.height);
+    // Green above 200 comes only from the white of the word over this orange.
+    auto whiteIn = [](const Picture& p, int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += p.at(x, y)[1] > 200 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(whiteIn(captioned, 0, c.width, 0, c.height), 20);
+    EXPECT_EQ(whiteIn(captioned, 0, c.width, 0, 2) + whiteIn(captioned, 0, c.width, c.height - 2, c.height), 0)
+        << "top and bottom rows";
+    EXPECT_EQ(whiteIn(captioned, 0, 2, 0, c.height) + whiteIn(captioned, c.width - 2, c.width, 0, c.height), 0)
+        << "left and right columns";
+    EXPECT_GT(whiteIn(captioned, 0, c.width / 2, 0, c.height), 0) << "the word's left half";
+    EXPECT_GT(whiteIn(captioned, c.width / 2, c.width, 0, c.height), 0) << "the word's right half";
+    EXPECT_EQ(whiteIn(bare, 0, c.width, 0, c.height), 0);
+    EXPECT_EQ(captioned.at(0, 0), (Rgba{240, 110, 40, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, FrameCaptions,
+    ::testing::Values(CaptionCase{"shortWord", "前往", 140, 44}, CaptionCase{"longWordShrinksToTheWidth", "接受任务接受任务", 80, 44}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FrameCaptions, ACaptionThatIsNotTextIsRefused) {
+    std::vector<sheet::Frame> frames;
+    std::string error;
+    EXPECT_FALSE(sheet::parseDescription(R"({"frames": [{"name": "Go.png", "size": [140, 44], "caption": 5}]})", frames, error));
+    EXPECT_NE(error.find("Go.png has a caption that is not text"), std::string::npos) << error;
+    EXPECT_TRUE(frames.empty());
+}
 
 }  // namespace
