@@ -138,6 +138,9 @@ void Network::discardUnwritten() {
     for (const Unwritten& u : m_unwritten)
         GameDebugger::sendLog(kLogTag, 0, "request %d of a link given up is dropped with it", u.id);
     m_unwritten.clear();
+    // The frames still queued on this link stay in the stream (its sequence numbers run on), but
+    // they belong to the session given up: a drop of this link reports none of them.
+    m_queued.clear();
 }
 
 void Network::wakeSocketThread() {

@@ -68,7 +68,9 @@ public:
     // Main thread, reporting a drop: the requests of the lost links that were not written whole,
     // in the order they were queued; forgotten here, and the drop counts as reported.
     std::vector<Unwritten> takeUnwritten();
-    // Main thread: forgets what links given up left unwritten (going back to the login screens).
+    // Main thread, going back to the login screens: forgets what links given up left unwritten
+    // and the requests queued on this link, so that no later drop hands them back. Bytes already
+    // queued still go out.
     void discardUnwritten();
     // Tests: called on the socket thread right after a write the kernel took (with its byte
     // count), before it is counted.

@@ -207,12 +207,17 @@ void HeldRequests::resendAfterRelogin() {
 
 void HeldRequests::dropAll(const char* why) {
     m_reloginUnderway = false;
-    m_out.clear();
+    std::vector<Out> out;
+    out.swap(m_out);
     std::deque<Request> kept;
     kept.swap(m_kept);
-    for (const Request& r : kept) report(r.id, Fate::Failed, why);
-    // A link given up with its role: what it never wrote is never sent for another.
+    // A link given up with its role: what it never wrote is never sent for another, and a later
+    // drop of it has nothing left to report twice.
     if (Network* network = ServerTool::getInstance()->getNetwork()) network->discardUnwritten();
+    // Taken out first: a listener may send again. The kept went out before what is on the link.
+    for (const Request& r : kept) report(r.id, Fate::Failed, why);
+    for (const Out& o : out)
+        for (int i = 0; i < o.count; ++i) report(o.id, Fate::Failed, why);
 }
 
 }  // namespace fightNS

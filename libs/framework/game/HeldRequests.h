@@ -40,8 +40,8 @@ namespace fightNS {
 // that the screen that sent one stops waiting, says so and takes touches again. More than
 // kMaxKept kept requests report the oldest as failed; nothing is dropped unreported. Out of
 // the game (the login screens) no re-login follows: everything out fails. Going back to the
-// login screens fails what is kept and forgets the frames of the links behind. Heartbeats are
-// never kept. Main thread only.
+// login screens fails everything out, kept or on the link, each once, and forgets the frames of
+// the links behind. Heartbeats are never kept. Main thread only.
 class HeldRequests {
 public:
     static constexpr std::size_t kMaxKept = 64;
@@ -80,8 +80,10 @@ public:
     void enteredGame() { m_reloginUnderway = false; }
     // The re-login entered the game: sends the kept requests again.
     void resendAfterRelogin();
-    // Forgets every kept request, reporting each as failed, and the frames the links behind
-    // left unwritten, saying so with `why`; the re-login is over.
+    // Going back to the login screens: every request out, kept or on the link with no answer,
+    // is reported as failed (`why` in the log), once each, and forgotten with the frames the
+    // links behind left unwritten; the re-login is over. The screens of the game are gone by
+    // then, so the reports reach only what outlives them.
     void dropAll(const char* why);
 
     // The fate of a request of `id` that was out at a drop; `written`: it reached the server

@@ -12,8 +12,12 @@
 #include "core/GameSceneManage.h"
 #include "engine/Scene.h"
 #include "game/GameServerData.h"
+#include "game/HeldRequests.h"
 #include "inc/CMediator.h"
+#include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/RequestsOut.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/tower/TowerMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "modules/newbie/NewBieManager.h"
@@ -173,6 +177,50 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BackToLogin, ::testing::Values(
     TeardownCase{"mainCity", SCENE_TOWER, SCENE_LOGIN},
     TeardownCase{"layoutTest", SCENE_CCBTEST, SCENE_CCBTEST},
     TeardownCase{"debtCollection", SCENE_ZHUIZHAI, SCENE_ZHUIZHAI}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A request still out when the player goes back to the login screens fails, reported to what
+// outlives the scene (a process-wide holder's lock) once the scene's screens are gone, so no
+// report reaches a screen freed with its scene.
+class BackToLoginWithARequestOut : public BackToLogin {};
+
+TEST_P(BackToLoginWithARequestOut, ItFailsOnceTheScenesScreensAreGone) {
+    const TeardownCase& c = GetParam();
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    held.dropAll("a test of its own");
+    manager()->goToScene(c.from);
+    frames(1);
+    // A screen of the scene: the settings in the city, the leave dialog in a battle.
+    CMediator* screen = c.from == SCENE_TOWER ? fightNS::TowerMediatorManager::getInstance()->getMediator(26, true)
+                                              : fightNS::BattleMediatorManager::getInstance()->getMediator(12, true);
+    ASSERT_NE(screen, nullptr);
+    screen->registerTarget(manager()->getCurrentScene());
+    const size_t screensBefore = fightNS::TowerMediatorManager::getInstance()->count() +
+                                 fightNS::BattleMediatorManager::getInstance()->count();
+    ASSERT_GT(screensBefore, 0u);
+    constexpr int kStarUp = 159;
+    held.sent(kStarUp, std::string());  // written on the link, no answer yet
+    std::vector<int> failed;
+    size_t screensAtReport = 0;
+    fightNS::RequestsOut out(kStarUp);
+    out.sent(1, 7);
+    out.onNoAnswer([&](const fightNS::HeldRequests::NoAnswer& report, int value) {
+        if (report.fate == fightNS::HeldRequests::Fate::Failed) failed.push_back(value);
+        screensAtReport = fightNS::TowerMediatorManager::getInstance()->count() +
+                          fightNS::BattleMediatorManager::getInstance()->count();
+    });
+    backToLogin();
+    ASSERT_EQ(manager()->getCurrentSceneId(), SCENE_LOGIN);
+    EXPECT_EQ(failed, std::vector<int>{7});
+    EXPECT_EQ(screensAtReport, 0u);
+    EXPECT_EQ(out.size(), 0u);
+    backToLogin();  // once: a second way back finds nothing out
+    EXPECT_EQ(failed.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, BackToLoginWithARequestOut, ::testing::Values(
+    TeardownCase{"battle", SCENE_BATTLE, SCENE_LOGIN},
+    TeardownCase{"mainCity", SCENE_TOWER, SCENE_LOGIN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneSwitch, BattleServicesAreCreatedOnce) {

@@ -817,6 +817,68 @@ TEST_F(KeptRequests, AFrameTheKernelTookIsNeverSentAgain) {
     EXPECT_EQ(chatsOn(2), std::vector<std::string>{"after the drop"});
 }
 
+// Where a request is when the player goes back to the login screens.
+enum class OutAt {
+    LiveLink,        // written whole on a link still up, no answer yet
+    DropUnreported,  // written whole, then the link dropped and no frame has run since
+    DeadLink,        // queued onto a link that dropped, before the drop was reported
+};
+struct BackToLoginCase {
+    const char* name;
+    int id;
+    OutAt at;
+};
+
+class BackToLogin : public KeptRequests, public ::testing::WithParamInterface<BackToLoginCase> {
+protected:
+    // Logged in on the first link; nobody reconnects after a drop.
+    void loginAlone() {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+        bus_.onLinkLost = nullptr;
+        ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(47).size() == 1; }, 5000));
+    }
+};
+
+// No re-login follows the login screens: every request out there is reported failed to the
+// screen that sent it, once, and a later drop of the link hands none of them back.
+TEST_P(BackToLogin, EveryRequestOutIsReportedFailedOnce) {
+    const BackToLoginCase& c = GetParam();
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    switch (c.at) {
+        case OutAt::LiveLink:
+            ASSERT_NO_FATAL_FAILURE(readUnanswered(c.id));
+            break;
+        case OutAt::DropUnreported:
+            ASSERT_NO_FATAL_FAILURE(readUnanswered(c.id));
+            tool_->getNetwork()->ConnectDown();
+            break;
+        case OutAt::DeadLink:
+            ASSERT_NO_FATAL_FAILURE(loginAlone());
+            tool_->getNetwork()->ConnectDown();
+            ASSERT_GT(sendEmpty(c.id), 0);
+            break;
+    }
+    held.dropAll("back to the login screens");
+    held.setInGame(false);
+    EXPECT_EQ(reported(c.id, Fate::Failed), 1u);
+    EXPECT_EQ(reported(c.id, Fate::Superseded), 0u);
+    if (c.at == OutAt::LiveLink) server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); })) << "the drop was never reported";
+    EXPECT_EQ(reported(c.id, Fate::Failed), 1u);
+    EXPECT_EQ(reported(c.id, Fate::Superseded), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BackToLogin, ::testing::Values(
+    BackToLoginCase{"starUpOnALiveLink", 159, OutAt::LiveLink},
+    BackToLoginCase{"mailboxOnALiveLink", 105, OutAt::LiveLink},
+    BackToLoginCase{"paidReviveOnALiveLink", 88, OutAt::LiveLink},
+    BackToLoginCase{"starUpOnADropNotYetReported", 159, OutAt::DropUnreported},
+    BackToLoginCase{"mailboxOnADropNotYetReported", 105, OutAt::DropUnreported},
+    BackToLoginCase{"starUpQueuedOnADeadLink", 159, OutAt::DeadLink},
+    BackToLoginCase{"mailboxQueuedOnADeadLink", 105, OutAt::DeadLink}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A link given up with its role (the drop reported, back to the login screens): what was
 // queued onto it never goes out, neither on the next link nor after a later re-login.
 TEST_F(KeptRequests, FramesOfALinkGivenUpAreNeverSentForTheNextRole) {

@@ -6,7 +6,9 @@
 
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "AttrIdDefine.h"
 #include "KitLog.h"
+#include "game/GameServerData.h"
 #include "game/BagRecords.h"
 #include "modules/common/Slot.h"
 #include "modules/common/TipsNode.h"
@@ -21,6 +23,19 @@ void setFloat(tagFormulaConstantSet& row, int k, float v) {
     std::memcpy(&bits, &v, sizeof(bits));
     std::memcpy(reinterpret_cast<unsigned char*>(&row) + 4 * k, &bits, sizeof(bits));
 }
+
+// The player's level for one test, given back after it: another suite may leave any level.
+class PlayerLevel {
+public:
+    explicit PlayerLevel(double level) : saved_(me()->getAttr(fightNS::ATTR_LEVEL)) { me()->setAttr(fightNS::ATTR_LEVEL, level); }
+    ~PlayerLevel() { me()->setAttr(fightNS::ATTR_LEVEL, saved_); }
+    PlayerLevel(const PlayerLevel&) = delete;
+    PlayerLevel& operator=(const PlayerLevel&) = delete;
+
+private:
+    static fightNS::PlayerMyself* me() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+    double saved_;
+};
 
 // Weights 1 for the types 1, 2, 7 and 6 (inputs 0, 1, 3, 4), 0 for type 3: a capacity is the
 // sum of those four attributes. Row 7: the divisor of type 21 is 1000.
@@ -139,6 +154,7 @@ TEST_F(TipsContent, StarsShowOnFourPairsWithBonusesOnTheExtraPairsOnly) {
 }
 
 TEST_F(TipsContent, TwoPairsShowNoExtrasAndNoStarsYetAreAsWide) {
+    const PlayerLevel below(10);  // under the level 50 of the piece
     TipsNode panel(parent_, false);
     panel.creatTheEquipTipsById(10003, 2, 0, true, false, 6);
     EXPECT_FALSE(hasLabel(panel, "Extra"));
@@ -231,6 +247,7 @@ TEST_F(TipsContent, AnExperienceStoneShowsWhatItGivesAndNoButtons) {
 }
 
 TEST_F(TipsContent, AnItemShowsItsWorthItsUseLevelAndItsButtons) {
+    const PlayerLevel below(10);  // under the level 50 of the box
     tagItemAttrSet box = tableRow<tagItemAttrSet>(70001);
     box.sellable = 1;
     box.sellPrice = 12;

@@ -46,7 +46,6 @@ constexpr int kMsgEntryShown = 1500, kMsgNoParent = 1501, kMsgMainShown = 1502, 
 constexpr int kFormulaMCCooldown = 18;
 constexpr int kNoticeDonated = 238, kNoticeCooldown = 266;
 constexpr int kMsgRedPoints = 908;
-constexpr int kMsgLoggedIn = 1;  // a login took place and the roles show
 constexpr const char* kDebugTag = "cocos2d-x debug info";
 
 template <class T>
@@ -109,11 +108,6 @@ void GangManager::setDefaultListeners() {
         _handles.push_back(std::make_unique<TEventHandle<GangManager>>(this, a.handler));
         ServerTool::getInstance()->listenMsg(a.id, *_handles.back());
     }
-    TMessage::getInstance()->listenMsg(kMsgLoggedIn, _loggedIn);
-}
-
-void GangManager::forgetRequestsOut() {
-    for (RequestLock* lock : {&_createOut, &_levelUpOut, &_donateOut, &_useSkillOut, &_hallUpOut}) lock->release();
 }
 
 // ---------------------------------------------------------------- requests

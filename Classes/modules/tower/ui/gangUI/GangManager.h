@@ -27,8 +27,9 @@ namespace fightNS {
 // 102 with one), keeps the join cooldown after a refused join or creation and runs the guild's
 // debt-collection countdown. Records it hands out live until the next answer of their kind (303
 // for the list, 305 for the current guild). What spends (creation, the guild's level, a
-// donation, a skill, the boxing hall's level) goes once until its answer, its report after a
-// drop or the next login. Created on first use, never destroyed. Main thread.
+// donation, a skill, the boxing hall's level) goes once until its answer or its report after a
+// drop (going back to the login screens reports it too). Created on first use, never destroyed.
+// Main thread.
 class GangManager {
 public:
     static constexpr int kRequestGangList = 302;
@@ -96,10 +97,6 @@ public:
     // `parent`; a null parent only posts 1501.
     void enterLayer(int type, cocos2d::Node* parent);
 
-    // The last session is over: what it had out gets no answer in this one, so every spending
-    // request may go again. A login does this by itself (local 1).
-    void forgetRequestsOut();
-
     // The join cooldown: true while a join or creation may not be sent (notice 266 is the
     // caller's); an expired cooldown is cleared by the asking.
     bool isJoinCooldownRunning();
@@ -140,7 +137,6 @@ private:
     void onGetDonateChanceAns(TEvent* event);
     void onNewPersonalRecordNotify(TEvent* event);
     void onUpdateSchoolAns(TEvent* event);
-    void onLoggedIn(TEvent*) { forgetRequestsOut(); }
     void plainAnswer(TEvent* event, int message, RequestLock* answered = nullptr);
     void setDefaultListeners();
     void buildMembers(const GuildListNumberAnswer& answer);
@@ -164,7 +160,6 @@ private:
     std::vector<std::unique_ptr<TEventHandle<GangManager>>> _handles;
     // The manager outlives every session: a lock left held would shut its button for good.
     RequestLock _createOut, _levelUpOut, _donateOut, _useSkillOut, _hallUpOut;
-    TEventHandle<GangManager> _loggedIn{this, &GangManager::onLoggedIn};
 };
 
 }  // namespace fightNS

@@ -72,7 +72,8 @@ protected:
     }
     void TearDown() override {
         towntest::leaveGuild();  // no later answer may open screens on this test's nodes
-        hub()->forgetRequestsOut();  // a spending request left unanswered shuts no later test's send
+        // A spending request left unanswered is reported failed: it shuts no later test's send.
+        fightNS::HeldRequests::instance().dropAll("the test ends");
         hub()->toggleMCTimer(true);
         clock_.advance(121000);
         hub()->isJoinCooldownRunning();  // a cooldown this test began ends with it
@@ -263,21 +264,21 @@ TEST_P(GangHubSpending, OnlyItsOwnReportAfterADropLetsItGoAgain) {
 INSTANTIATE_TEST_SUITE_P(Requests, GangHubSpending, ::testing::ValuesIn(kSpending),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The hub outlives the session: what the last one left unanswered (the link gone with the player
-// logging out, no report) must not shut the buttons of the next login.
-TEST_F(GangHub, ALoginLetsEverySpendingRequestTheLastSessionLeftOutGoAgain) {
+// The hub outlives the session: what the last one left unanswered (the player going back to the
+// login screens with the link up) is reported failed, and the next session's buttons send again
+// before any login.
+TEST_F(GangHub, GoingBackToTheLoginScreensLetsEverySpendingRequestLeftOutGoAgain) {
     for (const SpendCase& c : kSpending) server_.guild().setMode(c.request, AnswerMode::Withhold);
     for (const SpendCase& c : kSpending) c.send();
     flushed();
     for (const SpendCase& c : kSpending) c.send();
     flushed();
     for (const SpendCase& c : kSpending) ASSERT_EQ(sentCount(c.request), 1u) << c.name;
-    // Back at the login screens the link's requests are forgotten unreported.
-    fightNS::HeldRequests::instance().dropAll("logged out");
+    fightNS::HeldRequests::instance().dropAll("back to the login screens");
     for (const SpendCase& c : kSpending) c.send();
     flushed();
-    for (const SpendCase& c : kSpending) ASSERT_EQ(sentCount(c.request), 1u) << c.name;
-    TMessage::getInstance()->sendMsg(1);  // a login shows the roles
+    for (const SpendCase& c : kSpending) EXPECT_EQ(sentCount(c.request), 2u) << c.name;
+    // Reported once: the second send is out now, and a third waits for its answer.
     for (const SpendCase& c : kSpending) c.send();
     flushed();
     for (const SpendCase& c : kSpending) EXPECT_EQ(sentCount(c.request), 2u) << c.name;

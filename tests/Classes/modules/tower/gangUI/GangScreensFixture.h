@@ -14,6 +14,7 @@
 #include "../../common/LocalPosts.h"
 #include "../../common/PopupServerFixture.h"
 #include "../TownTestSupport.h"
+#include "game/HeldRequests.h"
 #include "GuildAddRequest.pb.h"
 #include "GuildCreateRequest.pb.h"
 #include "GuildListNumberAnswer.pb.h"
@@ -93,7 +94,8 @@ protected:
     }
     void TearDown() override {
         towntest::leaveGuild();
-        hub()->forgetRequestsOut();  // a spending request left unanswered shuts no later test's send
+        // A spending request left unanswered is reported failed: it shuts no later test's send.
+        fightNS::HeldRequests::instance().dropAll("the test ends");
         hub()->getConfig()->listFilterOn = false;
         clock_.advance(121000);
         hub()->isJoinCooldownRunning();  // a cooldown this test began ends with it
