@@ -83,10 +83,14 @@ HeldRequests::Fate HeldRequests::fateOf(int id, bool written) {
     return Fate::Failed;
 }
 
-void HeldRequests::report(int id, Fate fate, const char* why) {
-    GameDebugger::sendLog(kLogTag, 0, "request %d out when the link dropped: %s", id, why);
+void HeldRequests::report(int id, Fate fate, const char* why, int times) {
+    if (times <= 0) return;
+    // One line for them all: a request the server never answers (a health sync) may be out
+    // many times over.
+    if (times == 1) GameDebugger::sendLog(kLogTag, 0, "request %d out when the link dropped: %s", id, why);
+    else GameDebugger::sendLog(kLogTag, 0, "request %d out %d times when the link dropped: %s", id, times, why);
     NoAnswer report{id, fate};
-    TMessage::getInstance()->sendMsg(kMsgNotResent, &report);
+    for (int i = 0; i < times; ++i) TMessage::getInstance()->sendMsg(kMsgNotResent, &report);
 }
 
 HeldRequests::Out* HeldRequests::outOf(int id) {
@@ -159,8 +163,7 @@ void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
     if (!m_inGame) {
         for (const Network::Unwritten& u : unwritten)
             if (!battleSync(u.id)) report(u.id, Fate::Failed, "not written; no re-login follows");
-        for (const Out& o : out)
-            for (int i = 0; i < o.count; ++i) report(o.id, Fate::Failed, "no answer; no re-login follows");
+        for (const Out& o : out) report(o.id, Fate::Failed, "no answer; no re-login follows", o.count);
         return;
     }
     m_reloginUnderway = true;
@@ -178,10 +181,10 @@ void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
                 break;
             }
             case Fate::Superseded:
-                for (int i = 0; i < o.count; ++i) report(id, Fate::Superseded, "no answer; the re-login replaces it");
+                report(id, Fate::Superseded, "no answer; the re-login replaces it", o.count);
                 break;
             case Fate::Failed:
-                for (int i = 0; i < o.count; ++i) report(id, Fate::Failed, "no answer; it may or may not have been done");
+                report(id, Fate::Failed, "no answer; it may or may not have been done", o.count);
                 break;
         }
     }
@@ -216,8 +219,7 @@ void HeldRequests::dropAll(const char* why) {
     if (Network* network = ServerTool::getInstance()->getNetwork()) network->discardUnwritten();
     // Taken out first: a listener may send again. The kept went out before what is on the link.
     for (const Request& r : kept) report(r.id, Fate::Failed, why);
-    for (const Out& o : out)
-        for (int i = 0; i < o.count; ++i) report(o.id, Fate::Failed, why);
+    for (const Out& o : out) report(o.id, Fate::Failed, why, o.count);
 }
 
 }  // namespace fightNS

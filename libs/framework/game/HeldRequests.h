@@ -112,7 +112,8 @@ private:
         std::string body;  // the newest, for an ask that is asked again
     };
     Out* outOf(int id);
-    void report(int id, Fate fate, const char* why);
+    // Reports `times` requests of `id` (one log line).
+    void report(int id, Fate fate, const char* why, int times = 1);
 
     std::deque<Request> m_kept;
     std::vector<Out> m_out;  // the ids on the link whose answer has not come, in first-sent order
