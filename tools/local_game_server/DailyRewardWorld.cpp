@@ -72,12 +72,9 @@ void DailyRewardWorld::useSampleLoginDays() {
     uint32_t day = 1;
     for (const sample_data::LoginDayReward& d : sample_data::kLoginDayRewards) {
         PurseReward r;
-        r.gold = static_cast<uint32_t>(d.gold);
-        r.diamonds = static_cast<uint32_t>(d.diamonds);
         for (int i = 0; i < sample_data::loginDayItemCount(d); ++i)
             r.add(static_cast<uint32_t>(d.items[i].itemId), static_cast<uint32_t>(d.items[i].count));
-        JobBundle byJob = addSampleBundle(d.bundle, r);
-        if (!byJob.empty()) loginDayJobBundles[day] = std::move(byJob);
+        paySampleRow(d.gold, d.diamonds, d.bundle, day, r, loginDayJobBundles);
         loginDayRewards.push_back(std::move(r));
         ++day;
     }

@@ -28,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 
 #include <unistd.h>
 
@@ -198,13 +197,9 @@ int main(int argc, char** argv) {
     holdings.rewardId = 1;
     holdings.rewardGetCount = 1;
     // The sample achievement rows' gold, diamonds and bundles: 9401 whole, 9402 by the role's job.
-    for (const sample_data::AchievementReward& a : sample_data::kAchievementRewards) {
-        PurseReward& reward = holdings.achievementRewards[a.id];
-        reward.gold = static_cast<uint32_t>(a.gold);
-        reward.diamonds = static_cast<uint32_t>(a.diamonds);
-        JobBundle byJob = addSampleBundle(a.bundle, reward);
-        if (!byJob.empty()) holdings.achievementJobBundles[a.id] = std::move(byJob);
-    }
+    for (const sample_data::AchievementReward& a : sample_data::kAchievementRewards)
+        paySampleRow(a.gold, a.diamonds, a.bundle, static_cast<uint32_t>(a.id), holdings.achievementRewards[a.id],
+                     holdings.achievementJobBundles);
     server.holdings().setWorld(holdings);
     // Taking the challenge starts the competition three seconds before its end, so the run sees
     // the count run out and the result claimed.
