@@ -444,7 +444,9 @@ TEST_F(StaminaReset, ASecondConfirmBeforeTheAnswerBuysNothing) {
         const size_t before = sentCount(196), answers = heard_.withId(197).size();
         confirm();
         ASSERT_TRUE(pump([&] { return sentCount(196) == before + 1; }));
-        if (c.answered) ASSERT_TRUE(pump([&] { return heard_.withId(197).size() > answers; }));
+        if (c.answered) {
+            ASSERT_TRUE(pump([&] { return heard_.withId(197).size() > answers; }));
+        }
         reportIfDropped(c.after, 196);
         server_.city().setMode(196, AnswerMode::Normal);
         confirm();

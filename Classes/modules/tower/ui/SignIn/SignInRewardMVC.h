@@ -26,7 +26,8 @@ extern std::vector<cocos2d::Sprite*> spVec;
 // reward: the plain reward, or with the day's VIP level reached the doubled one, or the level
 // needed for the double. Confirming sends the sign-in (212) through the calendar, which holds it
 // until the answer; a player below the level is asked first whether to recharge instead (screen
-// 43 on its recharge view, no sign-in) or to sign without the double. The VIP level is the effective one, as the calendar's popup judges it.
+// 43 on its recharge view, no sign-in) or to sign without the double. The VIP level is the
+// effective one, as the calendar's popup judges it.
 // Closing releases the window; each opening builds a new one. Main thread only.
 class SignInRewardMediator : public LayoutMediator {
 public:

@@ -338,7 +338,9 @@ TEST_F(GangBossChapter, ASecondTapBeforeTheAnswerSendsNothing) {
         const size_t before = sentCount(c.request);
         press(chapters()->getView(), c.tap);
         ASSERT_TRUE(pump([&] { return sentCount(c.request) == before + 1; }));
-        if (c.after == SecondTapAfter::Refusal) ASSERT_TRUE(pump([&] { return noticeText() == c.refusal; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return noticeText() == c.refusal; }));
+        }
         reportIfDropped(c.after, c.request);
         press(chapters()->getView(), c.tap);
         flushed();

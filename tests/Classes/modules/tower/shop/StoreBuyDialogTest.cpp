@@ -86,7 +86,9 @@ TEST_F(StoreBuyDialog, TheGoldTabsChecksPassAtEqualityAndPromptOtherwise) {
         flushed();
         EXPECT_EQ(sent(208), before + (c.sends ? 1 : 0));
         // The next purchase waits for this one's answer.
-        if (c.sends) ASSERT_TRUE(pump([&] { return answers_ > heard; }, 30000)) << "no purchase answer";
+        if (c.sends) {
+            ASSERT_TRUE(pump([&] { return answers_ > heard; }, 30000)) << "no purchase answer";
+        }
         EXPECT_EQ(buyDialog() == nullptr, c.sends) << "the dialog goes only with the purchase";
         if (c.prompt != 0) {
             EXPECT_NE(town()->getMediator(c.prompt, false), nullptr);

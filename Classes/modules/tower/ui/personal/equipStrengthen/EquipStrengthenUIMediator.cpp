@@ -591,7 +591,7 @@ void EquipStrengthenUIMediator::onSynClick(cocos2d::Node* button) {
     if (row < 0 || static_cast<size_t>(row) >= m_composeCells.size()) return;
     cocos2d::Node* one = m_composeCells[static_cast<size_t>(row)].one;
     const int runs = one != nullptr && one->isVisible() ? 1 : kRunOfTen;
-    if (m_composeOut.locked() || requestHeChengMaterial(row) != 1) return;
+    if (requestHeChengMaterial(row) != 1) return;
     m_composeRunRow = row;
     m_composeRunLeft = runs - 1;
 }

@@ -540,8 +540,9 @@ TEST_F(RewardClaim, ASecondTapBeforeTheAnswerSendsNothing) {
         const size_t before = sentCount(c.request), answers = heard_.withId(c.answer).size();
         c.tap(*main->model());
         ASSERT_TRUE(pump([&] { return sentCount(c.request) == before + 1; }));
-        if (c.after == SecondTapAfter::Refusal)
+        if (c.after == SecondTapAfter::Refusal) {
             ASSERT_TRUE(pump([&] { return heard_.withId(c.answer).size() > answers; }));
+        }
         reportIfDropped(c.after, c.request);
         c.tap(*main->model());
         // A claim goes out once the henchman list's news has come.
