@@ -1,5 +1,6 @@
 #include "LoginDriver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -45,6 +46,13 @@ using runscene::shownNamed;
 cocos2d::Node* findIn(const char* parent, const char* name) { return find(find(scene(), parent), name); }
 
 cocos2d::ui::EditBox* nameBox() { return runscene::shownEditBox(); }
+
+// The box puts a blank before every name it is given, which the creation trims off again: the
+// name proposed is what follows it.
+std::string proposedName(cocos2d::ui::EditBox* box) {
+    const std::string& text = box->getText();
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
 
 // The first view under `top` (itself included), depth first, that `wanted` accepts.
 template <class Wanted>
@@ -214,7 +222,7 @@ bool LoginDriver::settledFor(double seconds) {
 // ended it is pictured and its register button touched.
 void LoginDriver::sdkLogin() {
     ZVLoginView* login = ZVAppKit::getInst()->getLoginView();
-    if (m_again) return sdkLoginAgain(login);
+    if (m_again || m_accountKnown) return sdkLoginAgain(login);
     UIButton* reg = login != nullptr ? buttonTitled(login->screenView(), "注册账号") : nullptr;
     if (reg == nullptr || login->screenView()->superview() == nullptr) {
         if (m_screenWait.passed()) fail("the account SDK's login screen did not show");
@@ -227,7 +235,7 @@ void LoginDriver::sdkLogin() {
     moveTo(Step::SdkRegister);
 }
 
-// The account registered on the first road logs in again by the login screen's button.
+// The account registered on the first road (or by an earlier start) logs in by the login screen's button.
 void LoginDriver::sdkLoginAgain(ZVLoginView* login) {
     // The kept login may greet the player at once.
     const auto& kept = ZVAppKit::getInst()->keptScreens();
@@ -299,7 +307,19 @@ void LoginDriver::sdkRegister() {
                 if (m_screenWait.passed()) fail("registration was not answered");
                 return;
             }
-            if (alerts[m_alertsBefore].title != "注册成功") return fail("the account service refused the registration");
+            if (alerts[m_alertsBefore].title != "注册成功") {
+                // An earlier start against this service registered the account: it logs in instead.
+                if (alerts[m_alertsBefore].message != kAccountTaken) return fail("the account service refused the registration");
+                UIButton* back = buttonTitled(reg->screenView(), "返回");
+                if (back == nullptr) return fail("registration has no back button");
+                std::printf("game_client: login play: the account service already knows \"%s\"; the login screen logs in with it\n",
+                            kAccount);
+                UIAlertView::press(m_alertsBefore, 0);
+                touchView(back);
+                m_accountKnown = true;
+                moveTo(Step::SdkLogin);
+                return;
+            }
             std::printf("game_client: login play: registered; the success alert's button logs in\n");
             UIAlertView::press(m_alertsBefore, 0);
             moveTo(Step::SdkWelcome);
@@ -473,7 +493,7 @@ void LoginDriver::roleCreation() {
             }
             // The dice is refused for half a second after the last name.
             if (m_phaseFrame < 40) return;
-            std::printf("game_client: login play: the random name is \"%s\"\n", box->getText().c_str());
+            std::printf("game_client: login play: the random name is \"%s\"\n", proposedName(box).c_str());
             touch(shownNamed("diceBtn"), "diceBtn");
             m_phase = 4;
             m_phaseFrame = 0;
@@ -483,7 +503,7 @@ void LoginDriver::roleCreation() {
             if (m_phaseFrame < 5) return;
             cocos2d::ui::EditBox* box = nameBox();
             if (box == nullptr) return fail("the name box is gone");
-            std::printf("game_client: login play: the dice gave \"%s\"\n", box->getText().c_str());
+            std::printf("game_client: login play: the dice gave \"%s\"\n", proposedName(box).c_str());
             touch(box, "name box");
             m_phase = 5;
             m_phaseFrame = 0;

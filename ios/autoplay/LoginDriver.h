@@ -19,7 +19,9 @@ class Node;
 // the name box, through its keyboard), and pictures each screen into `pictureDir`: the
 // announcements (once their dots are aligned; it pages once to the right and confirms), the
 // account login (its button), the account SDK's login screen over the game (its register
-// button), registration (a new account typed in, its button, the success alert's button), the
+// button), registration (a new account typed in, its button, the success alert's button; when
+// the service already knows the account, the refusal's button, registration's back button and
+// the login screen's login with the account), the
 // welcome screen counting down to the game under the new name, the start screen (it opens the server list by the server area),
 // the server list (it picks the server the start screen showed), the start screen again (it
 // presses login), the connecting screen while it shows, then the role list (it enters with
@@ -33,8 +35,10 @@ public:
     enum class Step { Announcements, AccountLogin, SdkLogin, SdkRegister, SdkWelcome, StartScreen, ServerList, StartLogin, Connecting, Roles, Entering, Tutorial, Done, Failed };
     // What the run types into the name box: three characters of display width 6.
     static constexpr const char* kTypedName = "旅人甲";
-    // The account the run registers on the fresh account service.
+    // The account the run registers on a fresh account service, and logs in with on one that
+    // already knows it (the refusal's reason is the service's kAccountTaken).
     static constexpr const char* kAccount = "Runner01";
+    static constexpr const char* kAccountTaken = "账号已存在";
     static constexpr const char* kPassword = "pass1234";
 
     // `again`: the login played once more after the game went back to the login screens (a
@@ -79,6 +83,7 @@ private:
 
     std::string m_pictureDir;
     bool m_again = false;
+    bool m_accountKnown = false;  // the registration was refused: the service knows the account
     Step m_step = Step::Announcements;
     int m_framesInStep = 0;
     StepDeadline m_screenWait;  // for the current step's screen or answer

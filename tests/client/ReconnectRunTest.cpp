@@ -192,9 +192,10 @@ protected:
     static constexpr const char* kAccountSign = "GAME_ACCOUNT_SIGN_SECRET=fedcba9876543210fedcba9876543210";
     static constexpr const char* kAccountReg = "GAME_ACCOUNT_REG_SECRET=run-reg-secret";
     uint16_t startAccountService() {
+        std::vector<std::string> env{kAccountKey, kAccountSign, kAccountReg};
+        env.insert(env.end(), accountSeed_.begin(), accountSeed_.end());
         account_ = std::make_unique<Program>(build() / "tools" / "local_account_server" / "local_account_server_main",
-                                             std::vector<std::string>{"--port", "0"}, root_ / "account.txt",
-                                             std::vector<std::string>{kAccountKey, kAccountSign, kAccountReg});
+                                             std::vector<std::string>{"--port", "0"}, root_ / "account.txt", env);
         if (!account_->waitFor("listening on port", 20)) return 0;
         const std::string out = account_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
@@ -220,6 +221,7 @@ protected:
     fs::path root_;
     fs::path pidFile_;
     bool newPlayer_ = false;
+    std::vector<std::string> accountSeed_;  // settings that seed the account service with an account
     std::unique_ptr<Program> server_;
     std::unique_ptr<Program> client_;
     std::unique_ptr<Program> http_;
@@ -279,7 +281,9 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
     for (const char* touched : {"\"switchPic\"", "\"area_name\"", "\"left\"", "\"createRoleBtn\"", "\"diceBtn\"",
                                 "\"name box\"", "\"certainBtn\""})
         EXPECT_NE(out.find(std::string("touching ") + touched), std::string::npos) << touched;
-    EXPECT_NE(out.find("the random name is \" 星辰客\""), std::string::npos) << out;
+    // The dice asks the name service again and gets another name.
+    EXPECT_NE(out.find("the random name is \"星辰客\""), std::string::npos) << out;
+    EXPECT_NE(out.find("the dice gave \"踏雪行\""), std::string::npos) << out;
     EXPECT_NE(out.find("typed the name \"旅人甲\""), std::string::npos) << out;
     EXPECT_NE(out.find("in the game, scene 1002"), std::string::npos) << out;
     for (const char* picture : {"login_announcements.png", "login_announcements_page2.png", "login_account.png", "login_start.png",
@@ -288,6 +292,25 @@ TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
     // The first pictures show the windows and their text, not what covered them.
     for (const char* picture : {"shot.png", "login_announcements.png", "login_announcements_page2.png", "login_account.png"})
         EXPECT_GT(lightTextPixels(root_ / picture), 200) << picture;
+}
+
+// A second start against the same account service: the account the run registers is known
+// there already, so the refused registration leads back to the login screen, which logs in.
+TEST_F(ClientRun, AnAccountTheServiceAlreadyKnowsLogsInInsteadOfRegistering) {
+    // "pass1234", the run's password, as its MD5 digest.
+    accountSeed_ = {"GAME_ACCOUNT_SEED_USER=Runner01", "GAME_ACCOUNT_SEED_DIGEST=b4af804009cb036a4ccdc33431ef9ac9"};
+    const uint16_t port = startServer(0, "server.txt");
+    ASSERT_NE(port, 0);
+    startClient(port, 1);
+    awaitTheCity();
+    EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
+    const std::string out = client_->output();
+    EXPECT_EQ(out.find("refused the registration"), std::string::npos) << out;
+    EXPECT_NE(out.find("the account service already knows \"Runner01\""), std::string::npos) << out;
+    EXPECT_NE(out.find("in the game, scene 1002"), std::string::npos) << out;
+    const std::string asked = account_->output();
+    EXPECT_NE(asked.find("POST user_reg.php"), std::string::npos) << asked;
+    EXPECT_NE(asked.find("POST login_check.php"), std::string::npos) << asked;
 }
 
 TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {

@@ -1,5 +1,8 @@
 #include "LoginSite.h"
 
+#include <atomic>
+#include <iterator>
+#include <memory>
 #include <sstream>
 
 #include "FileDigest.h"
@@ -14,6 +17,9 @@ struct Page {
 };
 
 constexpr Page kPages[] = {{"page0.xml", "xml", "Notice"}, {"page1.ccbi", "ccbi", "Event"}, {"page2.png", "img", "Picture"}};
+
+// The random role names the name service proposes, in turn.
+constexpr const char* kNames[] = {"星辰客", "踏雪行", "青锋侠", "夜归人"};
 
 }  // namespace
 
@@ -39,7 +45,13 @@ bool publishLoginSite(LocalHttpServer& server, const std::string& root, const st
                           gameHost + "\",\"port1\":\"" + std::to_string(gamePort) + "\",\"status\":\"2\",\"friendFunc\":\"1\",\"funcode\":\"1\"}]");
     server.answerJson("/cgi-bin/cgi_game_get_record", "{\"code\":0,\"reason\":[]}");
     server.answerJson("/cgi-bin/cgi_game_commit_record", "{\"code\":0}");
-    server.answerJson("/cgi-bin/cgi_game_get_name", "{\"code\":0,\"reason\":\"\u661f\u8fb0\u5ba2\"}");
+    // Each ask proposes the next name of the list, as a name service deals out names not taken.
+    auto asked = std::make_shared<std::atomic<unsigned>>(0);
+    server.route("/cgi-bin/cgi_game_get_name", [asked](const LocalHttpServer::Request&) {
+        LocalHttpServer::Reply reply;
+        reply.body = std::string("{\"code\":0,\"reason\":\"") + kNames[asked->fetch_add(1) % std::size(kNames)] + "\"}";
+        return reply;
+    });
     // One reward mail for the mail box, claimed once.
     server.answerJson("/cgi-bin/cgi_game_list_update_reward",
                       "{\"code\":0,\"reward\":[{\"id\":7,\"title\":\"\u65b0\u624b\u793c\u5305\",\"sender\":\"\u5ba2\u670d\",\"msg\":"

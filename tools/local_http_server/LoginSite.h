@@ -8,7 +8,7 @@ class LocalHttpServer;
 // tests: the announcement configuration of the page files under `root`/notice (a rich-text,
 // a layout and a picture page, each with its MD5 digest) at "/notice/config-<platform>.json",
 // the login check (open id `account`), a server list of one new server at the game server's
-// address, an empty record of used servers with its commit, a random role name, the
+// address, an empty record of used servers with its commit, random role names (another at each ask), the
 // funnel monitor and the feedback form (requests recorded by the server). False when a page file cannot be read.
 bool publishLoginSite(LocalHttpServer& server, const std::string& root, const std::string& platform,
                       const std::string& gameHost, uint16_t gamePort, const std::string& account);

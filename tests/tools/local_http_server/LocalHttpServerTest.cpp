@@ -19,9 +19,11 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "LocalHttpServer.h"
+#include "LoginSite.h"
 
 namespace {
 
@@ -222,6 +224,25 @@ TEST_F(HttpServer, ServesFilesOfItsRootWithRanges) {
     EXPECT_EQ(fetch(url("/../etc/passwd")).status, 404);
     EXPECT_EQ(fetch(url("/missing")).status, 404);
     std::remove((root + "/pack.zip").c_str());
+    std::remove(root.c_str());
+}
+
+// The role-creation screen's dice asks again for another name: the login site's name service
+// proposes a different one at each ask.
+TEST_F(HttpServer, TheLoginSitesNameServiceProposesAnotherNameAtEachAsk) {
+    char tmpl[] = "/tmp/login_site_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string root = tmpl;
+    mkdir((root + "/notice").c_str(), 0700);
+    for (const char* page : {"page0.xml", "page1.ccbi", "page2.png"}) std::ofstream(root + "/notice/" + page) << page;
+    ASSERT_TRUE(publishLoginSite(server_, root, "appstore", "127.0.0.1", 9000, "seed"));
+    const std::string first = fetch(url("/cgi-bin/cgi_game_get_name?server_id=1&sex=1")).body;
+    const std::string second = fetch(url("/cgi-bin/cgi_game_get_name?server_id=1&sex=1")).body;
+    EXPECT_EQ(first, "{\"code\":0,\"reason\":\"星辰客\"}");
+    EXPECT_NE(second, first);
+    EXPECT_NE(second.find("\"code\":0,\"reason\":\""), std::string::npos) << second;
+    for (const char* page : {"page0.xml", "page1.ccbi", "page2.png"}) std::remove((root + "/notice/" + page).c_str());
+    std::remove((root + "/notice").c_str());
     std::remove(root.c_str());
 }
 
