@@ -436,12 +436,17 @@ int main(int argc, char** argv) {
         social.detail.attr[40] = 2050;
         social.detail.attr[41] = 20;
         social.detail.info.push_back({42, 2});  // a job-2 role, also the competition's challenger
+        // The world's other players go by the names a player would give them.
+        social.detail.name = "说书人";
+        social.chat.name = "说书人";
+        social.redGift.name = "散财童子";
+        social.redGift.argv = {"散财童子"};
         // The friend list: one online friend whose stamina gift waits, two seen before.
-        social.friends.players = {{40001, "friend", 500, 20, 0, 0, 0, 2, 1, 1},
-                                  {40002, "ranger", 420, 18, 1700000000, 0, 1, 0, 2, 0},
-                                  {40003, "healer", 380, 16, 1690000000, 0, 0, 1, 3, 2}};
+        social.friends.players = {{40001, "说书人", 500, 20, 0, 0, 0, 2, 1, 1},
+                                  {40002, "游骑", 420, 18, 1700000000, 0, 1, 0, 2, 0},
+                                  {40003, "医者", 380, 16, 1690000000, 0, 0, 1, 3, 2}};
         // One application waiting, agreed to on the add-friend tab.
-        social.applications.players = {{40004, "scout", 350, 15, 0, 0, 0, 0, 4, 0}};
+        social.applications.players = {{40004, "斥候", 350, 15, 0, 0, 0, 0, 4, 0}};
         server.social().setWorld(social);
     }
     {

@@ -27,10 +27,11 @@ struct Character {
     const char* role;
     int x, depth;
     uint32_t colour;
+    const char* portrait;  // the half-length picture under ui/BanShen/ that the quest dialog shows
 };
-const Character kCharacters[] = {{101, "铁匠", "npc1", 600, 260, 0xc08020ff},
-                                 {102, "药师", "npc2", 1200, 300, 0x20a0c0ff},
-                                 {103, "传送使", "npc3", 1800, 240, 0xa020c0ff}};
+const Character kCharacters[] = {{101, "铁匠", "npc1", 600, 260, 0xc08020ff, "npc_smith.png"},
+                                 {102, "药师", "npc2", 1200, 300, 0x20a0c0ff, "npc_healer.png"},
+                                 {103, "传送使", "npc3", 1800, 240, 0xa020c0ff, "npc_elder.png"}};
 
 bool writeTable(const std::string& root, const char* name, size_t unit, const std::vector<RecordBytes>& rows,
                 std::string& error) {
@@ -119,7 +120,8 @@ bool writeCityRows(const std::string& root, std::string& error) {
             .i32(offsetof(tagNPCSet, mapId), kCityScene)
             .i32(offsetof(tagNPCSet, x), c.x)
             .i32(offsetof(tagNPCSet, y), c.depth)
-            .i32(offsetof(tagNPCSet, avatarId), kFirstNpcAvatar + static_cast<int>(&c - kCharacters));
+            .i32(offsetof(tagNPCSet, avatarId), kFirstNpcAvatar + static_cast<int>(&c - kCharacters))
+            .text(offsetof(tagNPCSet, portrait), 100, c.portrait);
         npcs.push_back(r);
     }
     std::vector<RecordBytes> robots;

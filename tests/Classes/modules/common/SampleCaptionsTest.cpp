@@ -1,10 +1,12 @@
 // The captions the sample layouts show of themselves (labels no screen writes into) are texts
 // of the game's language, not node names or placeholders in letters: the attribute page, the
-// player view with its tabs, the guild's tabs, the henchman detail and the purchase dialog.
+// player view with its tabs, the guild's tabs, the henchman detail and the purchase dialog;
+// and the numbers screens write carry their captions beside them, titles and buttons theirs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -47,18 +49,23 @@ void captionsOf(const rapidjson::Value& node, const std::vector<std::string>& fi
         for (const auto& child : node["children"].GetArray()) captionsOf(child, filled, bad, labels);
 }
 
+// The layout description under tools/sample_data/art/layouts; false when it is missing, is no
+// JSON or has no root node.
+bool readLayout(const char* layout, rapidjson::Document& d) {
+    std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/layouts/" + layout);
+    if (!in) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    d.Parse(text.str().c_str());
+    return !d.HasParseError() && d.IsObject() && d.HasMember("root");
+}
+
 class SampleCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(SampleCaptions, AreTextsOfTheGamesLanguage) {
     const CaptionCase& c = GetParam();
-    std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/layouts/" + c.layout);
-    ASSERT_TRUE(in) << c.layout;
-    std::stringstream text;
-    text << in.rdbuf();
     rapidjson::Document d;
-    d.Parse(text.str().c_str());
-    ASSERT_FALSE(d.HasParseError()) << c.layout;
-    ASSERT_TRUE(d.HasMember("root"));
+    ASSERT_TRUE(readLayout(c.layout, d)) << c.layout;
     std::vector<std::string> bad, labels;
     captionsOf(d["root"], c.filled, bad, labels);
     EXPECT_EQ(bad, std::vector<std::string>{});
@@ -72,6 +79,101 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptions, ::testing::Values(
     CaptionCase{"guildTabs", "ui/Guild/GuildInterface.json", {}},
     CaptionCase{"henchmanDetail", "ui/Mercenary/MercenaryInterface.json", {"name", "lv"}},
     CaptionCase{"purchaseDialog", "ui/PromptInterface/GUILayer4.json", {}, {"sure", "cancel"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A number a screen writes carries its caption beside it, on its line in the same parent; a
+// caption with no number (`value` empty) is anywhere in the layout.
+struct BesideCase {
+    const char* name;
+    const char* layout;
+    const char* value;    // the label the screen writes its number into
+    const char* caption;  // the text the layout shows for it
+};
+
+struct Placed {
+    const rapidjson::Value* parent;
+    std::string member, text;
+    double x = 0, y = 0;
+};
+
+void placedLabels(const rapidjson::Value& node, const rapidjson::Value* parent, std::vector<Placed>& out) {
+    if (node.HasMember("class") && std::string(node["class"].GetString()) == "CCLabelTTF" && node.HasMember("properties")) {
+        Placed l;
+        l.parent = parent;
+        l.member = node.HasMember("member") ? node["member"].GetString() : "";
+        for (const auto& p : node["properties"].GetArray()) {
+            const std::string name = p["name"].GetString();
+            if (name == "string" && p["value"].IsString()) l.text = p["value"].GetString();
+            if (name == "position" && p["value"].IsArray() && p["value"].Size() >= 2) {
+                l.x = p["value"][0].GetDouble();
+                l.y = p["value"][1].GetDouble();
+            }
+        }
+        out.push_back(l);
+    }
+    if (node.HasMember("children"))
+        for (const auto& child : node["children"].GetArray()) placedLabels(child, &node, out);
+}
+
+class SampleCaptionBeside : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(SampleCaptionBeside, IsShownBesideItsNumber) {
+    const BesideCase& c = GetParam();
+    rapidjson::Document d;
+    ASSERT_TRUE(readLayout(c.layout, d)) << c.layout;
+    std::vector<Placed> labels;
+    placedLabels(d["root"], nullptr, labels);
+    const auto captioned = [&c](const Placed& l) { return l.text == c.caption; };
+    if (std::string(c.value).empty()) {
+        EXPECT_NE(std::find_if(labels.begin(), labels.end(), captioned), labels.end()) << "no caption " << c.caption;
+        return;
+    }
+    const auto value = std::find_if(labels.begin(), labels.end(), [&c](const Placed& l) { return l.member == c.value; });
+    ASSERT_NE(value, labels.end()) << "no label " << c.value;
+    const bool beside = std::any_of(labels.begin(), labels.end(), [&](const Placed& l) {
+        return captioned(l) && l.parent == value->parent && std::abs(l.y - value->y) <= 4 && std::abs(l.x - value->x) <= 100;
+    });
+    EXPECT_TRUE(beside) << c.caption << " beside " << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptionBeside, ::testing::Values(
+    BesideCase{"stageCost", "ui/CopySweep/CopySweep1.json", "strength", "消耗体力"},
+    BesideCase{"stageAdvised", "ui/CopySweep/CopySweep1.json", "fight_num1", "推荐战力"},
+    BesideCase{"stageOwn", "ui/CopySweep/CopySweep1.json", "fight_num2", "我的战力"},
+    BesideCase{"sweepExperience", "ui/CopySweep/SweepNode.json", "experience1", "经验"},
+    BesideCase{"sweepGold", "ui/CopySweep/SweepNode.json", "gold1", "金币"},
+    BesideCase{"sweepDragonSoul", "ui/CopySweep/SweepNode.json", "dragon1", "龙魂"},
+    BesideCase{"sweepHuntGold", "ui/CopySweep/SweepNode.json", "hunt1", "猎金"},
+    BesideCase{"bountyExperience", "ui/CopyActivites/ChongwuTips2.json", "label3", "经验"},
+    BesideCase{"bountyGuildCoin", "ui/CopyActivites/ChongwuTips2.json", "label5", "公会币"},
+    BesideCase{"bountyRenown", "ui/CopyActivites/ChongwuTips2.json", "label7", "声望"},
+    BesideCase{"bountyKillsLeft", "ui/CopyActivites/ChongwuTips2.json", "times", "剩余悬赏次数"},
+    BesideCase{"bountyTitle", "ui/CopyActivites/ChongwuTips2.json", "", "悬赏奖励"},
+    BesideCase{"bountyButton", "ui/CopyActivites/ChongwuTips2.json", "", "确定"},
+    BesideCase{"guildLevel", "ui/Guild/GuildInterface1.json", "lv_num", "等级"},
+    BesideCase{"guildNumber", "ui/Guild/GuildInterface1.json", "id_num", "编号"},
+    BesideCase{"guildMembers", "ui/Guild/GuildInterface1.json", "member_num", "成员"},
+    BesideCase{"guildCapacity", "ui/Guild/GuildInterface1.json", "fight_num", "战力"},
+    BesideCase{"guildOwnShare", "ui/Guild/GuildInterface1.json", "personal", "个人贡献"},
+    BesideCase{"guildTotalShare", "ui/Guild/GuildInterface1.json", "current", "总贡献"},
+    BesideCase{"lifeGridCapacity", "ui/HuntingInterface/Hunting01.json", "fight", "战力"},
+    BesideCase{"helperCapacity", "ui/ChallengeBoss/FriendHelpNode.json", "fight", "战力"},
+    BesideCase{"carnivalStartYear", "ui/login_system/ZhuanZhuan.json", "year", "年"},
+    BesideCase{"carnivalStartMonth", "ui/login_system/ZhuanZhuan.json", "mon", "月"},
+    BesideCase{"carnivalStartDay", "ui/login_system/ZhuanZhuan.json", "day", "日"},
+    BesideCase{"carnivalEndYear", "ui/login_system/ZhuanZhuan.json", "year1", "年"},
+    BesideCase{"carnivalEndMonth", "ui/login_system/ZhuanZhuan.json", "mon1", "月"},
+    BesideCase{"carnivalEndDay", "ui/login_system/ZhuanZhuan.json", "day1", "日"},
+    BesideCase{"towerUnranked", "ui/Mercenary/Storvaharnvelt.json", "", "未上榜"},
+    BesideCase{"rewardTitle", "ui/PromptInterface/HeroTips3.json", "", "获得奖励"},
+    BesideCase{"worldMapFirstCity", "ui/TheMapOfTheworld/TheMapOfTheWorld.json", "", "主城"},
+    BesideCase{"worldMapSecondCity", "ui/TheMapOfTheworld/TheMapOfTheWorld.json", "", "西城"},
+    BesideCase{"worldMapBossGate", "ui/TheMapOfTheworld/TheMapOfTheWorld.json", "", "王城门"},
+    BesideCase{"tutorialEndButton", "ui/MainInterface/Guide4.json", "", "返回主城"},
+    BesideCase{"playerViewVip", "ui/CommonRes/ViewFriends.json", "", "贵宾"},
+    BesideCase{"playerViewChat", "ui/CommonRes/ViewFriends.json", "", "私聊"},
+    BesideCase{"stageStart", "ui/CopySweep/CopySweep1.json", "", "开始战斗"},
+    BesideCase{"towerStart", "ui/Mercenary/Storvaharnvelt.json", "", "开始挑战"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -82,6 +82,32 @@ TEST_F(SampleWorldRows, TheCapacityCaptionAndTheRedPacketHaveTextRowsOfTheirOwn)
     EXPECT_NE(field(message->text, sizeof(message->text)).find("红包"), std::string::npos);
 }
 
+// Text 515 words a multiplier for the god of wealth's wheel ("1.5") and the pet boss's modes
+// ("x5") alike, and text 724 gives a storage row's time left in hours and minutes, without the
+// raw total of seconds its third value carries.
+TEST_F(SampleWorldRows, TheMultiplierAndTheTimeLeftAreWordedForEveryScreenThatShowsThem) {
+    const std::vector<tagChinese> texts = sampleRows<tagChinese>("Chinese");
+    const tagChinese* multiplier = text(texts, 515);
+    ASSERT_NE(multiplier, nullptr);
+    EXPECT_EQ(field(multiplier->text, sizeof(multiplier->text)), "倍率%s");
+    const tagChinese* left = text(texts, 724);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(field(left->text, sizeof(left->text)), "剩余%d小时%d分");
+}
+
+// The quest dialog shows who speaks by the character's half-length picture: every character
+// names one the sample holds.
+TEST_F(SampleWorldRows, EveryCharacterHasAPortraitThatExists) {
+    const std::vector<tagNPCSet> characters = sampleRows<tagNPCSet>("NPCSet");
+    ASSERT_FALSE(characters.empty());
+    for (const tagNPCSet& c : characters) {
+        SCOPED_TRACE(c.id);
+        const std::string portrait = field(c.portrait, sizeof(c.portrait));
+        ASSERT_FALSE(portrait.empty());
+        EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist("ui/BanShen/" + portrait)) << portrait;
+    }
+}
+
 TEST_F(SampleWorldRows, EveryHourOfTheDayHasALevelGiftRow) {
     const std::vector<tagLevelGiftConfigSet> hours = sampleRows<tagLevelGiftConfigSet>("LevelGiftConfigSet");
     for (int hour = 1; hour <= 24; ++hour) {
