@@ -60,18 +60,21 @@
 //   --city-tour        with --server: in the main city, after the tour, touch the quest tracker
 //                      and picture the hero once it walked beside its main quest's character
 //                      (city_quest_walk.png), then the player panel's arrow and picture the VIP
-//                      screen it opens (city_vip.png), then hold the joystick to the left until
-//                      the city's left border opens the world map (city_world_map.png), touch
-//                      its second city and picture the town built for it (city_second_town.png),
-//                      and come back the same way to the first city, then touch the world
-//                      boss's gate on the world map (city_world_map_boss.png), picture the
-//                      waiting city's countdown once it moved (city_waiting_city.png), the boss
-//                      raid's battle it leads into once the boss stands there
-//                      (city_boss_battle.png) and the city the battle's leave button brings
-//                      the hero back to (city_after_boss.png); the run fails when one of them
-//                      does not come within 20 s (the world map's journeys: 40 s)
+//                      screen it opens (city_vip.png), its recharge cards (city_vip_recharge.png)
+//                      and its free gift claimed (city_vip_free_gift.png), then hold the joystick
+//                      to the left until the city's left border opens the world map
+//                      (city_world_map.png), touch its second city and picture the town built
+//                      for it (city_second_town.png), and come back the same way to the first
+//                      city (city_world_map_back.png, city_first_town_again.png), then touch the
+//                      city's boss button and picture the world bosses (world_boss.png) and
+//                      their summoned tab (world_boss_summoned.png), whose waited boss's enter
+//                      button leads into its waiting city, pictured once the countdown moved
+//                      (city_waiting_city.png), the boss raid's battle it leads into once the
+//                      boss stands there (city_boss_battle.png) and the city the battle's leave
+//                      button brings the hero back to (city_after_boss.png); the run fails when
+//                      one of them does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 130 s of wall time beyond --seconds. Exits 2 on a bad option, a missing
+// never runs longer than 600 s of wall time beyond --seconds. Exits 2 on a bad option, a missing
 // data folder or a malformed GAME_FRAME_KEY; --help lists the options and exits 0.
 #include <malloc.h>
 
