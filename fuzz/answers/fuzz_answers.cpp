@@ -209,12 +209,12 @@ bool battleStands() {
            fightNS::BattleMediatorManager::getInstance()->isMediatorShow(0);
 }
 
-// Opens each screen a factory makes that is not open now. Screens that close themselves as
-// soon as they open (nothing to show without their data) are left closed after the first try.
+// Opens each screen of the world that is not held now. Screens that close themselves as soon
+// as they open (nothing to show without their data) are left closed after the first try.
 void openScreens() {
     World& w = world();
     for (Screen& s : w.screens) {
-        if (s.factory->isMediatorShow(s.number)) continue;
+        if (s.factory->getMediator(s.number, false) != nullptr) continue;
         CMediator* screen = s.factory->getMediator(s.number, true);
         if (screen != nullptr) screen->registerTarget(s.target);
     }
@@ -222,8 +222,9 @@ void openScreens() {
 
 using Factories = std::vector<std::pair<MediatorManager*, cocos2d::Node*>>;
 
-// Every screen number of the factories, each on its target; then only the screens still open
-// a frame after opening are kept.
+// Every screen number of the factories, each on its target; then only the screens still held
+// a frame after opening are kept, hidden ones too: the result screens (the failure, the tower's
+// and the arena's) wait hidden for the battle's end and hear their answers meanwhile.
 void openAllScreens(const Factories& factories) {
     World& w = world();
     for (const auto& [factory, target] : factories) {
@@ -233,7 +234,7 @@ void openAllScreens(const Factories& factories) {
     cocos2d::Director::getInstance()->mainLoop(0);
     std::vector<Screen> kept;
     for (const Screen& s : w.screens) {
-        if (s.factory->isMediatorShow(s.number)) kept.push_back(s);
+        if (s.factory->getMediator(s.number, false) != nullptr) kept.push_back(s);
     }
     w.screens = kept;
     // A factory that keeps no screen open means its world did not open: its answers would go unfed.

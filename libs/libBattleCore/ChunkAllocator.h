@@ -4,43 +4,11 @@
 #include <new>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_CHUNKS_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_CHUNKS_POISON 1
-#endif
-#endif
-#ifdef GAME_CHUNKS_POISON
-#include <sanitizer/asan_interface.h>
-// Under the address checker a chunked class's objects are the heap's: a chunk hands a freed
-// slot to the next object of its class, so a dangling read would meet a live stranger, and a
-// leaked object stays reachable from its chunk.
-#define GAME_CHUNKED_NEW_ON_HEAP 1
-#endif
+#include "comm/HeapChecked.h"
 
 namespace fightNS {
 
 namespace chunk_detail {
-
-// A free slot is poisoned under the address checker until it is handed out again: a use after
-// free is found only while the slot lies free, never once the next node has taken it.
-inline void poison(void* p, size_t size) {
-#ifdef GAME_CHUNKS_POISON
-    ASAN_POISON_MEMORY_REGION(p, size);
-#else
-    (void)p;
-    (void)size;
-#endif
-}
-inline void unpoison(void* p, size_t size) {
-#ifdef GAME_CHUNKS_POISON
-    ASAN_UNPOISON_MEMORY_REGION(p, size);
-#else
-    (void)p;
-    (void)size;
-#endif
-}
 
 // Slots of one size, the size of the first single object asked for.
 class Chunks {
@@ -51,10 +19,7 @@ public:
     Chunks(const Chunks&) = delete;
     Chunks& operator=(const Chunks&) = delete;
     ~Chunks() {
-        for (void* chunk : m_all) {
-            unpoison(chunk, m_slot * kSlotsPerChunk);
-            ::operator delete(chunk);
-        }
+        for (void* chunk : m_all) ::operator delete(chunk);
     }
 
     bool owns(size_t size, size_t align) const { return m_slot != 0 && m_slot == slotFor(size, align); }
@@ -63,7 +28,6 @@ public:
         if (m_slot != slotFor(size, align)) return nullptr;
         if (m_free != nullptr) {
             FreeSlot* slot = m_free;
-            unpoison(slot, m_slot);
             m_free = slot->next;
             return slot;
         }
@@ -78,10 +42,7 @@ public:
         m_next += m_slot;
         return p;
     }
-    void give(void* p) {
-        m_free = ::new (p) FreeSlot{m_free};
-        poison(p, m_slot);
-    }
+    void give(void* p) { m_free = ::new (p) FreeSlot{m_free}; }
 
 private:
     struct FreeSlot {
@@ -107,7 +68,8 @@ private:
 // contiguous memory, freed ones first, so a walk over the container reads neighbouring memory
 // instead of nodes spread over the heap. All copies and rebinds of an allocator share its
 // chunks, which go when the last of them goes; requests for more than one object, or of another
-// size than the first, are the global heap's. Not thread-safe.
+// size than the first, are the global heap's. Not thread-safe. Under the address checker
+// every node is the heap's, so a node read after the next one is made is reported.
 template <class T>
 class ChunkAllocator {
 public:
@@ -118,16 +80,22 @@ public:
     ChunkAllocator(const ChunkAllocator<U>& other) noexcept : m_chunks(other.m_chunks) {}
 
     T* allocate(size_t n) {
+#ifndef GAME_CHUNKS_POISON
         if (n == 1 && alignof(T) <= alignof(std::max_align_t)) {
             if (void* p = m_chunks->take(sizeof(T), alignof(T))) return static_cast<T*>(p);
         }
+#endif
         return static_cast<T*>(::operator new(n * sizeof(T)));
     }
     void deallocate(T* p, size_t n) noexcept {
+#ifndef GAME_CHUNKS_POISON
         if (n == 1 && m_chunks->owns(sizeof(T), alignof(T))) {
             m_chunks->give(p);
             return;
         }
+#else
+        (void)n;
+#endif
         ::operator delete(p);
     }
 
@@ -174,7 +142,7 @@ public:
 template <class Tag>
 class ChunkedNew {
 public:
-#ifdef GAME_CHUNKED_NEW_ON_HEAP
+#ifdef GAME_CHUNKS_POISON
     static void* operator new(size_t size) { return ::operator new(size); }
     static void operator delete(void* p, size_t) { ::operator delete(p); }
 #else

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ChunkAllocator.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ uintptr_t address(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 
 // Singles come one slot after another, 24 bytes for a 24-byte object, 256 to a chunk.
 TEST(ChunkAllocator, SinglesLieSideBySideWithinAChunk) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ChunkAllocator<Node24> alloc;
     std::vector<Node24*> taken;
     for (int i = 0; i < 256; ++i) taken.push_back(alloc.allocate(1));
@@ -29,6 +31,7 @@ TEST(ChunkAllocator, SinglesLieSideBySideWithinAChunk) {
 
 // The last freed slot is the next one handed out, before any fresh slot.
 TEST(ChunkAllocator, FreedSlotsAreTakenFirstLastFreedFirst) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ChunkAllocator<Node24> alloc;
     Node24* a = alloc.allocate(1);
     Node24* b = alloc.allocate(1);
@@ -43,6 +46,7 @@ TEST(ChunkAllocator, FreedSlotsAreTakenFirstLastFreedFirst) {
 
 // A rebound copy shares the chunks: one side frees what the other took.
 TEST(ChunkAllocator, ARebindSharesTheChunksOfItsSource) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ChunkAllocator<Node24> alloc;
     ChunkAllocator<int> rebound(alloc);
     ChunkAllocator<Node24> back(rebound);
@@ -66,18 +70,25 @@ TEST(ChunkAllocator, AListOverItKeepsItsOrderThroughErasesAndAppends) {
     EXPECT_EQ(std::vector<int>(list.begin(), list.end()), expected);
 }
 
-// Under the address checker a freed slot reads as freed memory until it is handed out again.
-TEST(ChunkAllocator, AFreedSlotIsPoisonedUntilTakenAgain) {
+// Under the address checker a node read after it left its list is reported, even once the next
+// node has been made: from a chunk that one would take the freed slot and the read would meet
+// it, unreported. Both kinds of allocator, as the fighters' list and the hit map use them.
+template <class Alloc>
+void readANodeAfterPopFrontAndTheNextPushBack() {
+    std::list<int, Alloc> list{1, 2};
+    const volatile int* dangling = &list.front();
+    list.pop_front();
+    list.push_back(3);
+    std::exit(*dangling);
+}
+
+TEST(ChunkAllocatorDeathTest, ANodeReadAfterPopFrontAndTheNextPushBackIsReported) {
 #ifdef GAME_CHUNKS_POISON
-    ChunkAllocator<Node24> alloc;
-    Node24* a = alloc.allocate(1);
-    Node24* b = alloc.allocate(1);
-    alloc.deallocate(a, 1);
-    EXPECT_TRUE(__asan_address_is_poisoned(a));
-    EXPECT_TRUE(__asan_address_is_poisoned(&a->value));
-    EXPECT_FALSE(__asan_address_is_poisoned(b));
-    EXPECT_EQ(alloc.allocate(1), a);
-    EXPECT_FALSE(__asan_address_is_poisoned(&a->value));
+    struct Tag {};
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_DEATH(readANodeAfterPopFrontAndTheNextPushBack<ChunkAllocator<int>>(), "heap-use-after-free");
+    EXPECT_DEATH((readANodeAfterPopFrontAndTheNextPushBack<fightNS::SharedChunkAllocator<int, Tag>>()),
+                 "heap-use-after-free");
 #else
     GTEST_SKIP() << "only under the address checker";
 #endif
@@ -86,6 +97,7 @@ TEST(ChunkAllocator, AFreedSlotIsPoisonedUntilTakenAgain) {
 // Containers of one tag take from one set of chunks: a node one list gives back is the next
 // another list takes, and two such lists swap their contents as plain lists do.
 TEST(SharedChunkAllocator, ListsOfOneTagTakeTheNodesTheOthersGaveBack) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     struct Tag {};
     using SharedList = std::list<int, fightNS::SharedChunkAllocator<int, Tag>>;
     SharedList first{1, 2, 3};
@@ -113,9 +125,7 @@ struct ChunkedWider : ChunkedBase {
 // own; one deleted through the base goes back to its own size's chunks, so the next of its
 // kind takes the slot and the next of the base does not.
 TEST(ChunkedNew, EachSizeOfTheClassLiesSideBySideAndTakesBackItsOwnSlots) {
-#ifdef GAME_CHUNKED_NEW_ON_HEAP
-    GTEST_SKIP() << "under the address checker the objects are the heap's";
-#endif
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     static_assert(sizeof(ChunkedBase) == 48 && sizeof(ChunkedWider) == 104, "the slots below assume these");
     ChunkedBase* a = new ChunkedBase;
     ChunkedWider* w = new ChunkedWider;

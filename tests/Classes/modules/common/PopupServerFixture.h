@@ -94,11 +94,15 @@ protected:
         me->m_lifetimeCardOwned = savedCards_.second;
         ScreenTest::TearDown();
     }
-    bool pump(const std::function<bool()>& done) {
+    bool pump(const std::function<bool()>& done) { return stepUntil(done, 1.0f / 60.0f); }
+    // Until `done`, in frames of no time: a wait for the server takes as many frames as the
+    // machine's load makes it, and none of them may move the clock a test has set.
+    bool await(const std::function<bool()>& done) { return stepUntil(done, 0); }
+    bool stepUntil(const std::function<bool()>& done, float dt) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
-            frame();
+            frame(dt);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return true;
@@ -132,7 +136,7 @@ protected:
     size_t sentCount(uint16_t id) const { return server_.receivedWithId(id).size(); }
     // Until the client has taken `count` answers of the id (195 or 209) in all.
     void waitHeard(int id, size_t count) {
-        ASSERT_TRUE(pump([&] { return heard_.withId(id).size() >= count; })) << "answer " << id << " not in";
+        ASSERT_TRUE(await([&] { return heard_.withId(id).size() >= count; })) << "answer " << id << " not in";
     }
     // The item bag as the server serves it (26 -> 27), once the client holds it.
     void serveItems(const std::vector<HoldingsWorld::Item>& items) {

@@ -44,7 +44,7 @@ protected:
         WorldBossUIMediator* s = open();
         EXPECT_NE(s, nullptr);
         if (s == nullptr) return nullptr;
-        EXPECT_TRUE(pump([&] { return sentCount(601) > asked && !s->getBossList().empty(); }));
+        EXPECT_TRUE(await([&] { return sentCount(601) > asked && !s->getBossList().empty(); }));
         return s;
     }
     // The answer handed to the screen as the endpoint hands it.
