@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace cocos2d {
+class Node;
+}
+
+// What a picture would show wrong about its texts, read from the node tree that was drawn:
+// a shown label whose box crosses another shown label's, or that a picture or panel drawn
+// after it covers in part, or that leaves the screen or the rectangle its clipping node or
+// scroll view draws in. Only what is drawn counts: a node and all above it visible, its own
+// opacity above 0, a label with text, a box inside its clip. A label wholly under something
+// drawn later is hidden, not crossed: a window over a screen covers that screen's texts. A
+// scroll view's rows pass its edges along the way they scroll and are cut there by design.
+// Boxes are world boxes without rotation; edges that touch within `kTouchSlack` do not count.
+namespace showntext {
+
+constexpr float kTouchSlack = 1;
+
+struct Fault {
+    std::string what;   // "crosses", "is covered by", "leaves the screen", "leaves its clip"
+    std::string label;  // the label's path of names and its text
+    cocos2d::Rect labelBox;
+    std::string other;  // the other node, or the screen or clip
+    cocos2d::Rect otherBox;
+};
+
+std::vector<Fault> faults(const cocos2d::Node* root, const cocos2d::Rect& screen);
+// One line: the label, its box, the fault and the other's box.
+std::string describe(const Fault& fault);
+
+}  // namespace showntext
