@@ -424,6 +424,7 @@ int main(int argc, char** argv) {
                      cocos2d::dataFaultCount(), cocos2d::firstDataFault().c_str());
         if (rc == 0) rc = 3;
     }
+    std::printf("game_client: the pictures' texts checked in %.2f s\n", runscene::shownTextSeconds());
     if (runscene::shownTextFaultCount() > 0)
         std::fprintf(stderr, "game_client: %d texts of the pictures cross, lie under or leave what shows them\n",
                      runscene::shownTextFaultCount());

@@ -2,6 +2,7 @@
 
 #include "ShownTextFaults.h"
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -122,18 +123,23 @@ bool picture(const std::string& dir, const char* file, const char* what, const c
 
 namespace {
 int g_shownTextFaults = 0;
+double g_shownTextSeconds = 0;
 }
 
 void checkShownTexts(const std::string& file, const char* who) {
     const cocos2d::Vec2 origin = cocos2d::Director::getInstance()->getVisibleOrigin();
     const cocos2d::Rect screen(origin, cocos2d::Director::getInstance()->getVisibleSize());
+    const auto started = std::chrono::steady_clock::now();
     const size_t slash = file.find_last_of('/');
     const std::string step = slash == std::string::npos ? file : file.substr(slash + 1);
     for (const showntext::Fault& fault : showntext::faults(scene(), screen)) {
         ++g_shownTextFaults;
         std::fprintf(stderr, "game_client: %s: %s: %s\n", who, step.c_str(), showntext::describe(fault).c_str());
     }
+    g_shownTextSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
+
+double shownTextSeconds() { return g_shownTextSeconds; }
 
 int shownTextFaultCount() { return g_shownTextFaults; }
 

@@ -45,6 +45,8 @@ bool picture(const std::string& dir, const char* file, const char* what, const c
 void checkShownTexts(const std::string& file, const char* who);
 // The texts found wrong over the run so far.
 int shownTextFaultCount();
+// Wall seconds the checks took.
+double shownTextSeconds();
 // The link is being logged into again: the drop is reported and the re-login has not ended, or
 // the town's reconnect dialog or connecting screen is still up, or shrinking away (they take the
 // touches until they are gone).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -15,6 +16,8 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
 
 namespace showntext {
 
@@ -36,6 +39,8 @@ struct Clip {
 // A node that puts pixels on the screen: a label, or a picture or coloured panel.
 struct Drawn {
     const Node* node;
+    size_t layer;      // which child of the root it lies under
+    const Node* view;  // the outermost of the kit's layout views it lies in, if any
     bool label;
     Rect box;
     Clip clip;
@@ -131,6 +136,21 @@ Rect drawnBox(const Node* node, bool& label) {
     return Rect();
 }
 
+// Clips whose content runs across them along x by design, cut at their ends on its way in
+// and out, each for its reason; every other clip holds its texts whole.
+struct RunningClip {
+    const char* name;
+    const char* reason;
+};
+const RunningClip kRunningClips[] = {
+    {"noticeStrip", "the scrolling notice enters its strip at the right end and leaves it at the left"},
+};
+
+bool runsAcross(const Node* clipping) {
+    return std::any_of(std::begin(kRunningClips), std::end(kRunningClips),
+                       [clipping](const RunningClip& r) { return clipping->getName() == r.name; });
+}
+
 // The clip a node puts on its children.
 Clip clipBelow(const Node* node, Clip clip) {
     Rect own;
@@ -150,7 +170,8 @@ Clip clipBelow(const Node* node, Clip clip) {
         if (empty(local)) return clip;
         // The stencil is no child: its box is in the clipping node's space, made world here.
         own = worldBoxOf(clipping, local);
-        clip.scrollsX = clip.scrollsY = false;
+        clip.scrollsX = runsAcross(clipping);
+        clip.scrollsY = false;
     } else {
         return clip;
     }
@@ -170,22 +191,27 @@ std::string pathPart(const Node* node) {
 }
 
 // Children of negative z, the node itself, then the rest: the order of drawing.
-void walk(const Node* node, const Clip& clip, const std::string& path, std::vector<Drawn>& out) {
+void walk(const Node* node, size_t layer, const Node* view, const Clip& clip, const std::string& path,
+          std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
+    if (view == nullptr &&
+        (dynamic_cast<const GUILayer*>(node) != nullptr || dynamic_cast<const GUINode*>(node) != nullptr))
+        view = node;
     const std::string part = pathPart(node);
     const std::string here = part.empty() ? path : path + "/" + part;
     const Clip below = clipBelow(node, clip);
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i], below, here, out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        walk(children[i], layer, view, below, here, out);
     bool label = false;
     Rect box = drawnBox(node, label);
     if (!empty(box)) {
         std::string name = here;
         if (label) name += " \"" + static_cast<const cocos2d::Label*>(node)->getString() + "\"";
-        out.push_back({node, label, box, clip, name});
+        out.push_back({node, layer, view, label, box, clip, name});
     }
-    for (; i < children.size(); ++i) walk(children[i], below, here, out);
+    for (; i < children.size(); ++i) walk(children[i], layer, view, below, here, out);
 }
 
 // The part of a node's box its clip lets show.
@@ -197,8 +223,9 @@ Rect shownPart(const Drawn& d) {
 
 std::vector<Fault> faults(const Node* root, const Rect& screen) {
     std::vector<Drawn> drawn;
-    if (root == nullptr) return {};
-    walk(root, Clip{}, "", drawn);
+    if (root == nullptr || !root->isVisible()) return {};
+    const std::vector<Node*>& layers = root->getChildren();
+    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, Clip{}, "", drawn);
     std::vector<Fault> found;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& a = drawn[i];
@@ -215,12 +242,20 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
         for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
             const Drawn& b = drawn[j];
             const Rect over = shownPart(b);
-            if (empty(over)) continue;
-            if (!b.label && inside(shown, over)) {
-                hidden = true;
-            } else if (crosses(inset(shown), inset(over))) {
-                own.push_back({b.label ? "crosses" : "is covered by", a.path, a.box, b.path, b.box});
+            if (empty(over) || !crosses(inset(shown), inset(over))) continue;
+            if (!b.label) {
+                hidden = inside(shown, over);
+                // A window or tip over another layer covers that layer's texts as it lies.
+                if (!hidden && b.layer == a.layer && b.view == a.view)
+                    own.push_back({"is covered by", a.path, a.box, b.path, b.box});
+                continue;
             }
+            // Two texts cross unless something drawn between them hides where they meet.
+            const Rect meet = intersection(inset(shown), inset(over));
+            bool parted = false;
+            for (size_t k = i + 1; k < j && !parted; ++k)
+                parted = !drawn[k].label && inside(meet, shownPart(drawn[k]));
+            if (!parted) own.push_back({"crosses", a.path, a.box, b.path, b.box});
         }
         if (!hidden) found.insert(found.end(), own.begin(), own.end());
     }

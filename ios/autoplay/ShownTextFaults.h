@@ -9,13 +9,16 @@ class Node;
 }
 
 // What a picture would show wrong about its texts, read from the node tree that was drawn:
-// a shown label whose box crosses another shown label's, or that a picture or panel drawn
-// after it covers in part, or that leaves the screen or the rectangle its clipping node or
-// scroll view draws in. Only what is drawn counts: a node and all above it visible, its own
-// opacity above 0, a label with text, a box inside its clip. A label wholly under something
-// drawn later is hidden, not crossed: a window over a screen covers that screen's texts. A
-// scroll view's rows pass its edges along the way they scroll and are cut there by design.
-// Boxes are world boxes without rotation; edges that touch within `kTouchSlack` do not count.
+// a shown label whose box crosses another shown label's, or that a picture or panel of its own
+// screen (the root's child it lies under and the outermost layout view in it, if any: the
+// world, the interface over it, a window, a tip) drawn after it covers in part, or that leaves the
+// screen or the rectangle its clipping node or scroll view draws in. Only what is drawn counts:
+// a node and all above it visible, its own opacity above 0, a label with text, a box inside its
+// clip. A label wholly under something drawn later is hidden, and a later screen covers what it
+// lies over: neither is a fault. Two labels do not cross where something
+// drawn between them hides the lower one. A scroll view's rows pass its edges along the way
+// they scroll and are cut there by design. Boxes are world boxes without rotation; edges that
+// touch within `kTouchSlack` do not count.
 namespace showntext {
 
 constexpr float kTouchSlack = 1;

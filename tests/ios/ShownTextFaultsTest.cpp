@@ -10,6 +10,7 @@
 #include "engine/LayerColor.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "inc/GUILayer.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -19,9 +20,10 @@ using cocos2d::Rect;
 using cocos2d::Vec2;
 
 // A node of the fixture's tree: a label of fixed size, a plain sprite, a coloured panel, a
-// rectangular clip, a vertical scroll view or a plain group, placed by its lower-left corner
-// in its parent; `parent` is the index of an earlier node, -1 for the scene.
-enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group };
+// rectangular clip, a vertical scroll view, a plain group or a layout view, placed by its lower-left corner
+// in its parent; `parent` is the index of an earlier node, -1 for the screen's own layer, -2
+// for the scene (a layer of its own, drawn over the screen's, as a window is).
+enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group, View };
 struct Piece {
     Kind kind;
     int parent;
@@ -61,6 +63,7 @@ protected:
             case Kind::Clip: {
                 auto* stencil = cocos2d::LayerColor::create(cocos2d::Color4B(255, 255, 255, 255), p.w, p.h);
                 n = cocos2d::ClippingNode::create(stencil);
+                n->setName(p.text);
                 break;
             }
             case Kind::Scroll: {
@@ -72,6 +75,13 @@ protected:
             case Kind::Group:
                 n = Node::create();
                 break;
+            case Kind::View: {
+                auto* view = new GUILayer();
+                view->init();
+                view->autorelease();
+                n = view;
+                break;
+            }
         }
         n->setAnchorPoint(Vec2(0, 0));
         n->setPosition(Vec2(p.x, p.y));
@@ -83,10 +93,12 @@ protected:
 
 TEST_P(ShownTextFaults, FindsWhatThePictureShowsWrong) {
     const TextCase& c = GetParam();
+    Node* screen = Node::create();
+    scene_->addChild(screen);
     std::vector<Node*> nodes;
     for (const Piece& p : c.pieces) {
         Node* n = build(p);
-        Node* parent = p.parent < 0 ? scene_ : nodes[static_cast<size_t>(p.parent)];
+        Node* parent = p.parent == -2 ? scene_ : p.parent < 0 ? screen : nodes[static_cast<size_t>(p.parent)];
         if (auto* view = dynamic_cast<cocos2d::extension::ScrollView*>(parent))
             view->getContainer()->addChild(n, p.z);
         else
@@ -133,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"labelWhollyOutsideItsClipIsNotShown",
                  {{K::Clip, -1, 100, 100, 200, 100}, {K::Label, 0, 300, 20, 80, 30}},
                  {}},
+        TextCase{"noticeCutWhereItRunsAcrossItsStrip",
+                 {{K::Clip, -1, 100, 100, 200, 40, "noticeStrip"}, {K::Label, 0, 150, 5, 80, 30}},
+                 {}},
+        TextCase{"noticeCutAcrossItsStrip",
+                 {{K::Clip, -1, 100, 100, 200, 40, "noticeStrip"}, {K::Label, 0, 10, 20, 80, 30}},
+                 {"leaves its clip"}},
         TextCase{"rowCutWhereTheListScrolls",
                  {{K::Scroll, -1, 100, 100, 200, 100}, {K::Label, 0, 10, 85, 80, 30}},
                  {}},
@@ -150,6 +168,32 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"clearPanelIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Panel, -1, 150, 110, 80, 30, "", true, 0}},
                  {}},
+        TextCase{
+            "windowOverAnotherLayer",
+            {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -2, 0, 0, 0, 0}, {K::Panel, 1, 160, 90, 300, 300}},
+            {}},
+        TextCase{
+            "textOfAWindowOverAText",
+            {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -2, 0, 0, 0, 0}, {K::Label, 1, 150, 110, 80, 30}},
+            {"crosses"}},
+        TextCase{"textOfAWindowOnItsPanelOverAText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -2, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 100, 200, 40},
+                  {K::Label, 1, 150, 110, 80, 30}},
+                 {}},
+        TextCase{"windowViewOverTheInterfaceView",
+                 {{K::View, -1, 0, 0, 0, 0},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::View, -1, 0, 0, 0, 0},
+                  {K::Panel, 2, 160, 90, 300, 300}},
+                 {}},
+        TextCase{"panelOfTheSameViewOverItsText",
+                 {{K::View, -1, 0, 0, 0, 0},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::Group, 0, 0, 0, 0, 0},
+                  {K::Panel, 2, 160, 90, 300, 300}},
+                 {"is covered by"}},
         TextCase{"emptyTextIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
                  {}}),
@@ -163,12 +207,14 @@ TEST_F(ShownTextIcons, AClearIconDrawsNothingOverALabel) {
     label->setDimensions(80, 30);
     label->setAnchorPoint(Vec2(0, 0));
     label->setPosition(Vec2(100, 100));
-    scene_->addChild(label);
+    auto* screen = Node::create();
+    scene_->addChild(screen);
+    screen->addChild(label);
     auto* icon = cocos2d::Sprite::createWithSpriteFrameName(kBlank);
     ASSERT_NE(icon, nullptr);
     icon->setScale(20);
     icon->setPosition(Vec2(120, 110));
-    scene_->addChild(icon);
+    screen->addChild(icon);
     EXPECT_TRUE(showntext::faults(scene_, Rect(0, 0, 960, 640)).empty());
 }
 
