@@ -190,6 +190,11 @@ std::string pathPart(const Node* node) {
     return "";
 }
 
+// A line drawn through a text on purpose (an old price struck out) is thinner than any text.
+bool struckThrough(const Rect& over) {
+    return over.size.height <= kLineWidth || over.size.width <= kLineWidth;
+}
+
 // Children of negative z, the node itself, then the rest: the order of drawing.
 void walk(const Node* node, size_t layer, const Node* view, const Clip& clip, const std::string& path,
           std::vector<Drawn>& out) {
@@ -233,7 +238,9 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
         const Rect shown = intersection(shownPart(a), screen);
         if (empty(shown)) continue;  // wholly clipped or off the screen: not drawn at all
         std::vector<Fault> own;
-        if (!inside(inset(a.box), screen))
+        // The world, under no layout view, pans with the camera: its texts pass the screen's sides.
+        const bool pans = a.view == nullptr;
+        if (!((pans || insideX(inset(a.box), screen)) && insideY(inset(a.box), screen)))
             own.push_back({"leaves the screen", a.path, a.box, "the screen", screen});
         if (a.clip.any && !((a.clip.scrollsX || insideX(inset(a.box), a.clip.rect)) &&
                             (a.clip.scrollsY || insideY(inset(a.box), a.clip.rect))))
@@ -245,11 +252,16 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
             if (empty(over) || !crosses(inset(shown), inset(over))) continue;
             if (!b.label) {
                 hidden = inside(shown, over);
+                if (struckThrough(over)) continue;
                 // A window or tip over another layer covers that layer's texts as it lies.
                 if (!hidden && b.layer == a.layer && b.view == a.view)
                     own.push_back({"is covered by", a.path, a.box, b.path, b.box});
                 continue;
             }
+            // The same caption twice in one place (a tab's lit and dimmed state) reads as one.
+            if (b.box == a.box && static_cast<const cocos2d::Label*>(b.node)->getString() ==
+                                      static_cast<const cocos2d::Label*>(a.node)->getString())
+                continue;
             // Two texts cross unless something drawn between them hides where they meet.
             const Rect meet = intersection(inset(shown), inset(over));
             bool parted = false;

@@ -21,8 +21,8 @@ using cocos2d::Vec2;
 
 // A node of the fixture's tree: a label of fixed size, a plain sprite, a coloured panel, a
 // rectangular clip, a vertical scroll view, a plain group or a layout view, placed by its lower-left corner
-// in its parent; `parent` is the index of an earlier node, -1 for the screen's own layer, -2
-// for the scene (a layer of its own, drawn over the screen's, as a window is).
+// in its parent; `parent` is the index of an earlier node, -1 for the interface (a layout view),
+// -2 for the scene (a layer of its own under no view, as the world is, drawn over the interface).
 enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group, View };
 struct Piece {
     Kind kind;
@@ -93,7 +93,9 @@ protected:
 
 TEST_P(ShownTextFaults, FindsWhatThePictureShowsWrong) {
     const TextCase& c = GetParam();
-    Node* screen = Node::create();
+    auto* screen = new GUILayer();  // the interface
+    screen->init();
+    screen->autorelease();
     scene_->addChild(screen);
     std::vector<Node*> nodes;
     for (const Piece& p : c.pieces) {
@@ -182,18 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
                   {K::Panel, 1, 140, 100, 200, 40},
                   {K::Label, 1, 150, 110, 80, 30}},
                  {}},
+        // The city's layer holds its interface and the windows opened over it side by side.
         TextCase{"windowViewOverTheInterfaceView",
-                 {{K::View, -1, 0, 0, 0, 0},
-                  {K::Label, 0, 100, 100, 80, 30},
-                  {K::View, -1, 0, 0, 0, 0},
-                  {K::Panel, 2, 160, 90, 300, 300}},
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Panel, 3, 160, 90, 300, 300}},
                  {}},
         TextCase{"panelOfTheSameViewOverItsText",
-                 {{K::View, -1, 0, 0, 0, 0},
-                  {K::Label, 0, 100, 100, 80, 30},
-                  {K::Group, 0, 0, 0, 0, 0},
-                  {K::Panel, 2, 160, 90, 300, 300}},
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::Group, 1, 0, 0, 0, 0},
+                  {K::Panel, 3, 160, 90, 300, 300}},
                  {"is covered by"}},
+        TextCase{"oldPriceStruckThrough",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Sprite, -1, 90, 114, 100, 2}},
+                 {}},
+        TextCase{"oneCaptionLitAndDimmed",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 100, 100, 80, 30}},
+                 {}},
+        TextCase{"worldNamePastTheSide", {{K::Label, -2, 900, 100, 80, 30}}, {}},
+        TextCase{"worldNamePastTheTop", {{K::Label, -2, 100, 620, 80, 30}}, {"leaves the screen"}},
         TextCase{"emptyTextIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
                  {}}),

@@ -482,11 +482,12 @@ int main(int argc, char** argv) {
         SocialWorld social = server.social().world();
         social.entering.clear();
         // Level 20 fighters of the hero's look, jobs 1 to 4 in turn, at places (33, 34) of their
-        // own: their names clear of each other's, the hero's at its spawn and the smith's.
+        // own: apart along the road and nearer than the hero's and the smith's depth, so their
+        // names keep clear of each other's and of theirs wherever the hero walks.
         struct Place {
             uint32_t x, z;
         };
-        static const Place kPlaces[] = {{200, 200}, {760, 220}, {520, 150}};
+        static const Place kPlaces[] = {{200, 130}, {480, 150}, {760, 170}};
         for (long i = 0; i < townPlayers; ++i) {
             const Place& at = kPlaces[static_cast<size_t>(i) % std::size(kPlaces)];
             const uint32_t x = at.x + static_cast<uint32_t>(i / static_cast<long>(std::size(kPlaces))) * 60, z = at.z;
