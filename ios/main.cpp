@@ -399,7 +399,10 @@ int main(int argc, char** argv) {
             // The city's steps in their order; none starts while a re-login is under way.
             if (inCity && city) city->eachFrame(!watch->reloginPending(), watch->reloginOverdue());
         };
-        hooks.afterScreenshot = [&pictured] { pictured = true; };
+        hooks.afterScreenshot = [&pictured, &options] {
+            pictured = true;
+            runscene::checkShownTexts(options.screenshot, "login play");
+        };
         hooks.finished = [&] {
             if (player && player->step() == LoginDriver::Step::Failed) return true;
             if (!city || !city->finished()) return false;
@@ -424,6 +427,10 @@ int main(int argc, char** argv) {
                      cocos2d::dataFaultCount(), cocos2d::firstDataFault().c_str());
         if (rc == 0) rc = 3;
     }
+    std::printf("game_client: the pictures' texts checked in %.2f s\n", runscene::shownTextSeconds());
+    if (runscene::shownTextFaultCount() > 0)
+        std::fprintf(stderr, "game_client: %d texts of the pictures cross, lie under or leave what shows them\n",
+                     runscene::shownTextFaultCount());
     player.reset();
     city.reset();
     watch.reset();

@@ -249,6 +249,7 @@ int BattleRun::marksRising() {
 }
 
 bool BattleRun::picture(const std::string& path, const char* what) {
+    runscene::checkShownTexts(path, kWho);
     const bool saved = cocos2d::FrameCapture::saveFrameToFile(path);
     if (saved)
         std::printf("game_client: picture of the %s: %s (%d damage marks rising)\n", what, path.c_str(), marksRising());

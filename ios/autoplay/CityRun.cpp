@@ -83,6 +83,7 @@ std::optional<Step> cityPicture(Shared& shared) {
                 [] {},
                 [frames, path] {
                     if (++*frames != kCityFrames) return;
+                    runscene::checkShownTexts(path, "login play");
                     if (cocos2d::FrameCapture::saveFrameToFile(path))
                         std::printf("game_client: login play: main city, pictured in %s\n", path.c_str());
                 },

@@ -1,5 +1,8 @@
 #include "RunScene.h"
 
+#include "ShownTextFaults.h"
+
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -109,6 +112,7 @@ bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach) {
 
 bool picture(const std::string& dir, const char* file, const char* what, const char* who) {
     const std::string path = dir + "/" + file;
+    checkShownTexts(file, who);
     if (cocos2d::FrameCapture::saveFrameToFile(path)) {
         std::printf("game_client: %s: %s, pictured in %s\n", who, what, path.c_str());
         return true;
@@ -116,6 +120,28 @@ bool picture(const std::string& dir, const char* file, const char* what, const c
     std::fprintf(stderr, "game_client: %s: no picture could be written to %s\n", who, path.c_str());
     return false;
 }
+
+namespace {
+int g_shownTextFaults = 0;
+double g_shownTextSeconds = 0;
+}
+
+void checkShownTexts(const std::string& file, const char* who) {
+    const cocos2d::Vec2 origin = cocos2d::Director::getInstance()->getVisibleOrigin();
+    const cocos2d::Rect screen(origin, cocos2d::Director::getInstance()->getVisibleSize());
+    const auto started = std::chrono::steady_clock::now();
+    const size_t slash = file.find_last_of('/');
+    const std::string step = slash == std::string::npos ? file : file.substr(slash + 1);
+    for (const showntext::Fault& fault : showntext::faults(scene(), screen)) {
+        ++g_shownTextFaults;
+        std::fprintf(stderr, "game_client: %s: %s: %s\n", who, step.c_str(), showntext::describe(fault).c_str());
+    }
+    g_shownTextSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+double shownTextSeconds() { return g_shownTextSeconds; }
+
+int shownTextFaultCount() { return g_shownTextFaults; }
 
 fightNS::Entity* hero() {
     fightNS::EntityManager* manager = fightNS::IBattleInterface::entityManager;

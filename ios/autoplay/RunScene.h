@@ -38,7 +38,15 @@ bool touch(cocos2d::TouchInjector& touches, cocos2d::Node* node, const char* nam
 // to the left), held until lifted; false (nothing touched) without a shown joystick.
 bool holdStick(cocos2d::TouchInjector& touches, int finger, float reach);
 // The frame's picture into `dir`/`file`; false with a message when it cannot be written.
+// Each picture's texts are checked too (see checkShownTexts).
 bool picture(const std::string& dir, const char* file, const char* what, const char* who);
+// The running scene's shown texts checked as the picture `file` shows them: a line for each
+// text that crosses another, lies under a later picture or leaves the screen or its clip.
+void checkShownTexts(const std::string& file, const char* who);
+// The texts found wrong over the run so far.
+int shownTextFaultCount();
+// Wall seconds the checks took.
+double shownTextSeconds();
 // The link is being logged into again: the drop is reported and the re-login has not ended, or
 // the town's reconnect dialog or connecting screen is still up, or shrinking away (they take the
 // touches until they are gone).

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <ctime>
 #include <cstdlib>
 #include <cstring>
@@ -485,10 +486,16 @@ int main(int argc, char** argv) {
     if (townPlayers != 0) {
         SocialWorld social = server.social().world();
         social.entering.clear();
-        // Level 20 fighters of the hero's look, jobs 1 to 4 in turn, standing 200 pixels apart
-        // from x 250 on (33, 34: the place) at three depths.
+        // Level 20 fighters of the hero's look, jobs 1 to 4 in turn, at places (33, 34) of their
+        // own: apart along the road and nearer than the hero's and the smith's depth, so their
+        // names keep clear of each other's and of theirs wherever the hero walks.
+        struct Place {
+            uint32_t x, z;
+        };
+        static const Place kPlaces[] = {{200, 130}, {480, 150}, {760, 170}};
         for (long i = 0; i < townPlayers; ++i) {
-            const auto x = static_cast<uint32_t>(250 + 200 * i), z = static_cast<uint32_t>(180 + 50 * (i % 3));
+            const Place& at = kPlaces[static_cast<size_t>(i) % std::size(kPlaces)];
+            const uint32_t x = at.x + static_cast<uint32_t>(i / static_cast<long>(std::size(kPlaces))) * 60, z = at.z;
             social.entering.push_back({static_cast<uint64_t>(30001 + i), "wanderer" + std::to_string(i + 1),
                                        {{1, 1000}, {33, x}, {34, z}, {35, 1}, {41, 20}, {42, static_cast<uint32_t>(1 + i % 4)}},
                                        1000, 1});

@@ -53,6 +53,8 @@ bool writeRole(const std::string& root, int roleIndex, int roleId, const std::st
     role.set_jobtype(hero ? 1 : 0);
     role.set_roletype(hero ? 1 : 2);
     role.set_attackdis(60);
+    // The head's name and bar hang above the figure, not over it.
+    role.set_hpy(kRoleHeight);
     // A hit reaches fighters up to 40 pixels of depth in front of or behind the attacker: the
     // fighting trees strike at a target that far off the line, and a shallower hit would miss
     // it for ever, leaving the fight standing.

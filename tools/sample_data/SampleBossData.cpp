@@ -41,9 +41,10 @@ RecordBytes bossRaidMapRow() {
         .i32(offsetof(tagMapSet, type), 5)
         .text(offsetof(tagMapSet, name), 40, "Grendel's Lair")
         .i32(offsetof(tagMapSet, bgmId), 32)
-        .i32(offsetof(tagMapSet, spawn), 250)
+        // Right of the boss ranking, which the raid's interface shows at the left edge.
+        .i32(offsetof(tagMapSet, spawn), 360)
         .i32(offsetof(tagMapSet, spawn) + 4, 300)
-        .i32(offsetof(tagMapSet, spawn) + 8, 250)
+        .i32(offsetof(tagMapSet, spawn) + 8, 360)
         .i32(offsetof(tagMapSet, spawn) + 12, 300)
         .text(offsetof(tagMapSet, sceneName), 20, kBossRaidFolder)
         .i32(offsetof(tagMapSet, timeLimit), 600)

@@ -65,6 +65,7 @@ RecordBytes townRow(int id, int type, const char* name) {
 // A character: "stand" and "run", both kept in town, on its own sheet.
 bool writeCharacter(const std::string& root, int roleId, const Character& c, std::string& error) {
     toolData::ERoleSetD role = tw::role(roleId, c.role);
+    role.set_hpy(kNpcHeight);  // the name hangs above the figure
     tw::Sheet sheet;
     int idx = 0;
     for (const char* act : {"stand", "run"}) {

@@ -9,7 +9,9 @@
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/ServerTimeManager.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "inc/GUILayer.h"
@@ -131,6 +133,25 @@ BattleScrollAd::~BattleScrollAd() {
     m_data.queue.clear();
 }
 
+namespace {
+
+// The notice runs across its strip only: what has passed either end of the strip is cut, so
+// it never passes over the screen's other texts on its way out.
+void clipToStrip(cocos2d::Node* strip, cocos2d::Node* notice) {
+    if (strip == nullptr || notice == nullptr || notice->getParent() != strip) return;
+    const cocos2d::Size size = strip->getContentSize();
+    auto* stencil = cocos2d::LayerColor::create(cocos2d::Color4B(255, 255, 255, 255), size.width, size.height);
+    auto* clip = cocos2d::ClippingNode::create(stencil);
+    clip->setName("noticeStrip");
+    notice->retain();
+    notice->removeFromParentAndCleanup(false);
+    clip->addChild(notice);
+    notice->release();
+    strip->addChild(clip);
+}
+
+}  // namespace
+
 void BattleScrollAd::bind(GUILayer* view) {
     if (view) view->retain();
     if (m_view) m_view->release();
@@ -139,6 +160,7 @@ void BattleScrollAd::bind(GUILayer* view) {
     m_data.uiRootAd = view ? dynamic_cast<GUINode*>(view->getRegisterNodeByName("ad_node")) : nullptr;
     m_data.ad = m_data.uiRootAd ? m_data.uiRootAd->getRegisterNodeByName("ad") : nullptr;
     if (m_data.ad == nullptr && view) m_data.ad = view->getRegisterNodeByName("ad");
+    clipToStrip(m_data.container, m_data.uiRootAd);
 }
 
 bool BattleScrollAd::isScrolling() const { return m_scroller && !m_scroller->m_isPause; }

@@ -266,13 +266,15 @@ cocos2d::extension::TableViewCell* EmailSysUIMediator::tableCellAtIndex(cocos2d:
         if (cocos2d::Label* date = ttf(localDate(mail.sendTime), 20)) {
             date->setAnchorPoint(cocos2d::Vec2(0, 0));
             date->setTextColor(cocos2d::Color4B(255, 255, 0, 255));
-            date->setPosition(cocos2d::Vec2(22, 10));
+            // Right of the system icon and left of the title: the ten characters of the date
+            // are wider than the room the icon and the title leave at their own places.
+            date->setPosition(cocos2d::Vec2(80, 10));
             bg->addChild(date);
         }
         if (cocos2d::Label* title = ttf(mail.title, 26)) {
             title->setAnchorPoint(cocos2d::Vec2(0, 0));
             title->setColor(cocos2d::Color3B(250, 255, 240));
-            title->setPosition(cocos2d::Vec2(130, 15));
+            title->setPosition(cocos2d::Vec2(210, 15));
             bg->addChild(title);
         }
     }

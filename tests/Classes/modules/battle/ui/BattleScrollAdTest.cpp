@@ -10,6 +10,7 @@
 
 #include "Classes/modules/battle/ui/HudFixture.h"
 #include "comm/GameDebugger.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "inc/GUINode.h"
 #include "modules/battle/ui/BattleScrollAd.h"
@@ -133,6 +134,19 @@ TEST_F(Banners, TheStripAndItsHolderComeFromTheInterfaceLayoutHidden) {
     ASSERT_NE(ad_->scrollAdAniData().ad, nullptr);
     EXPECT_FALSE(container()->isVisible());
     EXPECT_FALSE(ad_->isScrolling());
+}
+
+// The notice is cut at the ends of its strip: what has run past the left end never passes
+// over the texts of the interface beside the strip.
+TEST_F(Banners, TheNoticeIsCutToItsStrip) {
+    ASSERT_NE(container(), nullptr);
+    auto* clip = dynamic_cast<cocos2d::ClippingNode*>(ad_->scrollAdAniData().uiRootAd->getParent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getParent(), container());
+    EXPECT_FALSE(clip->isInverted());
+    ASSERT_NE(clip->getStencil(), nullptr);
+    EXPECT_EQ(clip->getStencil()->getContentSize(), container()->getContentSize());
+    EXPECT_EQ(clip->getStencil()->getPosition(), cocos2d::Vec2(0, 0));
 }
 
 TEST_F(Banners, ABossAtEightWithTheInterfaceOpenedAt195935SchedulesTheLastTwentySeconds) {

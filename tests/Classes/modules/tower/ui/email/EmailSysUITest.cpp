@@ -29,6 +29,7 @@
 #include "modules/tower/ui/email/EmailSysUIModle.h"
 #include "support/HolderRows.h"
 #include "support/TzGuard.h"
+#include "support/WorldBox.h"
 #include "../social/RewardMailFixture.h"
 #include "../../TownTestSupport.h"
 #include "support/RequestReports.h"
@@ -150,6 +151,24 @@ TEST_F(EmailSysUITest, ServerAndRewardMailsListNewestFirstWithDateReadAndAttachm
         ASSERT_TRUE(render());
         savePicture("mail_box.png");
     }
+}
+
+// A row's system icon, date and title each keep to their own place, for the widest date.
+TEST_F(EmailSysUITest, ARowsIconDateAndTitleLieApart) {
+    EmailSysUIMediator* box = open({serverMail(1, 100)}, 1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->numberOfCellsInTableView(box->getTable()), 1);
+    cocos2d::Node* bg = row(box, 0)->getChildren().at(0);
+    std::vector<cocos2d::Rect> boxes;
+    for (cocos2d::Node* child : bg->getChildren()) {
+        if (auto* label = dynamic_cast<cocos2d::Label*>(child)) {
+            if (label->getString().size() == 10) label->setString("2088-08-28");  // the widest digits
+        }
+        boxes.push_back(worldBox(child));
+    }
+    ASSERT_EQ(boxes.size(), 3u);  // icon, date, title
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxesOverlap(boxes[i], boxes[j])) << i << " " << j;
 }
 
 TEST_F(EmailSysUITest, OpeningAMailSendsItsReadAndTheLastUnreadOneSwitchesTheRedPointOff) {

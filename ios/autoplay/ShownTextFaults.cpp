@@ -1,0 +1,287 @@
+#include "ShownTextFaults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/Node.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "engine/TextureCache.h"
+#include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+
+namespace showntext {
+
+namespace {
+
+using cocos2d::Node;
+using cocos2d::Rect;
+using cocos2d::Vec2;
+
+// Where a node's drawing may show: the rectangle of the clips above it, and the axes along
+// which the nearest scroll view moves its content.
+struct Clip {
+    Rect rect;
+    bool any = false;
+    bool scrollsX = false;
+    bool scrollsY = false;
+};
+
+// A node that puts pixels on the screen: a label, or a picture or coloured panel.
+struct Drawn {
+    const Node* node;
+    size_t layer;      // which child of the root it lies under
+    const Node* view;  // the outermost of the kit's layout views it lies in, if any
+    bool label;
+    Rect box;
+    Clip clip;
+    std::string path;
+};
+
+Rect spanOf(const Vec2* points, size_t count) {
+    float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
+    for (size_t i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x);
+        maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y);
+        maxY = std::max(maxY, points[i].y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+// The world box of a rectangle in the node's own space.
+Rect worldBoxOf(const Node* node, const Rect& local) {
+    const Vec2 corners[4] = {
+        node->convertToWorldSpace(local.origin),
+        node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY())),
+        node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY())),
+        node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY())),
+    };
+    return spanOf(corners, 4);
+}
+
+Rect contentRect(const Node* node) {
+    return Rect(Vec2(0, 0), node->getContentSize());
+}
+
+bool empty(const Rect& r) {
+    return !(r.size.width > 0) || !(r.size.height > 0);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 <= x0 || y1 <= y0) return Rect();
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect inset(const Rect& r) {
+    return Rect(r.origin.x + kTouchSlack, r.origin.y + kTouchSlack,
+                std::max(0.0f, r.size.width - 2 * kTouchSlack),
+                std::max(0.0f, r.size.height - 2 * kTouchSlack));
+}
+
+bool crosses(const Rect& a, const Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+bool insideX(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX();
+}
+bool insideY(const Rect& inner, const Rect& outer) {
+    return inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+bool inside(const Rect& inner, const Rect& outer) {
+    return insideX(inner, outer) && insideY(inner, outer);
+}
+
+// The clear picture the start-up registers for items without an icon: it draws nothing.
+const cocos2d::Texture2D* blankTexture() {
+    return cocos2d::Director::getInstance()->getTextureCache()->getTextureForKey("/cc_2x2_Opacity_image");
+}
+
+// The box of what the node draws itself, empty when it draws nothing.
+Rect drawnBox(const Node* node, bool& label) {
+    label = false;
+    if (node->getDisplayedOpacity() == 0) return Rect();
+    if (const auto* text = dynamic_cast<const cocos2d::Label*>(node)) {
+        if (text->getString().empty()) return Rect();
+        label = true;
+        return worldBoxOf(node, contentRect(node));
+    }
+    if (const auto* sprite = dynamic_cast<const cocos2d::Sprite*>(node)) {
+        // The quad, not the content: a trimmed frame draws less than its untrimmed size.
+        if (empty(sprite->getTextureRect()) || sprite->getTexture() == nullptr ||
+            sprite->getTexture() == blankTexture())
+            return Rect();
+        const cocos2d::V3F_C4B_T2F_Quad& q = sprite->getQuad();
+        const Vec2 corners[2] = {Vec2(q.bl.vertices.x, q.bl.vertices.y),
+                                 Vec2(q.tr.vertices.x, q.tr.vertices.y)};
+        return worldBoxOf(node, spanOf(corners, 2));
+    }
+    if (dynamic_cast<const cocos2d::ui::Scale9Sprite*>(node) != nullptr ||
+        dynamic_cast<const cocos2d::LayerColor*>(node) != nullptr ||
+        dynamic_cast<const cocos2d::ProgressTimer*>(node) != nullptr)
+        return worldBoxOf(node, contentRect(node));
+    return Rect();
+}
+
+// Clips whose content runs across them along x by design, cut at their ends on its way in
+// and out, each for its reason; every other clip holds its texts whole.
+struct RunningClip {
+    const char* name;
+    const char* reason;
+};
+const RunningClip kRunningClips[] = {
+    {"noticeStrip", "the scrolling notice enters its strip at the right end and leaves it at the left"},
+};
+
+bool runsAcross(const Node* clipping) {
+    return std::any_of(std::begin(kRunningClips), std::end(kRunningClips),
+                       [clipping](const RunningClip& r) { return clipping->getName() == r.name; });
+}
+
+// The clip a node puts on its children.
+Clip clipBelow(const Node* node, Clip clip) {
+    Rect own;
+    if (const auto* scroll = dynamic_cast<const cocos2d::extension::ScrollView*>(node)) {
+        if (!scroll->isClippingToBounds()) return clip;
+        own = scroll->getViewRect();
+        using Direction = cocos2d::extension::ScrollView::Direction;
+        const Direction d = scroll->getDirection();
+        clip.scrollsX = d == Direction::HORIZONTAL || d == Direction::BOTH;
+        clip.scrollsY = d == Direction::VERTICAL || d == Direction::BOTH;
+    } else if (const auto* clipping = dynamic_cast<const cocos2d::ClippingNode*>(node)) {
+        // An inverted clip (a mask with a hole) draws all round its stencil: no rectangle.
+        const Node* stencil = clipping->getStencil();
+        if (clipping->isInverted() || stencil == nullptr) return clip;
+        bool unused = false;
+        Rect local = drawnBox(stencil, unused);
+        if (empty(local)) return clip;
+        // The stencil is no child: its box is in the clipping node's space, made world here.
+        own = worldBoxOf(clipping, local);
+        clip.scrollsX = runsAcross(clipping);
+        clip.scrollsY = false;
+    } else {
+        return clip;
+    }
+    clip.rect = clip.any ? intersection(clip.rect, own) : own;
+    clip.any = true;
+    return clip;
+}
+
+std::string pathPart(const Node* node) {
+    if (!node->getName().empty()) return node->getName();
+    if (dynamic_cast<const cocos2d::Label*>(node)) return "label";
+    if (dynamic_cast<const cocos2d::Sprite*>(node)) return "sprite";
+    if (dynamic_cast<const cocos2d::ui::Scale9Sprite*>(node)) return "scale9";
+    if (dynamic_cast<const cocos2d::LayerColor*>(node)) return "colour";
+    if (dynamic_cast<const cocos2d::ProgressTimer*>(node)) return "bar";
+    return "";
+}
+
+// A line drawn through a text on purpose (an old price struck out) is thinner than any text.
+bool struckThrough(const Rect& over) {
+    return over.size.height <= kLineWidth || over.size.width <= kLineWidth;
+}
+
+// Children of negative z, the node itself, then the rest: the order of drawing.
+void walk(const Node* node, size_t layer, const Node* view, const Clip& clip, const std::string& path,
+          std::vector<Drawn>& out) {
+    if (!node->isVisible()) return;
+    if (view == nullptr &&
+        (dynamic_cast<const GUILayer*>(node) != nullptr || dynamic_cast<const GUINode*>(node) != nullptr))
+        view = node;
+    const std::string part = pathPart(node);
+    const std::string here = part.empty() ? path : path + "/" + part;
+    const Clip below = clipBelow(node, clip);
+    const std::vector<Node*>& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        walk(children[i], layer, view, below, here, out);
+    bool label = false;
+    Rect box = drawnBox(node, label);
+    if (!empty(box)) {
+        std::string name = here;
+        if (label) name += " \"" + static_cast<const cocos2d::Label*>(node)->getString() + "\"";
+        out.push_back({node, layer, view, label, box, clip, name});
+    }
+    for (; i < children.size(); ++i) walk(children[i], layer, view, below, here, out);
+}
+
+// The part of a node's box its clip lets show.
+Rect shownPart(const Drawn& d) {
+    return d.clip.any ? intersection(d.box, d.clip.rect) : d.box;
+}
+
+}  // namespace
+
+std::vector<Fault> faults(const Node* root, const Rect& screen) {
+    std::vector<Drawn> drawn;
+    if (root == nullptr || !root->isVisible()) return {};
+    const std::vector<Node*>& layers = root->getChildren();
+    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, Clip{}, "", drawn);
+    std::vector<Fault> found;
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        const Drawn& a = drawn[i];
+        if (!a.label) continue;
+        const Rect shown = intersection(shownPart(a), screen);
+        if (empty(shown)) continue;  // wholly clipped or off the screen: not drawn at all
+        std::vector<Fault> own;
+        // The world, under no layout view, pans with the camera: its texts pass the screen's sides.
+        const bool pans = a.view == nullptr;
+        if (!((pans || insideX(inset(a.box), screen)) && insideY(inset(a.box), screen)))
+            own.push_back({"leaves the screen", a.path, a.box, "the screen", screen});
+        if (a.clip.any && !((a.clip.scrollsX || insideX(inset(a.box), a.clip.rect)) &&
+                            (a.clip.scrollsY || insideY(inset(a.box), a.clip.rect))))
+            own.push_back({"leaves its clip", a.path, a.box, "the clip", a.clip.rect});
+        bool hidden = false;
+        for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
+            const Drawn& b = drawn[j];
+            const Rect over = shownPart(b);
+            if (empty(over) || !crosses(inset(shown), inset(over))) continue;
+            if (!b.label) {
+                hidden = inside(shown, over);
+                if (struckThrough(over)) continue;
+                // A window or tip over another layer covers that layer's texts as it lies.
+                if (!hidden && b.layer == a.layer && b.view == a.view)
+                    own.push_back({"is covered by", a.path, a.box, b.path, b.box});
+                continue;
+            }
+            // The same caption twice in one place (a tab's lit and dimmed state) reads as one.
+            if (b.box == a.box && static_cast<const cocos2d::Label*>(b.node)->getString() ==
+                                      static_cast<const cocos2d::Label*>(a.node)->getString())
+                continue;
+            // Two texts cross unless something drawn between them hides where they meet.
+            const Rect meet = intersection(inset(shown), inset(over));
+            bool parted = false;
+            for (size_t k = i + 1; k < j && !parted; ++k)
+                parted = !drawn[k].label && inside(meet, shownPart(drawn[k]));
+            if (!parted) own.push_back({"crosses", a.path, a.box, b.path, b.box});
+        }
+        if (!hidden) found.insert(found.end(), own.begin(), own.end());
+    }
+    return found;
+}
+
+std::string describe(const Fault& f) {
+    auto box = [](const Rect& r) {
+        std::ostringstream s;
+        s << "(" << std::lround(r.getMinX()) << "," << std::lround(r.getMinY()) << ")-("
+          << std::lround(r.getMaxX()) << "," << std::lround(r.getMaxY()) << ")";
+        return s.str();
+    };
+    return f.label + " " + box(f.labelBox) + " " + f.what + " " + f.other + " " + box(f.otherBox);
+}
+
+}  // namespace showntext

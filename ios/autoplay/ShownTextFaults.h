@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+
+namespace cocos2d {
+class Node;
+}
+
+// What a picture would show wrong about its texts, read from the node tree that was drawn:
+// a shown label whose box crosses another shown label's, or that a picture or panel of its own
+// screen drawn after it covers in part, or that leaves the screen or the rectangle its clipping
+// node or scroll view draws in. A screen is the root's child a node lies under and the outermost
+// layout view in it, if any: the world, the interface over it, a window, a tip.
+// Only what is drawn counts: a node and all above it visible, its own opacity above 0, a label
+// with text, a box inside its clip. A label wholly under something drawn later is hidden, and a
+// later screen covers what it lies over: neither is a fault. Two labels do not cross where
+// something drawn between them hides the lower one, nor when they are one caption twice in one
+// place (a tab's lit and dimmed state); a line through a text is drawn on purpose. The world
+// (what lies under no layout view) pans with the camera, so its texts pass the screen's sides,
+// and a scroll view's rows pass its edges along the way they scroll. Boxes are world boxes
+// without rotation; edges that touch within `kTouchSlack` do not count.
+namespace showntext {
+
+constexpr float kTouchSlack = 1;
+// A picture no thicker than this across a text is a line through it, drawn on purpose.
+constexpr float kLineWidth = 3;
+
+struct Fault {
+    std::string what;   // "crosses", "is covered by", "leaves the screen", "leaves its clip"
+    std::string label;  // the label's path of names and its text
+    cocos2d::Rect labelBox;
+    std::string other;  // the other node, or the screen or clip
+    cocos2d::Rect otherBox;
+};
+
+std::vector<Fault> faults(const cocos2d::Node* root, const cocos2d::Rect& screen);
+// One line: the label, its box, the fault and the other's box.
+std::string describe(const Fault& fault);
+
+}  // namespace showntext

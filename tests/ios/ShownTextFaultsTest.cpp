@@ -1,0 +1,234 @@
+#include "ShownTextFaults.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
+#include "engine/LayerColor.h"
+#include "engine/ScrollView.h"
+#include "engine/Sprite.h"
+#include "inc/GUILayer.h"
+#include "support/ScreenFixture.h"
+
+namespace {
+
+using cocos2d::Node;
+using cocos2d::Rect;
+using cocos2d::Vec2;
+
+// A node of the fixture's tree: a label of fixed size, a plain sprite, a coloured panel, a
+// rectangular clip, a vertical scroll view, a plain group or a layout view, placed by its lower-left corner
+// in its parent; `parent` is the index of an earlier node, -1 for the interface (a layout view),
+// -2 for the scene (a layer of its own under no view, as the world is, drawn over the interface).
+enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group, View };
+struct Piece {
+    Kind kind;
+    int parent;
+    float x, y, w, h;
+    const char* text = "text";
+    bool visible = true;
+    unsigned char opacity = 255;
+    int z = 0;
+};
+
+struct TextCase {
+    const char* name;
+    std::vector<Piece> pieces;
+    std::vector<std::string> faults;  // each fault's kind, in order
+};
+
+class ShownTextFaults : public ScreenTest, public ::testing::WithParamInterface<TextCase> {
+protected:
+    Node* build(const Piece& p) {
+        Node* n = nullptr;
+        switch (p.kind) {
+            case Kind::Label: {
+                auto* label = cocos2d::Label::createWithTTF(p.text, "DroidSansFallback.ttf", 20);
+                label->setDimensions(p.w, p.h);
+                n = label;
+                break;
+            }
+            case Kind::Sprite: {
+                auto* sprite = cocos2d::Sprite::create();
+                sprite->setTextureRect(Rect(0, 0, p.w, p.h));
+                n = sprite;
+                break;
+            }
+            case Kind::Panel:
+                n = cocos2d::LayerColor::create(cocos2d::Color4B(40, 40, 40, 255), p.w, p.h);
+                break;
+            case Kind::Clip: {
+                auto* stencil = cocos2d::LayerColor::create(cocos2d::Color4B(255, 255, 255, 255), p.w, p.h);
+                n = cocos2d::ClippingNode::create(stencil);
+                n->setName(p.text);
+                break;
+            }
+            case Kind::Scroll: {
+                auto* view = cocos2d::extension::ScrollView::create(cocos2d::Size(p.w, p.h));
+                view->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+                n = view;
+                break;
+            }
+            case Kind::Group:
+                n = Node::create();
+                break;
+            case Kind::View: {
+                auto* view = new GUILayer();
+                view->init();
+                view->autorelease();
+                n = view;
+                break;
+            }
+        }
+        n->setAnchorPoint(Vec2(0, 0));
+        n->setPosition(Vec2(p.x, p.y));
+        n->setVisible(p.visible);
+        n->setOpacity(p.opacity);
+        return n;
+    }
+};
+
+TEST_P(ShownTextFaults, FindsWhatThePictureShowsWrong) {
+    const TextCase& c = GetParam();
+    auto* screen = new GUILayer();  // the interface
+    screen->init();
+    screen->autorelease();
+    scene_->addChild(screen);
+    std::vector<Node*> nodes;
+    for (const Piece& p : c.pieces) {
+        Node* n = build(p);
+        Node* parent = p.parent == -2 ? scene_ : p.parent < 0 ? screen : nodes[static_cast<size_t>(p.parent)];
+        if (auto* view = dynamic_cast<cocos2d::extension::ScrollView*>(parent))
+            view->getContainer()->addChild(n, p.z);
+        else
+            parent->addChild(n, p.z);
+        nodes.push_back(n);
+    }
+    const std::vector<showntext::Fault> found = showntext::faults(scene_, Rect(0, 0, 960, 640));
+    std::vector<std::string> kinds;
+    for (const showntext::Fault& f : found) kinds.push_back(f.what);
+    std::string lines;
+    for (const showntext::Fault& f : found) lines += showntext::describe(f) + "\n";
+    EXPECT_EQ(kinds, c.faults) << lines;
+}
+
+using K = Kind;
+INSTANTIATE_TEST_SUITE_P(
+    Trees, ShownTextFaults,
+    ::testing::Values(
+        TextCase{"labelsApart", {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 200, 100, 80, 30}}, {}},
+        TextCase{
+            "labelsTouchingEdges", {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 180, 100, 80, 30}}, {}},
+        TextCase{"overlappingLabels",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30}},
+                 {"crosses"}},
+        TextCase{"labelUnderALaterSprite",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Sprite, -1, 160, 90, 40, 40}},
+                 {"is covered by"}},
+        TextCase{"labelOverAnEarlierBackground",
+                 {{K::Sprite, -1, 50, 50, 300, 200}, {K::Label, -1, 100, 100, 80, 30}},
+                 {}},
+        TextCase{"labelOfNegativeZUnderItsParentsPanel",
+                 {{K::Panel, -1, 100, 100, 40, 40}, {K::Label, 0, 20, 0, 80, 30, "text", true, 255, -1}},
+                 {"is covered by"}},
+        TextCase{"labelWhollyUnderALaterWindow",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Label, -1, 150, 110, 80, 30},
+                  {K::Panel, -1, 0, 0, 960, 640}},
+                 {}},
+        TextCase{"labelCutByItsClip",
+                 {{K::Clip, -1, 100, 100, 200, 100}, {K::Label, 0, 150, 20, 80, 30}},
+                 {"leaves its clip"}},
+        TextCase{
+            "labelInsideItsClip", {{K::Clip, -1, 100, 100, 200, 100}, {K::Label, 0, 10, 20, 80, 30}}, {}},
+        TextCase{"labelWhollyOutsideItsClipIsNotShown",
+                 {{K::Clip, -1, 100, 100, 200, 100}, {K::Label, 0, 300, 20, 80, 30}},
+                 {}},
+        TextCase{"noticeCutWhereItRunsAcrossItsStrip",
+                 {{K::Clip, -1, 100, 100, 200, 40, "noticeStrip"}, {K::Label, 0, 150, 5, 80, 30}},
+                 {}},
+        TextCase{"noticeCutAcrossItsStrip",
+                 {{K::Clip, -1, 100, 100, 200, 40, "noticeStrip"}, {K::Label, 0, 10, 20, 80, 30}},
+                 {"leaves its clip"}},
+        TextCase{"rowCutWhereTheListScrolls",
+                 {{K::Scroll, -1, 100, 100, 200, 100}, {K::Label, 0, 10, 85, 80, 30}},
+                 {}},
+        TextCase{"rowCutAcrossTheList",
+                 {{K::Scroll, -1, 100, 100, 200, 100}, {K::Label, 0, 150, 20, 80, 30}},
+                 {"leaves its clip"}},
+        TextCase{"labelLeavingTheScreen", {{K::Label, -1, 900, 100, 80, 30}}, {"leaves the screen"}},
+        TextCase{"labelOffTheScreenIsNotShown", {{K::Label, -1, 1000, 100, 80, 30}}, {}},
+        TextCase{"invisibleParentIgnored",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", false},
+                  {K::Label, 1, 150, 110, 80, 30},
+                  {K::Sprite, 1, 90, 90, 40, 40}},
+                 {}},
+        TextCase{"clearPanelIgnored",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Panel, -1, 150, 110, 80, 30, "", true, 0}},
+                 {}},
+        TextCase{
+            "windowOverAnotherLayer",
+            {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -2, 0, 0, 0, 0}, {K::Panel, 1, 160, 90, 300, 300}},
+            {}},
+        TextCase{
+            "textOfAWindowOverAText",
+            {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -2, 0, 0, 0, 0}, {K::Label, 1, 150, 110, 80, 30}},
+            {"crosses"}},
+        TextCase{"textOfAWindowOnItsPanelOverAText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -2, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 100, 200, 40},
+                  {K::Label, 1, 150, 110, 80, 30}},
+                 {}},
+        // The city's layer holds its interface and the windows opened over it side by side.
+        TextCase{"windowViewOverTheInterfaceView",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Panel, 3, 160, 90, 300, 300}},
+                 {}},
+        TextCase{"panelOfTheSameViewOverItsText",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::Group, 1, 0, 0, 0, 0},
+                  {K::Panel, 3, 160, 90, 300, 300}},
+                 {"is covered by"}},
+        TextCase{"oldPriceStruckThrough",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Sprite, -1, 90, 114, 100, 2}},
+                 {}},
+        TextCase{"oneCaptionLitAndDimmed",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 100, 100, 80, 30}},
+                 {}},
+        TextCase{"worldNamePastTheSide", {{K::Label, -2, 900, 100, 80, 30}}, {}},
+        TextCase{"worldNamePastTheTop", {{K::Label, -2, 100, 620, 80, 30}}, {"leaves the screen"}},
+        TextCase{"emptyTextIgnored",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The picture the start-up registers for items without an icon is clear: a label under it shows.
+using ShownTextIcons = ScreenTest;
+
+TEST_F(ShownTextIcons, AClearIconDrawsNothingOverALabel) {
+    auto* label = cocos2d::Label::createWithTTF("x4", "DroidSansFallback.ttf", 20);
+    label->setDimensions(80, 30);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(Vec2(100, 100));
+    auto* screen = Node::create();
+    scene_->addChild(screen);
+    screen->addChild(label);
+    auto* icon = cocos2d::Sprite::createWithSpriteFrameName(kBlank);
+    ASSERT_NE(icon, nullptr);
+    icon->setScale(20);
+    icon->setPosition(Vec2(120, 110));
+    screen->addChild(icon);
+    EXPECT_TRUE(showntext::faults(scene_, Rect(0, 0, 960, 640)).empty());
+}
+
+}  // namespace
