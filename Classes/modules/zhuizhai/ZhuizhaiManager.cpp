@@ -323,6 +323,12 @@ void ZhuizhaiManager::reconnectCertain(TEvent*) {
         }
     }
     EnterFrameManager::start();
+    // The server decided the plunder before it was shown: a fight cut short by the drop still
+    // ends with its result panel in the city (one that had ended has queued it already).
+    if (isFighting()) {
+        const bool won = me()->getHijackResult();
+        EnterTowerCallback::getInstance()->addEnterTowerCallback(&openResultPanel, won ? 1 : 0, kPanelAfterFrames, 0, 0);
+    }
     exitZhuizhai();
     AutoLoginManager::getInstance()->setRestoreRaidId(0);
     TMessage::getInstance()->sendMsg(kReconnect);

@@ -413,6 +413,29 @@ TEST_F(PlunderFight, ALostLinkFreezesTheFightBehindTheReconnectDialog) {
     EXPECT_TRUE(fight()->isFighting());
 }
 
+// The drop cuts the fight short; the server decided it before it was shown, so the city the
+// reconnect leaves for shows its result panel, once, whether or not the fight had ended.
+class PlunderReconnect : public PlunderFight, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlunderReconnect, QueuesThePlundersResultPanelForTheCityOnce) {
+    plunder(true, {101}, {102});
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t before = fightNS::EnterTowerCallback::getInstance()->entries().size();
+    if (GetParam()) {
+        emptyCamp(2);
+        frame();
+    }
+    int lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    fight()->reconnectCertain(nullptr);
+    layer_ = nullptr;
+    EXPECT_EQ(fightNS::EnterTowerCallback::getInstance()->entries().size(), before + 1);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+}
+
+INSTANTIATE_TEST_SUITE_P(FightEndedOrNot, PlunderReconnect, ::testing::Bool());
+
 TEST_F(PlunderFight, ReconnectingLeavesTheSceneAndTheLeftExitNeverFiresInTheCity) {
     plunder(true, {101}, {102});
     enter();
