@@ -134,8 +134,9 @@ private:
 //                                  after the re-login; one written and never answered
 //                                  fails, and the result screen shows what the fight decided
 //                                  and takes touches
-//   plunder (debt collection)      decided by the server before it is shown: the reconnect
-//                                  leaves for the city, where its result panel shows
+//   plunder (debt collection)      decided by the server before it is shown: it stops at the
+//                                  reconnect, and the city entered once logged in again shows
+//                                  its result panel
 //   won, or lost with no relive    stays on its result or failure screen; a relive out fails
 //   since                          (text 65), and a relive answered makes it undecided again
 //   any other (world boss, team    left for the city by the re-login's enter game, after the
