@@ -60,15 +60,7 @@ cocos2d::Vec2 middle() {
 std::vector<PhasedRun::Phase> pvpMenuPhases(PhasedRun& run, const char* step) {
     const std::string who = step;
     return {PhasedRun::cityAtRest(),
-            // A city built anew (after a way back to the login screens) lays its buttons out
-            // over its first frames.
-            {"the city's PvP button laid out",
-             nullptr,
-             [] {
-                 bool inMenu = false;
-                 return pvpButton(inMenu) != nullptr;
-             },
-             600, 0, ""},
+            PhasedRun::cityButtonPlaced("PvP button", kPvpFunction),
             {"the city's button menu open for the PvP button",
              [&run, who] {
                  bool inMenu = false;
