@@ -430,7 +430,10 @@ TEST_P(LostInAFight, TheFightEndsByItsRuleAndTheRunEndsWell) {
     ASSERT_TRUE(client_->waitFor("logged in again (308)", 60, relogins + 1)) << client_->output();
     EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
     const std::string out = client_->output();
-    const std::string after = out.substr(stepAt);
+    // The step's own lines: the journey's log out at its end goes back to the login screens.
+    const size_t next = out.find("game_client: city step " + std::to_string(c.step + 1) + " of ", stepAt);
+    ASSERT_NE(next, std::string::npos) << out;
+    const std::string after = out.substr(stepAt, next - stepAt);
     EXPECT_EQ(after.find("back to the login screens"), std::string::npos) << out;
     EXPECT_EQ(after.find("back at the login screens"), std::string::npos) << out;
     EXPECT_NE(after.find(c.ended, after.find("logged in again (308)")), std::string::npos) << c.ended << "\n" << out;
