@@ -4,20 +4,30 @@
 # each step's result: passed once the client ends the journey well after the re-login.
 # Not part of ./test: each journey takes one to a few minutes.
 #
-# Usage: scripts/kill-every-step.sh [-j JOBS] [-b BUILD_DIR] [STEP ...]
+# Usage: scripts/kill-every-step.sh [-j JOBS] [-b BUILD_DIR] [-a TEXT] [-d SECONDS] [-m kill|drop] [STEP ...]
 #   -j JOBS       journeys at once (default 3)
 #   -b BUILD_DIR  the build folder holding the client and the local servers (default build)
+#   -a TEXT       inside the step, wait for a client line holding TEXT first (a fight's start)
+#   -d SECONDS    then wait that long more (default 0; fractions allowed)
+#   -m MODE       kill: the server killed and started again 3 s later (the default); drop: the
+#                 server closes the link itself and runs on
 #   STEP ...      the city steps to kill at (default: every one the journey has)
 # Each journey's logs stay in $KILL_STEP_LOGS (default a new folder under /tmp), named by step.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 jobs=3
 build="$root/build"
-while getopts "j:b:" opt; do
+after=""
+delay=0
+mode=kill
+while getopts "j:b:a:d:m:" opt; do
     case "$opt" in
         j) jobs="$OPTARG" ;;
         b) build="$(cd "$OPTARG" && pwd)" ;;
-        *) sed -n '2,11p' "$0" >&2; exit 2 ;;
+        a) after="$OPTARG" ;;
+        d) delay="$OPTARG" ;;
+        m) mode="$OPTARG" ;;
+        *) sed -n '2,15p' "$0" >&2; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
@@ -40,6 +50,18 @@ wait_for() {
         sleep 0.05
     done
     return 1
+}
+
+# wait_after_step <file> <step line> <text> <seconds> <pid>: true once the text comes after the
+# step's line; false once the process has ended without it.
+wait_after_step() {
+    local file="$1" step="$2" text="$3" until=$((SECONDS + $4)) pid="$5"
+    while [ $SECONDS -lt $until ] && kill -0 "$pid" 2>/dev/null; do
+        awk -v s="$step" -v t="$text" 'index($0, s) { on = 1 } on && index($0, t) { found = 1 } END { exit !found }' \
+            "$file" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    awk -v s="$step" -v t="$text" 'index($0, s) { on = 1 } on && index($0, t) { found = 1 } END { exit !found }' "$file" 2>/dev/null
 }
 
 # port_of <file> <program>: the port a local server printed once it listens.
@@ -90,16 +112,26 @@ journey() {
     done
     if ! grep -qF -- "game_client: city step $step of " "$dir/client.txt"; then
         result="FAILED (the journey never reached step $step)"
+    elif [ -n "$after" ] && ! wait_after_step "$dir/client.txt" "game_client: city step $step of " "$after" 600 "$client"; then
+        result="FAILED (\"$after\" never came in step $step)"
     else
-        kill -KILL "$server" 2>/dev/null
-        wait "$server" 2>/dev/null
+        sleep "$delay"
         local killed=$SECONDS
-        sleep 3
-        "$server_exe" --port "$port" "${world[@]}" >"$dir/server2.txt" 2>&1 &
-        server=$!
-        pids+=("$server")
-        echo "$server" >"$dir/server.pid"
-        wait_for "$dir/server2.txt" "listening on port $port" 20 || result="FAILED (the game server did not start again)"
+        if [ "$mode" = drop ]; then
+            # The real-time signal SIGRTMIN+4: the server closes the player's link.
+            kill -s "$(($(kill -l RTMIN) + 4))" "$server" 2>/dev/null
+            cp "$dir/server1.txt" "$dir/server2.txt" 2>/dev/null
+        else
+            kill -KILL "$server" 2>/dev/null
+            wait "$server" 2>/dev/null
+            killed=$SECONDS
+            sleep 3
+            "$server_exe" --port "$port" "${world[@]}" >"$dir/server2.txt" 2>&1 &
+            server=$!
+            pids+=("$server")
+            echo "$server" >"$dir/server.pid"
+            wait_for "$dir/server2.txt" "listening on port $port" 20 || result="FAILED (the game server did not start again)"
+        fi
         local rc=1
         local until=$((killed + 900))
         while kill -0 "$client" 2>/dev/null && [ $SECONDS -lt $until ]; do sleep 0.2; done
@@ -128,8 +160,8 @@ journey() {
     echo "step $step ($name): $result [$(basename "$dir")]"
 }
 
-export -f journey wait_for port_of
-export logs build server_exe
+export -f journey wait_for wait_after_step port_of
+export logs build server_exe after delay mode
 echo "kill-every-step: ${#steps[@]} journeys, $jobs at once; logs in $logs"
 printf '%s\n' "${steps[@]}" | xargs -P "$jobs" -I{} bash -c 'journey {}' | tee "$logs/results.txt"
 passed=$(grep -c ': passed' "$logs/results.txt")

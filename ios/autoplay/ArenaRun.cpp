@@ -60,6 +60,7 @@ cocos2d::Vec2 middle() {
 std::vector<PhasedRun::Phase> pvpMenuPhases(PhasedRun& run, const char* step) {
     const std::string who = step;
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("PvP button", kPvpFunction),
             {"the city's button menu open for the PvP button",
              [&run, who] {
                  bool inMenu = false;

@@ -96,6 +96,7 @@ std::vector<PhasedRun::Phase> bossChallengePhases(const ServerNudge& server, Pha
                  return boss != left.end() && boss->second > 0;
              },
              300, 5, "", true},
+            PhasedRun::cityButtonPlaced("activities button", kActivitiesFunction),
             {"the city's button menu open where the activities button stands",
              [&run] {
                  bool inMenu = false;

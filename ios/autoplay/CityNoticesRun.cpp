@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "RunScene.h"
+#include "TownScreensRun.h"
 #include "comm/TMessage.h"
 #include "modules/tower/MainCityAniManager.h"
 
@@ -85,6 +86,15 @@ void PhasedRun::askAgain(const Phase& phase) {
 PhasedRun::Phase PhasedRun::cityAtRest() {
     return {"the city at rest", nullptr,
             [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0 && !runscene::windowLeaving(); },
+            600, 0, ""};
+}
+
+PhasedRun::Phase PhasedRun::cityButtonPlaced(const std::string& button, int function) {
+    return {"the city's " + button + " placed", nullptr,
+            [function] {
+                bool inMenu = false;
+                return cityFunctionButton(function, inMenu) != nullptr;
+            },
             600, 0, ""};
 }
 

@@ -78,6 +78,10 @@ public:
     // animations and no window shrinks away: while either plays, a layer over the city takes
     // every touch.
     static Phase cityAtRest();
+    // A phase that waits, touching nothing, until the city's button for `function` is placed:
+    // a city built anew (after a way back to the login screens) lays its buttons out over its
+    // first frames.
+    static Phase cityButtonPlaced(const std::string& button, int function);
 
     void start();
     void eachFrame();

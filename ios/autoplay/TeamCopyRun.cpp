@@ -122,11 +122,13 @@ std::vector<PhasedRun::Phase> teamCopyPhases(PhasedRun& run) {
                  return true;
              },
              900, 60, "team_battle.png"},
+            // A re-login leaves the team copy for the city (the server makes no team fight anew):
+            // nothing is left to quit then.
             {"the battle's leave button, its pause dialog",
-             [&run] { return run.touch(runscene::shownNamed("pauseBtn"), "the leave button"); },
-             [] { return runscene::shownNamed("quitRaid") != nullptr; }, 300, 10, ""},
+             [&run] { return !inBattle() || run.touch(runscene::shownNamed("pauseBtn"), "the leave button"); },
+             [] { return !inBattle() || runscene::shownNamed("quitRaid") != nullptr; }, 300, 10, ""},
             {"the city again after the dialog's quit (678, 679)",
-             [&run] { return run.touch(runscene::shownNamed("quitRaid"), "the quit button"); },
+             [&run] { return !inBattle() || run.touch(runscene::shownNamed("quitRaid"), "the quit button"); },
              [town0] {
                  const bool back = GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER &&
                                    me()->getSceneId() == *town0 && town()->getMediator(0, false) != nullptr &&

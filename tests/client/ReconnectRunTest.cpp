@@ -410,6 +410,66 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, KilledAtACityStep, ::testing::Values(8, 21, 23, 41, 44));
 
+// The whole journey with the link lost inside one of its fights, `after` seconds after the
+// client's line `line` of city step `step`: the server killed and started again 3 s later on
+// its port with its state file, or made to close the link itself. Each fight ends by its rule
+// for a drop and the journey goes on to its end: one drop, one re-login, no way back to the
+// login screens.
+struct FightDrop {
+    const char* name;
+    int step;
+    const char* line;
+    double after;
+    bool kill;
+    const char* ended;  // the picture of the fight's end the journey takes after the drop
+};
+
+class LostInAFight : public ClientRun, public ::testing::WithParamInterface<FightDrop> {};
+
+TEST_P(LostInAFight, TheFightEndsByItsRuleAndTheRunEndsWell) {
+    const FightDrop& c = GetParam();
+    const std::vector<std::string> world{"--town-players", "3", "--main-quest", "1002:0", "--state",
+                                         (root_ / "world.state").string()};
+    pidFile_ = root_ / "server.pid";
+    const uint16_t port = startServer(0, "server1.txt", world);
+    ASSERT_NE(port, 0);
+    startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile_.string(),
+                          "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
+    const std::string step = "game_client: city step " + std::to_string(c.step) + " of ";
+    ASSERT_TRUE(client_->waitWhileGoing(step, "game_client: city step ", 120)) << client_->output();
+    const size_t stepAt = client_->output().find(step);
+    ASSERT_TRUE(client_->waitWhileGoing(c.line, "game_client: ", 120)) << client_->output();
+    ASSERT_NE(client_->output().find(c.line, stepAt), std::string::npos) << client_->output();
+    std::this_thread::sleep_for(std::chrono::duration<double>(c.after));
+    const size_t relogins = Program::count(client_->output(), "logged in again (308)");
+    if (c.kill) {
+        server_->killHard();
+        ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20, relogins + 1)) << client_->output();
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        ASSERT_EQ(startServer(port, "server2.txt", world), port);
+    } else {
+        server_->signal(SIGRTMIN + 4);
+    }
+    ASSERT_TRUE(client_->waitFor("logged in again (308)", 60, relogins + 1)) << client_->output();
+    EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
+    const std::string out = client_->output();
+    // The step's own lines: the journey's log out at its end goes back to the login screens.
+    const size_t next = out.find("game_client: city step " + std::to_string(c.step + 1) + " of ", stepAt);
+    ASSERT_NE(next, std::string::npos) << out;
+    const std::string after = out.substr(stepAt, next - stepAt);
+    EXPECT_EQ(after.find("back to the login screens"), std::string::npos) << out;
+    EXPECT_EQ(after.find("back at the login screens"), std::string::npos) << out;
+    EXPECT_NE(after.find(c.ended, after.find("logged in again (308)")), std::string::npos) << c.ended << "\n" << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fights, LostInAFight,
+    ::testing::Values(FightDrop{"arenaKilled", 46, "touching \"the first challenge\"", 1.55, true, "arena_result.png"},
+                      FightDrop{"arenaDropped", 46, "touching \"the first challenge\"", 1.55, false, "arena_result.png"},
+                      FightDrop{"plunderDropped", 22, "plundering with henchman", 5.2, false, "city_debt_won.png"},
+                      FightDrop{"plunderKilled", 22, "plundering with henchman", 5.2, true, "city_debt_won.png"}),
+    [](const ::testing::TestParamInfo<FightDrop>& info) { return std::string(info.param.name); });
+
 // The silence must last the real 20 s before the client gives the link up.
 TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
     const uint16_t port = startServer(0, "server.txt");

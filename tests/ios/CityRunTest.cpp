@@ -5,6 +5,7 @@
 #include "DailyRewardsRun.h"
 #include "DebtRun.h"
 #include "StandingsRun.h"
+#include "StepDeadline.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "framework/comm/FakeClock.h"
 #include "support/TzGuard.h"
 
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -244,6 +246,21 @@ TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
             if (!p.picture.empty()) pictures.push_back(p.picture);
         EXPECT_EQ(pictures, s.pictures);
     }
+}
+
+// A city built anew (after a way back to the login screens) has no buttons in its first
+// frames: the PvP menu's steps wait for the PvP button instead of failing at once.
+TEST(CityRun, ThePvpMenuStepsWaitForTheCitysPvpButton) {
+    unsigned frame = 1;
+    StepDeadline::setClocks([&frame] { return StepDeadline::Reading{frame, std::chrono::steady_clock::time_point{}}; });
+    for (auto phases : {arenaPhases, debtPhases}) {
+        PhasedRun run("pvp", ".");
+        run.setPhases(phases(run));
+        run.start();
+        for (int i = 0; i < 100; ++i, ++frame) run.eachFrame();
+        EXPECT_FALSE(run.finished());
+    }
+    StepDeadline::setClocks(nullptr);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/MoveActions.h"
 #include "game/GameServerData.h"
 #include "game/HongBaoDataManage.h"
+#include "game/RedPacketShow.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GUINode.h"
@@ -194,6 +195,7 @@ void HongBaoMediator::grab() {
     request.set_id(static_cast<uint64_t>(m_id));
     request.set_type(m_type);
     if (!m_grabOut.send(kGrab, request)) return;
+    RedPacketShow::instance().over();
     disableBtn();
 }
 
@@ -206,6 +208,7 @@ void HongBaoMediator::tick(float& counter, float dt, float limit) {
         setVisible(false);
     }
     if (counter < limit) return;
+    RedPacketShow::instance().over();
     if (m_display != nullptr) m_display->pause();
     if (queue()->getPackets().empty())
         setVisible(false);

@@ -57,6 +57,7 @@ namespace {
 constexpr const char* kLogTag = "ZhuizhaiManager";
 constexpr int kLost = 906;
 constexpr int kReconnect = 7;
+constexpr int kLoggedInAgain = 308;
 constexpr int kLostText = 65;
 constexpr unsigned kBanner = 3;
 constexpr unsigned kReconnectDialog = 48;
@@ -98,10 +99,14 @@ void openResultPanel(unsigned long long won, int tag) {
 
 }  // namespace
 
-ZhuizhaiManager::ZhuizhaiManager() { TMessage::getInstance()->listenMsg(kLost, m_lostHandle); }
+ZhuizhaiManager::ZhuizhaiManager() {
+    TMessage::getInstance()->listenMsg(kLost, m_lostHandle);
+    TMessage::getInstance()->listenMsg(kLoggedInAgain, m_reloggedHandle);
+}
 
 ZhuizhaiManager::~ZhuizhaiManager() {
     TMessage::getInstance()->removeMsg(kLost, m_lostHandle);
+    TMessage::getInstance()->removeMsg(kLoggedInAgain, m_reloggedHandle);
     TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
     cancelExit();
     releaseTick();
@@ -131,6 +136,7 @@ void ZhuizhaiManager::cancelExit() {
 void ZhuizhaiManager::initZhuizhai(cocos2d::Node* layer, unsigned* avatarIds, unsigned) {
     TMessage::getInstance()->removeMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
     TMessage::getInstance()->listenMsg(GameSceneLoaderMediator::kMsgLoaded, m_loadedHandle);
+    m_leaveWhenLoggedIn = false;
     cancelExit();
     releaseTick();
     deleteLoader();
@@ -245,6 +251,7 @@ void ZhuizhaiManager::onEnterFrame(float) {
 }
 
 void ZhuizhaiManager::exitZhuizhai() {
+    m_leaveWhenLoggedIn = false;
     cancelExit();
     releaseTick();
     deleteLoader();
@@ -293,6 +300,7 @@ void ZhuizhaiManager::reconnectServer(TEvent* event) {
 }
 
 void ZhuizhaiManager::onLogOutClick(TEvent*) {
+    m_leaveWhenLoggedIn = false;
     releaseTick();
     cancelExit();
     deleteLoader();
@@ -323,9 +331,25 @@ void ZhuizhaiManager::reconnectCertain(TEvent*) {
         }
     }
     EnterFrameManager::start();
-    exitZhuizhai();
+    // The server decided the plunder before it was shown: a fight cut short by the drop still
+    // ends with its result panel in the city (one that had ended has queued it already). The
+    // fight stops here, and the city is entered once the re-login is done: a city loading
+    // while the link is down would go back to the login screens.
+    if (isFighting()) {
+        const bool won = me()->getHijackResult();
+        EnterTowerCallback::getInstance()->addEnterTowerCallback(&openResultPanel, won ? 1 : 0, kPanelAfterFrames, 0, 0);
+    }
+    releaseTick();
+    cancelExit();
+    m_leaveWhenLoggedIn = true;
     AutoLoginManager::getInstance()->setRestoreRaidId(0);
     TMessage::getInstance()->sendMsg(kReconnect);
+}
+
+void ZhuizhaiManager::onLoggedInAgain(TEvent*) {
+    if (!m_leaveWhenLoggedIn) return;
+    m_leaveWhenLoggedIn = false;
+    if (inPlunderScene()) exitZhuizhai();
 }
 
 }  // namespace fightNS

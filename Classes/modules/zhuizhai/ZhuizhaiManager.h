@@ -16,8 +16,9 @@ class GameSceneLoaderMediator;
 // player's plunder fighters (camp 1) against the target's defenders (camp 2) under their trees,
 // the winner's side thinking ten times as often, and when a camp is empty shows the banner,
 // queues the result panel for the main city and leaves for it 2000 ms later. A dropped link in
-// scene 1006 freezes the fight behind the reconnect dialog. One for the process, never
-// destroyed; main thread only.
+// scene 1006 freezes the fight behind the reconnect dialog; its confirm ends the fight, and
+// once logged in again (308) the city is entered, where the result panel shows all the same.
+// One for the process, never destroyed; main thread only.
 class ZhuizhaiManager {
 public:
     static constexpr int kMapId = 2501;
@@ -28,7 +29,7 @@ public:
 
     static ZhuizhaiManager* getInstance() { return SingletonHolder<ZhuizhaiManager>::Instance(); }
 
-    // Listens to 906 for the whole process.
+    // Listens to 906 and 308 for the whole process.
     ZhuizhaiManager();
     ~ZhuizhaiManager();
     ZhuizhaiManager(const ZhuizhaiManager&) = delete;
@@ -48,6 +49,7 @@ public:
     void reconnectServer(TEvent* event);
     void onLogOutClick(TEvent* event);
     void reconnectCertain(TEvent* event);
+    void onLoggedInAgain(TEvent* event);
 
     // The layer is going: its load, fight tick and pending exit are called off.
     void onLayerGone(cocos2d::Node* layer);
@@ -68,11 +70,13 @@ private:
     EnterFrameCallSystem* m_tick = nullptr;
     cocos2d::Node* m_layer = nullptr;
     int m_exitTimeOut = -1;
+    bool m_leaveWhenLoggedIn = false;  // the reconnect was confirmed: the city once logged in
 
     TEventHandle<ZhuizhaiManager> m_loadedHandle{this, &ZhuizhaiManager::onResLoaded};
     TEventHandle<ZhuizhaiManager> m_lostHandle{this, &ZhuizhaiManager::reconnectServer};
     TEventHandle<ZhuizhaiManager> m_logOutHandle{this, &ZhuizhaiManager::onLogOutClick};
     TEventHandle<ZhuizhaiManager> m_reconnectHandle{this, &ZhuizhaiManager::reconnectCertain};
+    TEventHandle<ZhuizhaiManager> m_reloggedHandle{this, &ZhuizhaiManager::onLoggedInAgain};
 };
 
 }  // namespace fightNS

@@ -135,7 +135,11 @@ void GameSceneLoaderMediator::setProgress(float p) {
         m_loading->setPreferredSize(cocos2d::Size(static_cast<float>(static_cast<int>(p * m_fullWidth)), kBarHeight));
 }
 
-void GameSceneLoaderMediator::onConnectionEvent(TEvent*) {
+void GameSceneLoaderMediator::onConnectionEvent(TEvent* event) {
+    // 906 with 0 is the connecting screen's report of a new link once the re-login is done: the
+    // load goes on. Only a lost link aborts it.
+    const int* value = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+    if (value == nullptr || *value == 0) return;
     GameServerData::getInstance()->clear();
     // The way back to login that the scene manager's gameCallBackLogin takes: 930 with an int 1.
     static int backToLogin = 1;

@@ -19,6 +19,8 @@ namespace {
 constexpr const char* kLogTag = "cocos2d-x debug info";
 constexpr int kLoginRequestId = 1;
 constexpr int kEnterGameRequestId = 9;
+// Sent from a lost fight's failure screen, and a lost fight is never made anew.
+constexpr int kPaidRevive = 88;
 }  // namespace
 
 HeldRequests& HeldRequests::instance() { return *SingletonHolder<HeldRequests>::Instance(); }
@@ -30,8 +32,6 @@ bool HeldRequests::supersededByRelogin(int id) {
         case 9:    // enter game
         case 13:   // transfer scene
         case 51:   // raid create
-        case 88:   // paid revive
-        case 224:  // arena complete
         case 597:  // boss-raid create
         case 614:  // raid create
         case 660:  // team raid create
@@ -79,6 +79,7 @@ bool HeldRequests::askedAgainUnanswered(int id) {
 
 HeldRequests::Fate HeldRequests::fateOf(int id, bool written) {
     if (supersededByRelogin(id)) return Fate::Superseded;
+    if (id == kPaidRevive) return Fate::Failed;
     if (!written || askedAgainUnanswered(id)) return Fate::SentAgain;
     return Fate::Failed;
 }
@@ -133,6 +134,10 @@ bool HeldRequests::keep(int id, std::string body) {
     if (battleSync(id)) return false;
     if (supersededByRelogin(id)) {
         report(id, Fate::Superseded, "the re-login replaces it");
+        return false;
+    }
+    if (fateOf(id, false) == Fate::Failed) {
+        report(id, Fate::Failed, "the fight it acts on is not made anew");
         return false;
     }
     if (m_kept.size() >= kMaxKept) {

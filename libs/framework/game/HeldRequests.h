@@ -17,11 +17,11 @@ namespace fightNS {
 //   ------------------------------------  ---------------------------  ----------------------
 //   1 login, 9 enter game                 the re-login sends its own   superseded
 //   3 player info, 13 transfer scene,     superseded                   superseded
-//   51 raid create, 88 paid revive,
-//   224 arena complete, 597 boss-raid
-//   create, 614 raid create, 660 team
+//   51, 614, 660 raid creates, 597 boss-
 //   raid create, 789, 790 guild-boss
 //   health sync
+//   88 paid revive (from a lost fight,    failed                       failed
+//   and no lost fight is made anew)
 //   15, 17, 20, 438, 440, 684, 686, 688   never kept: the re-created battle syncs anew, and
 //   battle synchronisation                no answer is waited for (a notice pairs with them)
 //   105 mailbox, 239 daily quests,        sent again                   asked again (once)
@@ -29,19 +29,19 @@ namespace fightNS {
 //   detail, 637 tower ranking, 662 team
 //   rooms, 676 room records, 725 pets,
 //   731 pet bosses, 767 carnival state
-//   any other (82 raid reward among       sent again                   failed
-//   them: it goes out once the battle is
-//   won, and a battle whose outcome is
-//   known is not made anew)
+//   any other (224 arena complete; 82     sent again                   failed
+//   raid reward: it goes out once the
+//   battle is won, and a battle whose
+//   outcome is known is not made anew)
 //
-// Sent again: once the re-login has entered the game, in the order they were sent. Superseded:
-// the re-login re-creates the battle, raid or scene it acted on. Superseded and failed
-// requests are reported on the global bus at once (kMsgNotResent, data: const NoAnswer*) so
-// that the screen that sent one stops waiting, says so and takes touches again. More than
-// kMaxKept kept requests report the oldest as failed; nothing is dropped unreported. Out of
-// the game (the login screens) no re-login follows: everything out fails. Going back to the
-// login screens fails everything out, kept or on the link, each once, and forgets the frames of
-// the links behind. Heartbeats are never kept. Main thread only.
+// Sent again: once the re-login has entered the game, in the order they were sent. Superseded: the
+// re-login re-creates the battle, raid or scene it acted on (each fight's rule for a drop closes
+// this file). Superseded and failed requests are reported on the global bus at once (kMsgNotResent,
+// data: const NoAnswer*) so that the screen that sent one stops waiting, says so and takes touches
+// again. More than kMaxKept kept requests report the oldest as failed; nothing is dropped
+// unreported. Out of the game (the login screens) no re-login follows: everything out fails. Going
+// back to the login screens fails everything out, kept or on the link, each once, and forgets the
+// frames of the links behind. Heartbeats are never kept. Main thread only.
 class HeldRequests {
 public:
     static constexpr std::size_t kMaxKept = 64;
@@ -122,3 +122,22 @@ private:
 };
 
 }  // namespace fightNS
+
+// Each kind of fight at a drop, as the fates above and the battle scenes hold it:
+//
+//   fight                          after the re-login
+//   -----------------------------  --------------------------------------------------------
+//   stage raid, boss raid (not     made anew by the re-login's raid create with the raid to
+//   yet won or lost)               restore, and fought on there to its result
+//   arena                          the server keeps no arena fight: fought on here to its
+//                                  end, its completion (224) sent then, or kept and sent
+//                                  after the re-login; one written and never answered
+//                                  fails, and the result screen shows what the fight decided
+//                                  and takes touches
+//   plunder (debt collection)      decided by the server before it is shown: it stops at the
+//                                  reconnect, and the city entered once logged in again shows
+//                                  its result panel
+//   won, or lost with no relive    stays on its result or failure screen; a relive out fails
+//   since                          (text 65), and a relive answered makes it undecided again
+//   any other (world boss, team    left for the city by the re-login's enter game, after the
+//   copy, tower, activity stage)   reconnect dialog's line

@@ -1,11 +1,14 @@
 #include "game/HongBaoDataManage.h"
 
+#include <algorithm>
+
 #include "RedGiftNotify.pb.h"
 #include "ServerTextFormat.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "game/GameServerData.h"
+#include "game/RedPacketShow.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
 
@@ -22,7 +25,12 @@ HongBaoDataManage::HongBaoDataManage() : m_handle(this, &HongBaoDataManage::onHo
 }
 
 void HongBaoDataManage::PopFirst() {
-    if (!m_packets.empty()) m_packets.erase(m_packets.begin());
+    if (m_packets.empty()) return;
+    // Seen from now on: the bar pops a packet as it shows it.
+    const int32_t id = m_packets.front()->id;
+    m_taken.insert(id);
+    RedPacketShow::instance().shown(id);
+    m_packets.erase(m_packets.begin());
 }
 
 void HongBaoDataManage::onHongBaoNotify(TEvent* event) {
@@ -34,7 +42,10 @@ void HongBaoDataManage::onHongBaoNotify(TEvent* event) {
         return;
     }
     const auto id = static_cast<int32_t>(n->id());
-    if (!m_taken.insert(id).second) {
+    const bool queued = std::any_of(m_packets.begin(), m_packets.end(),
+                                    [id](const std::unique_ptr<HongBaoBase>& p) { return p->id == id; });
+    if (!queued && m_taken.count(id) != 0 && RedPacketShow::instance().takeAgain(id)) m_taken.erase(id);
+    if (queued || m_taken.count(id) != 0) {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "onHongBaoNotify: packet %u again", n->id());
         return;
     }

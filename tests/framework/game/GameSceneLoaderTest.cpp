@@ -195,6 +195,19 @@ TEST_F(LoaderTest, TipComesFromTheTableAndAnEmptyTableShowsNone) {
     EXPECT_EQ(explain->getString(), "");
 }
 
+// The connecting screen reports the new link (906 with 0) as the re-login ends: a city that
+// loads meanwhile (the plunder fight left for it at the reconnect) goes on loading.
+TEST_F(LoaderTest, TheNewLinksReportWhileLoadingLetsTheLoadGoOn) {
+    open();
+    fightNS::GameServerData::getInstance()->inTown = false;
+    int connected = 0;
+    TMessage::getInstance()->sendMsg(906, &connected);
+    EXPECT_EQ(arrivals_.backs, 0);
+    EXPECT_FALSE(fightNS::GameServerData::getInstance()->inTown);
+    TMessage::getInstance()->sendMsg(906, nullptr);
+    EXPECT_EQ(arrivals_.backs, 0);
+}
+
 TEST_F(LoaderTest, ConnectionEventWhileLoadingGoesBackToLogin) {
     open();
     fightNS::GameServerData::getInstance()->inTown = false;

@@ -728,7 +728,42 @@ TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(88, 224, 597, 614, 660, 789, 790), idName);
+INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(597, 614, 660, 789, 790), idName);
+
+class LostWithTheFight : public KeptRequests, public ::testing::WithParamInterface<bool> {};
+
+// A paid relive goes out from a lost fight's failure screen, and a lost fight is never made
+// anew: written or not, it fails at the drop and is never sent into the city the re-login
+// enters.
+TEST_P(LostWithTheFight, APaidReliveFailsAndIsNeverSentAgain) {
+    if (GetParam()) {
+        ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(88));
+        server_.setSilent(false);
+    } else {
+        loginThenDrop();
+        EXPECT_EQ(sendEmpty(88), 0);
+    }
+    EXPECT_EQ(reported(88, Fate::Failed), 1u);
+    EXPECT_EQ(reported(88, Fate::Superseded), 0u);
+    EXPECT_EQ(keptOf(88), 0u);
+    reloginAgain();
+    flushThrough(2, "after the re-login");
+    EXPECT_EQ(countOn(2, 88), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrittenOrNot, LostWithTheFight, ::testing::Bool());
+
+// The arena fight is the client's own: its completion sent while the link is down is kept and
+// goes out after the re-login, once; nothing makes the fight anew.
+TEST_F(KeptRequests, AnArenaCompletionSentWhileTheLinkIsDownGoesOutAfterTheRelogin) {
+    loginThenDrop();
+    EXPECT_GT(sendEmpty(224), 0);
+    EXPECT_EQ(keptOf(224), 1u);
+    reloginAgain();
+    flushThrough(2, "after the completion");
+    EXPECT_EQ(countOn(2, 224), 1u);
+    EXPECT_EQ(reported(224, Fate::Failed) + reported(224, Fate::Superseded), 0u);
+}
 
 class WrittenUnanswered : public KeptRequests, public ::testing::WithParamInterface<int> {};
 
@@ -744,7 +779,7 @@ TEST_P(WrittenUnanswered, IsReportedFailedAndNotSentAgain) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, WrittenUnanswered, ::testing::Values(82, 159, 196, 340, 601), idName);
+INSTANTIATE_TEST_SUITE_P(Requests, WrittenUnanswered, ::testing::Values(82, 159, 196, 224, 340, 601), idName);
 
 // The won stage's reward asked while the link is down: the re-login makes no stage anew once its
 // outcome is known, so the ask is kept and goes out after it, once and unreported.

@@ -23,6 +23,7 @@
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/battle/ui/FighterFigures.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/ui/arena/ArenaUIMVC.h"
 
@@ -40,6 +41,7 @@ constexpr int kHideControls = 606;
 constexpr int kStanding = 1;
 constexpr int kNoDirection = 8;
 constexpr float kSkipAhead = 10.0f;
+constexpr int kLostLinkText = 65;
 
 void writeNumber(cocos2d::Label* label, long long value) {
     if (label == nullptr) return;
@@ -66,6 +68,12 @@ ArenaSettlementModel::~ArenaSettlementModel() {
 void ArenaSettlementModel::inited() {
     ServerTool::getInstance()->listenMsg(kCompleteBack, m_rewardHandle);
     ServerTool::getInstance()->listenMsg(kRankNotice, m_rankHandle);
+}
+
+void ArenaSettlementModel::onRewardBack(TEvent* event) {
+    auto* controller = static_cast<ArenaSettlementController*>(m_controller);
+    if (event == nullptr || event->data == nullptr || controller == nullptr) return;
+    if (auto* screen = static_cast<ArenaSettlementMediator*>(controller->getMediator())) screen->completeAnswered();
 }
 
 void ArenaSettlementModel::onRankInfoBack(TEvent* event) {
@@ -122,6 +130,15 @@ void ArenaSettlementController::onAniFinished(TEvent*) {
 void ArenaSettlementController::onRankError() {
     m_aniFinished = true;
     m_touchDelay = 0;
+}
+
+void ArenaSettlementController::showWithoutRank() {
+    auto* screen = static_cast<ArenaSettlementMediator*>(m_mediator);
+    screen->setVisible(true);
+    const bool won = screen->getResult() == 1;
+    setShown(screen->winNode, won);
+    setShown(screen->failNode, !won);
+    onRankError();
 }
 
 void ArenaSettlementController::onTouchDown(TEvent*) {
@@ -182,7 +199,20 @@ void ArenaSettlementController::initData(void* data) {
 
 // ---------------------------------------------------------------- mediator
 
-ArenaSettlementMediator::ArenaSettlementMediator() : LayoutMediator(Leave::Purge) {}
+ArenaSettlementMediator::ArenaSettlementMediator() : LayoutMediator(Leave::Purge) {
+    m_completeOut.onNoAnswer([this](const RequestsOut::NoAnswer& report, int) {
+        if (report.fate != HeldRequests::Fate::Failed) return;
+        // The server may or may not have counted the fight: the player is told, and the
+        // screen shows what the fight decided.
+        CommonTipsManage::getInstance()->playAnimTipsText(kLostLinkText);
+        if (auto* controller = static_cast<ArenaSettlementController*>(m_controller)) controller->showWithoutRank();
+    });
+}
+
+void ArenaSettlementMediator::completeAnswered() {
+    int value = 0;
+    m_completeOut.takeAnswered(value);
+}
 
 void ArenaSettlementMediator::initContorler() { m_controller = new ArenaSettlementController(); }
 
@@ -215,7 +245,7 @@ void ArenaSettlementMediator::setResult(int outcome) {
     CompetitiveCompleteRequest request;
     request.set_state(static_cast<uint32_t>(outcome));
     addFighterFigures(request);
-    ServerTool::getInstance()->send(kComplete, request);
+    m_completeOut.sent(ServerTool::getInstance()->send(kComplete, request), 0);
 }
 
 }  // namespace fightNS

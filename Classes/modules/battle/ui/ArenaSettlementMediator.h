@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestsOut.h"
 
 class EnterFrameCallSystem;
 class GUILayer;
@@ -21,7 +22,8 @@ class ArenaSettlementModel : public CModle {
 public:
     ~ArenaSettlementModel() override;
     void inited() override;
-    void onRewardBack(TEvent*) {}
+    // The completion was answered.
+    void onRewardBack(TEvent* event);
     // A good notice fills the screen; an error one lets the next touch hand over at once.
     void onRankInfoBack(TEvent* event);
 
@@ -49,6 +51,9 @@ public:
     void initData(void* notify);
     // After a rank notice with an error: nothing plays, so touches hand over at once.
     void onRankError();
+    // The completion failed at a drop, so no rank notice comes: the fight's own outcome shows
+    // and touches hand over at once.
+    void showWithoutRank();
 
     bool isAniFinished() const { return m_aniFinished; }
     float getTouchDelay() const { return m_touchDelay; }
@@ -84,6 +89,8 @@ public:
     void setResult(int outcome);
 
     int getResult() const { return m_outcome; }
+    // The completion's answer (225) came.
+    void completeAnswered();
     cocos2d::Node* failNode = nullptr;
     cocos2d::Node* winNode = nullptr;
     cocos2d::Label* rank = nullptr;
@@ -95,6 +102,7 @@ public:
 private:
     int m_outcome = 0;
     bool m_reported = false;
+    RequestsOut m_completeOut{224};
 };
 
 }  // namespace fightNS

@@ -82,6 +82,7 @@ BattleOutcome::~BattleOutcome() {
     bus->removeMsg(kLost, m_lose);
     bus->removeMsg(kTimeOut, m_timeOut);
     bus->removeMsg(kPassForTest, m_pass);
+    bus->removeMsg(kRelived, m_relived);
     ServerTool* server = ServerTool::getInstance();
     server->removeMsg(kRewardBack, m_reward);
     server->removeMsg(kRankBack, m_rankBack);
@@ -96,6 +97,7 @@ void BattleOutcome::start() {
     bus->listenMsg(kLost, m_lose);
     bus->listenMsg(kTimeOut, m_timeOut);
     bus->listenMsg(kPassForTest, m_pass);
+    bus->listenMsg(kRelived, m_relived);
     ServerTool* server = ServerTool::getInstance();
     server->listenMsg(kRewardBack, m_reward);
     server->listenMsg(kRankBack, m_rankBack);
@@ -137,6 +139,11 @@ void BattleOutcome::decide() {
     m_decided = true;
     m_decidedMap = me()->getSceneId();
     AutoLoginManager::getInstance()->setRestoreRaidId(0);
+}
+
+void BattleOutcome::onRelived(TEvent*) {
+    m_decided = false;
+    m_decidedMap = 0;
 }
 
 void BattleOutcome::onBattleWin(TEvent*) {

@@ -40,6 +40,8 @@ public:
     static constexpr int kRankBack = 604;
     static constexpr int kTowerHistory = 639;
     static constexpr int kTowerHistoryBack = 640;
+    // A paid relive put the hero back in the lost fight (posted by its failure screens).
+    static constexpr int kRelived = 631;
 
     // `hudView` is the interface's layout view, alive as long as this object.
     explicit BattleOutcome(GUILayer* hudView);
@@ -57,6 +59,8 @@ public:
     void passRaidForTest(TEvent* event);
     void onRewardBack(TEvent* event);
     void showSettle();
+    // The fight goes on after a relive: undecided again, so a later drop makes it anew.
+    void onRelived(TEvent* event);
 
     // Flips the ranking panel once for each touch inside "List" (world-boss maps only).
     void onRankTouches(const std::vector<cocos2d::Touch*>& touches);
@@ -67,8 +71,8 @@ public:
     void onSHVRecordBack(TEvent* event);
     void initSHVHistScore();
 
-    // The battle is won or lost (its result or failure screen is up): a re-login makes it
-    // anew no more, and it stays on the map it was decided on.
+    // The battle is won or lost (its result or failure screen is up, no relive since): a
+    // re-login makes it anew no more, and it stays on the map it was decided on.
     bool decided() const { return m_decided; }
     uint32_t decidedMap() const { return m_decidedMap; }
     bool isRankPanelOpen() const { return m_rankOpen; }
@@ -104,6 +108,7 @@ private:
     TEventHandle<BattleOutcome> m_lose{this, &BattleOutcome::onBattleLose};
     TEventHandle<BattleOutcome> m_timeOut{this, &BattleOutcome::onLimitTimerFinish};
     TEventHandle<BattleOutcome> m_pass{this, &BattleOutcome::passRaidForTest};
+    TEventHandle<BattleOutcome> m_relived{this, &BattleOutcome::onRelived};
     TEventHandle<BattleOutcome> m_reward{this, &BattleOutcome::onRewardBack};
     TEventHandle<BattleOutcome> m_rankBack{this, &BattleOutcome::onRankInfoAnswer};
     TEventHandle<BattleOutcome> m_history640{this, &BattleOutcome::onSHVRecordBack};

@@ -86,6 +86,9 @@ private:
 
     int m_hintSlot = -1;
     bool m_reconnectShown = false;
+    // The arena map fought on when the reconnect was confirmed, 0 for none: the server makes no
+    // arena fight anew, so the re-login leaves it to be fought to its end here.
+    uint32_t m_foughtOnMap = 0;
     bool m_rankOpen = false;
     float m_rankCountDown = 0;
     int m_shvScore = 0;

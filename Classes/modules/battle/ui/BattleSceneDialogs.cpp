@@ -6,6 +6,7 @@
 #include "IBattleInterface.h"
 #include "RaidLeaveAnswer.pb.h"
 #include "comm/EnterFrameManager.h"
+#include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -164,6 +165,13 @@ void BattleSceneController::onBackToTown(TEvent*) {
     // re-login's enter-game put the player: the screen's buttons lead out of it.
     if (m_outcome != nullptr && m_outcome->decided()) {
         if (m_outcome->decidedMap() != 0) me()->setSceneId(m_outcome->decidedMap());
+        m_foughtOnMap = 0;
+        return;
+    }
+    if (m_foughtOnMap != 0) {
+        me()->setSceneId(m_foughtOnMap);
+        m_foughtOnMap = 0;
+        GameDebugger::sendLog("cocos2d-x debug info", 0, "the arena fight goes on after the re-login");
         return;
     }
     const HudMap map = HudMap::current();
@@ -209,6 +217,7 @@ void BattleSceneController::reconnectCertain(TEvent*) {
     const bool reenter = map.row != nullptr && !GameServerData::getInstance()->inTown && map.kind != HudMap::kArena &&
                          map.kind != HudMap::kWorldBoss && map.kind != HudMap::kTeamCopy && !decided;
     AutoLoginManager::getInstance()->setRestoreRaidId(reenter ? map.id : 0);
+    m_foughtOnMap = map.row != nullptr && map.kind == HudMap::kArena && !decided ? static_cast<uint32_t>(map.id) : 0;
     TMessage::getInstance()->sendMsg(kReconnect);
 }
 

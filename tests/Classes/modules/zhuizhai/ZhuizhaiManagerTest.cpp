@@ -413,6 +413,36 @@ TEST_F(PlunderFight, ALostLinkFreezesTheFightBehindTheReconnectDialog) {
     EXPECT_TRUE(fight()->isFighting());
 }
 
+// The drop cuts the fight short; the server decided it before it was shown, so the city
+// entered once logged in again shows its result panel, once, whether or not the fight had
+// ended.
+class PlunderReconnect : public PlunderFight, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlunderReconnect, QueuesThePlundersResultPanelForTheCityOnce) {
+    plunder(true, {101}, {102});
+    enter();
+    ASSERT_FALSE(HasFatalFailure());
+    const size_t before = fightNS::EnterTowerCallback::getInstance()->entries().size();
+    if (GetParam()) {
+        emptyCamp(2);
+        frame();
+    }
+    int lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    fight()->reconnectCertain(nullptr);
+    EXPECT_FALSE(fight()->isFighting());
+    EXPECT_EQ(fight()->exitTimeOut(), -1);
+    // The link is still down: the city is entered once the re-login is done.
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_ZHUIZHAI);
+    fightNS::BattleMediatorManager::getInstance()->releaseMediator(11);  // closed on its new link
+    TMessage::getInstance()->sendMsg(308);
+    layer_ = nullptr;
+    EXPECT_EQ(fightNS::EnterTowerCallback::getInstance()->entries().size(), before + 1);
+    EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
+}
+
+INSTANTIATE_TEST_SUITE_P(FightEndedOrNot, PlunderReconnect, ::testing::Bool());
+
 TEST_F(PlunderFight, ReconnectingLeavesTheSceneAndTheLeftExitNeverFiresInTheCity) {
     plunder(true, {101}, {102});
     enter();
@@ -426,10 +456,12 @@ TEST_F(PlunderFight, ReconnectingLeavesTheSceneAndTheLeftExitNeverFiresInTheCity
     BusLog log({7});
     fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(3001);
     fight()->reconnectCertain(nullptr);
-    layer_ = nullptr;
     EXPECT_EQ(fightNS::BattleMediatorManager::getInstance()->getMediator(48, false), nullptr);
     EXPECT_NE(fightNS::BattleMediatorManager::getInstance()->getMediator(11, false), nullptr);
     EXPECT_FALSE(EnterFrameManager::isPaused());
+    fightNS::BattleMediatorManager::getInstance()->releaseMediator(11);  // closed on its new link
+    TMessage::getInstance()->sendMsg(308);
+    layer_ = nullptr;
     EXPECT_EQ(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_TOWER);
     EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), 0);
     EXPECT_EQ(log.count(7), 1);

@@ -12,6 +12,7 @@
 #include "EntityJudge.h"
 #include "engine/Label.h"
 #include "game/EnterTowerCallback.h"
+#include "game/HeldRequests.h"
 #include "inc/GUIEvents.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/ui/ArenaSettlementMediator.h"
@@ -175,6 +176,29 @@ TEST_F(ArenaResult, ARankNoticeWithAnErrorLetsTheNextTouchHandOver) {
     ArenaSettlementMediator* screen = finish(1);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(text(screen->rank), "0");  // as laid out
+    touch(screen);
+    EXPECT_NE(arena(), nullptr);
+}
+
+// The completion written and unanswered when the link drops: no rank notice will come, so the
+// screen shows the fight's own outcome and the first touch hands over.
+TEST_F(ArenaResult, ACompletionLostWithTheLinkShowsTheOutcomeAndTakesTheTouch) {
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    const bool wasInGame = held.inGame();
+    held.setInGame(true);
+    server_.setSilent(true);
+    ArenaSettlementMediator* screen = open();
+    ASSERT_NE(screen, nullptr);
+    screen->setResult(1);
+    ASSERT_TRUE(waitSent(224, 1));
+    held.onLinkLost({});
+    held.dropAll("the test is over");
+    held.setInGame(wasInGame);
+    server_.setSilent(false);
+    EXPECT_TRUE(screen->isVisiable());
+    EXPECT_TRUE(screen->winNode->isVisible());
+    EXPECT_FALSE(screen->failNode->isVisible());
+    EXPECT_TRUE(controller(screen)->isAniFinished());
     touch(screen);
     EXPECT_NE(arena(), nullptr);
 }

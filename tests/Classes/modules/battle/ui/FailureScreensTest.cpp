@@ -10,6 +10,7 @@
 #include "RaidGetRewardRequest.pb.h"
 #include "ReliveRequest.pb.h"
 #include "engine/Sprite.h"
+#include "game/HeldRequests.h"
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/battle/ui/FailureMediator.h"
 #include "modules/battle/ui/FinishAnabasisMediator.h"
@@ -38,7 +39,8 @@ protected:
         texts_ = std::make_unique<TableRows<tagChinese>>(
             t.m_Chinese, std::vector<tagChinese>{chinese(183, "Too few diamonds"), chinese(202, "Relive for %d diamonds?"),
                                                  chinese(270, "Relive for %d gold?"), chinese(271, "Too little gold"),
-                                                 chinese(351, "No relive left")});
+                                                 chinese(351, "No relive left"),
+                                                 chinese(65, "The link was lost")});
         tagVIPResetSet price = tableRow<tagVIPResetSet>(1);
         price.relivePrice = 30;
         price.reliveValue = 100;
@@ -151,6 +153,49 @@ TEST_F(Failure, AConfirmedReliveSends88AndItsAnswersAreTakenByResult) {
     EXPECT_EQ(lastReceived<ReliveRequest>(88).type(), 1u);
     EXPECT_EQ(me()->getReliveTimes(), 1);  // 2 allowed, 1 left
     EXPECT_FALSE(me()->isRaidFail());
+}
+
+// The relive confirmed for gold and answered: the hero fights on, so the battle is no longer
+// decided (a drop now makes it anew) until it is lost again.
+TEST_F(Failure, APaidReliveMakesTheLostBattleUndecidedUntilItIsLostAgain) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(outcome_->decided());
+    ResultWorld w;
+    w.reliveLeft = 1;
+    server_.results().setWorld(w);
+    press(screen, "onCoinClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([this] { return screens()->getMediator(26, false) == nullptr; }));
+    EXPECT_FALSE(outcome_->decided());
+    EXPECT_EQ(outcome_->decidedMap(), 0u);
+    ASSERT_NE(lose(), nullptr);
+    EXPECT_TRUE(outcome_->decided());
+}
+
+// A relive written and unanswered when the link drops: the lost fight is never made anew, so
+// the player hears it failed (text 65) and may confirm again.
+TEST_F(Failure, AReliveOutAtADropIsReportedFailedWithTheLostLinksText) {
+    FailureMediator* screen = lose();
+    ASSERT_NE(screen, nullptr);
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    const bool wasInGame = held.inGame();
+    held.setInGame(true);
+    server_.setSilent(true);
+    press(screen, "onCoinClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(pump([this] { return sent(88) == 1; }));
+    held.onLinkLost({});
+    held.dropAll("the test is over");
+    held.setInGame(wasInGame);
+    server_.setSilent(false);
+    EXPECT_EQ(notice(), "The link was lost");
+    press(screen, "onCoinClick");
+    ASSERT_NE(dialog(), nullptr);
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    EXPECT_TRUE(pump([this] { return sent(88) == 2; }));
 }
 
 TEST_F(Failure, OnAnActivityOneMapOnlyTheWayBackIsOffered) {

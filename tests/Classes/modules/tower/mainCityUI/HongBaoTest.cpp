@@ -12,6 +12,7 @@
 #include "RedGiftGetRequest.pb.h"
 #include "RedGiftNotify.pb.h"
 #include "comm/TEventDispathcher.h"
+#include "comm/TMessage.h"
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "game/ChatData.h"
@@ -236,6 +237,34 @@ TEST_F(RedPackets, ARepeatedNoticeShowsItsPacketOnce) {
     EXPECT_EQ(onDisplay(), 0u);
     announce(packet(2));  // another packet is still taken
     EXPECT_EQ(world.size(), lines + 2);
+}
+
+// The packet on show when the link drops may have been hidden by the reconnect screens: the
+// server's notice of it after the re-login shows it again. One queued at the drop shows once;
+// one whose show ran out before the drop stays seen.
+TEST_F(RedPackets, APacketOnShowWhenTheLinkDropsShowsAgainWhenPushedAgain) {
+    clock_.set(8000000);
+    // Steps of 0.3 s: a show ends past its ten seconds, where a packet that comes is shown.
+    announce(packet(1));
+    ASSERT_EQ(onDisplay(), 1u);
+    announce(packet(2));  // queued behind the first
+    int lost = 1;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    announce(packet(2));
+    EXPECT_EQ(queue()->getPackets().size(), 1u);
+    frames(40, 0.3f);  // 12 s: the second shows in its turn
+    EXPECT_EQ(onDisplay(), 2u);
+    frames(40, 0.3f);
+    EXPECT_EQ(onDisplay(), 0u);
+    announce(packet(1));
+    EXPECT_EQ(onDisplay(), 1u);
+    frames(40, 0.3f);
+    EXPECT_EQ(onDisplay(), 0u);
+    TMessage::getInstance()->sendMsg(906, &lost);
+    announce(packet(1));
+    announce(packet(2));
+    EXPECT_EQ(onDisplay(), 0u);
+    EXPECT_TRUE(queue()->getPackets().empty());
 }
 
 // A scrolling row moves left over its nine seconds and starts again from its place with the next.
