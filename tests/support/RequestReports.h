@@ -32,3 +32,17 @@ bool answerHeard(LocalGameServer& server, uint16_t id, const google::protobuf::M
     heard.listen(id);
     return server.sendMessage(id, answer) && pump([&] { return !heard.withId(id).empty(); });
 }
+
+// The fates of a first spending tap and the requests the server holds after a second: one while
+// the first is out, two once it ended.
+struct SecondTapCase {
+    const char* name;
+    SecondTapAfter after;
+    size_t sentAfterTwo;
+};
+inline constexpr SecondTapCase kSecondTapCases[] = {
+    {"unanswered", SecondTapAfter::Nothing, 1u},
+    {"refused", SecondTapAfter::Refusal, 2u},
+    {"failed at a drop", SecondTapAfter::Failed, 2u},
+    {"superseded at a drop", SecondTapAfter::Superseded, 2u},
+};

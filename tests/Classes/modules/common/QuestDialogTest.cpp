@@ -512,21 +512,10 @@ TEST_F(QuestDialogServer, HandingInReportsEachRewardAndOnlyASuccessHidesTheBox) 
 // A hand-in is paid its reward: a second press before the answer sends nothing; a refusal, or
 // the hand-in's report after a drop, leaves the button usable again.
 TEST_F(QuestDialogServer, ASecondHandInBeforeTheAnswerSendsNothing) {
-    struct Case {
-        const char* name;
-        SecondTapAfter after;
-        size_t sentAfterTwo;
-    };
-    const Case cases[] = {
-        {"unanswered", SecondTapAfter::Nothing, 1u},
-        {"refused", SecondTapAfter::Refusal, 2u},
-        {"failed at a drop", SecondTapAfter::Failed, 2u},
-        {"superseded at a drop", SecondTapAfter::Superseded, 2u},
-    };
     setResults(0, 11);
     DispatchRecorder heard;
     heard.listen(95);
-    for (const Case& c : cases) {
+    for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
         server_.playerWorld().setMode(94, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
         show(3004, 2);

@@ -197,21 +197,10 @@ INSTANTIATE_TEST_SUITE_P(Results, TempBagMove, ::testing::Values(
 // The move changes what the player holds: a second tap before the answer sends nothing; a
 // refusal, or the move's report after a drop, leaves the take button usable again.
 TEST_F(TempBagTest, ASecondTapBeforeTheAnswerSendsNothing) {
-    struct Case {
-        const char* name;
-        SecondTapAfter after;
-        size_t sentAfterTwo;
-    };
-    const Case cases[] = {
-        {"unanswered", SecondTapAfter::Nothing, 1u},
-        {"refused", SecondTapAfter::Refusal, 2u},
-        {"failed at a drop", SecondTapAfter::Failed, 2u},
-        {"superseded at a drop", SecondTapAfter::Superseded, 2u},
-    };
     ActivityWorld w = server_.activities().world();
     w.tempBagMoveResult = 9;
     server_.activities().setWorld(w);
-    for (const Case& c : cases) {
+    for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
         server_.activities().setMode(763, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
         TempBagLayer* bag = openBag(items(3));

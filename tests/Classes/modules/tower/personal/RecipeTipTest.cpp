@@ -104,22 +104,11 @@ TEST_F(RecipeTip, ShowsTheRecipeWithExactCountsWhiteAndComposesOncePerPress) {
 // A compose spends its inputs: a second press before the answer sends nothing; a refusal, or
 // the compose's report after a drop, leaves the button usable again.
 TEST_F(RecipeTip, ASecondPressBeforeTheAnswerSendsNothing) {
-    struct Case {
-        const char* name;
-        SecondTapAfter after;
-        size_t sentAfterTwo;
-    };
-    const Case cases[] = {
-        {"unanswered", SecondTapAfter::Nothing, 1u},
-        {"refused", SecondTapAfter::Refusal, 2u},
-        {"failed at a drop", SecondTapAfter::Failed, 2u},
-        {"superseded at a drop", SecondTapAfter::Superseded, 2u},
-    };
     HoldingsWorld w = server_.holdings().world();
     w.composeResult = 1;
     server_.holdings().setWorld(w);
     heard_.listen(43);
-    for (const Case& c : cases) {
+    for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
         server_.holdings().setMode(42, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
         MakeEquipMapTipUIMediator* t = openWith(2);

@@ -228,22 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
 // end of the draw that shows no answer (a refusal, its report after a drop) gives the button
 // back.
 TEST_F(DrawResult, AnAgainDrawIsOneDrawUntilItEnds) {
-    struct Case {
-        const char* name;
-        SecondTapAfter after;
-        size_t sentAfterTwo;
-    };
-    const Case cases[] = {
-        {"unanswered", SecondTapAfter::Nothing, 1u},
-        {"refused", SecondTapAfter::Refusal, 2u},
-        {"failed at a drop", SecondTapAfter::Failed, 2u},
-        {"superseded at a drop", SecondTapAfter::Superseded, 2u},
-    };
     PlayerWorld w = server_.playerWorld().world();
     w.tenDrawResult = 5;
     server_.playerWorld().setWorld(w);
     heard_.listen(246);
-    for (const Case& c : cases) {
+    for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
         server_.playerWorld().setMode(245, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
         TenContinuousActiveBuyAnswer a = answerOf({kBlue}, 0, 5);
