@@ -24,6 +24,11 @@ inline void reportIfDropped(SecondTapAfter first, int id) {
     if (first == SecondTapAfter::Superseded) reportNoAnswer(id, fightNS::HeldRequests::Fate::Superseded);
 }
 
+// How the server answers a first tap that `after` follows: a refusal is answered, the rest wait.
+inline AnswerMode firstTapMode(SecondTapAfter after) {
+    return after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold;
+}
+
 // Has `server` send `answer` under `id` and runs `pump` (a fixture's, taking the condition) until
 // the client has dispatched it; false when it was not sent or not heard.
 template <class Pump>

@@ -517,7 +517,7 @@ TEST_F(QuestDialogServer, ASecondHandInBeforeTheAnswerSendsNothing) {
     heard.listen(95);
     for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
-        server_.playerWorld().setMode(94, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
+        server_.playerWorld().setMode(94, firstTapMode(c.after));
         show(3004, 2);
         ASSERT_TRUE(boxShown());
         const size_t before = sent(94);

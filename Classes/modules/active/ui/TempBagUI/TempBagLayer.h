@@ -25,8 +25,8 @@ class TempBagSlot;
 // least the rows the view shows, rebuilt from the client's copy of that bag on every bag answer
 // of type 13 (never changing it). A filled cell touched opens the item's tips; the close area or
 // a touch outside the grid closes the layer; the take button asks the server to move everything
-// into the player's bags, one move out at a time. Closing posts 900 and removes the layer once its effect ends. Main
-// thread only.
+// into the player's bags, one move out at a time. Closing posts 900 and removes the layer once
+// its effect ends. Main thread only.
 class TempBagLayer : public cocos2d::Node {
 public:
     static constexpr float kViewWidth = 680, kViewHeight = 360;

@@ -129,7 +129,8 @@ void DragonDesignUIControler::inited() {
         view->setTouchEnabled(true);
     }
     m_lightOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
         lightEnded();
     });
     m_events.on(view, "onLightClick", this, &DragonDesignUIControler::onLightClick);

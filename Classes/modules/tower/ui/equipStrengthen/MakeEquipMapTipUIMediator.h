@@ -42,9 +42,9 @@ private:
 
 // The recipe tip over the bag (town screen 60): the recipe item, the equipment it makes, its two
 // inputs with owned/needed (red when short) and a compose button sending the recipe's compose id
-// (42, all 0) when both inputs are held, one at a time; touching an input opens the material origin popup (61)
-// beside it, the recipe or the product an item tip. A successful compose asks for the item bag and
-// closes the tip, and the origin popup never outlives it. Main thread only.
+// (42, all 0) when both inputs are held, one at a time; touching an input opens the material
+// origin popup (61) beside it, the recipe or the product an item tip. A successful compose asks
+// for the item bag and closes the tip, and the origin popup never outlives it. Main thread only.
 class MakeEquipMapTipUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 60;

@@ -120,10 +120,13 @@ void RaidGiftController::inited() {
 }
 
 void RaidGiftController::onReturnClick(TEvent*) {
-    auto* map = dynamic_cast<RaidMediator*>(getSceneMediator(RaidMediator::kTownScreen, RaidMediator::kBattleScreen, false));
+    auto* map = dynamic_cast<RaidMediator*>(
+        getSceneMediator(RaidMediator::kTownScreen, RaidMediator::kBattleScreen, false));
     RaidController* chests = map != nullptr ? map->getRaidController() : nullptr;
     if (chests != nullptr) chests->setChestEnabled(false);
-    const bool sent = static_cast<RaidGiftModle*>(m_modle)->onRaidGiftCall(screen()->getCode(), chests ? &chests->giftOut() : nullptr);
+    auto* model = static_cast<RaidGiftModle*>(m_modle);
+    RequestLock* lock = chests != nullptr ? &chests->giftOut() : nullptr;
+    const bool sent = model->onRaidGiftCall(screen()->getCode(), lock);
     if (!sent && chests != nullptr) chests->setChestEnabled(true);
     releaseSceneMediator(RaidGiftMediator::kTownScreen, RaidGiftMediator::kBattleScreen);
 }

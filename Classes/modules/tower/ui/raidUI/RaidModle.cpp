@@ -29,7 +29,8 @@ void RaidModle::inited() {
     ServerTool::getInstance()->listenMsg(kOccupyList, m_occupy);
     m_listening = true;
     m_giftOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
         if (auto* controller = static_cast<RaidController*>(m_controller)) controller->setChestEnabled(true);
     });
 }

@@ -25,8 +25,10 @@ void RandomAwardDetailModel::inited() {
     m_listening = true;
     ServerTool::getInstance()->listenMsg(kDrawn, m_drawn);
     m_drawOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
-        if (auto* controller = static_cast<RandomAwardDetailController*>(m_controller)) controller->enableAgain();
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        auto* controller = static_cast<RandomAwardDetailController*>(m_controller);
+        if (controller != nullptr) controller->enableAgain();
     });
 }
 

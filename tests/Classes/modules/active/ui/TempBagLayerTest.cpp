@@ -202,7 +202,7 @@ TEST_F(TempBagTest, ASecondTapBeforeTheAnswerSendsNothing) {
     server_.activities().setWorld(w);
     for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
-        server_.activities().setMode(763, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
+        server_.activities().setMode(763, firstTapMode(c.after));
         TempBagLayer* bag = openBag(items(3));
         ASSERT_NE(bag, nullptr);
         Heard answer(764);

@@ -110,7 +110,7 @@ TEST_F(RecipeTip, ASecondPressBeforeTheAnswerSendsNothing) {
     heard_.listen(43);
     for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
-        server_.holdings().setMode(42, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
+        server_.holdings().setMode(42, firstTapMode(c.after));
         MakeEquipMapTipUIMediator* t = openWith(2);
         ASSERT_NE(t, nullptr);
         const size_t before = sentCount(42);

@@ -360,7 +360,7 @@ TEST_F(RankWorship, ASecondTapBeforeTheAnswerSendsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const bool worship = c.request == 656;
-        server_.ranks().setMode(c.request, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
+        server_.ranks().setMode(c.request, firstTapMode(c.after));
         fightNS::RankWorshipAwardLayer* publish = nullptr;
         if (worship) {
             ASSERT_NE(open(), nullptr);

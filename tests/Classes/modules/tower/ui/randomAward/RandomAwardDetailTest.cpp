@@ -234,7 +234,7 @@ TEST_F(DrawResult, AnAgainDrawIsOneDrawUntilItEnds) {
     heard_.listen(246);
     for (const SecondTapCase& c : kSecondTapCases) {
         SCOPED_TRACE(c.name);
-        server_.playerWorld().setMode(245, c.after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold);
+        server_.playerWorld().setMode(245, firstTapMode(c.after));
         TenContinuousActiveBuyAnswer a = answerOf({kBlue}, 0, 5);
         RandomAwardDetailMediator* s = show(a, 1);
         ASSERT_NE(s, nullptr);
