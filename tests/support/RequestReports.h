@@ -24,6 +24,11 @@ inline void reportIfDropped(SecondTapAfter first, int id) {
     if (first == SecondTapAfter::Superseded) reportNoAnswer(id, fightNS::HeldRequests::Fate::Superseded);
 }
 
+// How the server answers a first tap that `after` follows: a refusal is answered, the rest wait.
+inline AnswerMode firstTapMode(SecondTapAfter after) {
+    return after == SecondTapAfter::Refusal ? AnswerMode::Normal : AnswerMode::Withhold;
+}
+
 // Has `server` send `answer` under `id` and runs `pump` (a fixture's, taking the condition) until
 // the client has dispatched it; false when it was not sent or not heard.
 template <class Pump>
@@ -32,3 +37,17 @@ bool answerHeard(LocalGameServer& server, uint16_t id, const google::protobuf::M
     heard.listen(id);
     return server.sendMessage(id, answer) && pump([&] { return !heard.withId(id).empty(); });
 }
+
+// The fates of a first spending tap and the requests the server holds after a second: one while
+// the first is out, two once it ended.
+struct SecondTapCase {
+    const char* name;
+    SecondTapAfter after;
+    size_t sentAfterTwo;
+};
+inline constexpr SecondTapCase kSecondTapCases[] = {
+    {"unanswered", SecondTapAfter::Nothing, 1u},
+    {"refused", SecondTapAfter::Refusal, 2u},
+    {"failed at a drop", SecondTapAfter::Failed, 2u},
+    {"superseded at a drop", SecondTapAfter::Superseded, 2u},
+};

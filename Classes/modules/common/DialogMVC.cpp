@@ -216,9 +216,16 @@ void DialogModel::onAccepted(TEvent*) {
         dialog->setVisible(false);
 }
 
+bool DialogModel::finish(int questId) {
+    QuestFinishRequest request;
+    request.set_id(static_cast<uint32_t>(questId));
+    return m_finishOut.send(kFinishRequest, request);
+}
+
 void DialogModel::onFinished(TEvent* event) {
     auto* answer = event ? static_cast<QuestListAnswer*>(event->data) : nullptr;
     if (!answer) return;
+    m_finishOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;
@@ -353,10 +360,8 @@ void DialogController::onAcceptClick(TEvent*) {
     DialogMediator* dialog = dialogOf(this);
     const std::string quest = std::to_string(m_questId);
     if (m_questState == kStateDone) {
+        if (!static_cast<DialogModel*>(m_modle)->finish(m_questId)) return;
         VAzoChannel::instance()->addTag("TASK", "END");
-        QuestFinishRequest request;
-        request.set_id(static_cast<uint32_t>(m_questId));
-        ServerTool::getInstance()->send(kFinishRequest, request);
         const tagQuestSet* row = tables().m_QuestSet.getDataById(m_questId);
         const tagCommonRewardSet* reward = row ? tables().m_CommonRewardSet.getDataById(row->rewardId) : nullptr;
         const int entries = !reward || reward->count < 0 ? 0 : reward->count > 40 ? 40 : reward->count;

@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 #include "inc/HeldRef.h"
 
@@ -76,8 +77,12 @@ public:
     void inited() override;
     void onAccepted(TEvent* event);
     void onFinished(TEvent* event);
+    // Hands the quest in (94), one hand-in out at a time: its reward is paid once. False when
+    // nothing went out.
+    bool finish(int questId);
 
 private:
+    RequestLock m_finishOut;
     TEventHandle<DialogModel> m_accepted{this, &DialogModel::onAccepted};
     TEventHandle<DialogModel> m_finished{this, &DialogModel::onFinished};
 };

@@ -9,7 +9,6 @@
 #include "engine/Label.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
-#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "modules/active/ActivityHelper.h"
 #include "modules/common/TouchHits.h"
@@ -74,6 +73,11 @@ void ZhuanzhuanDialog::setRaffleType(int type) {
         reward->setString(std::to_string(static_cast<uint32_t>(static_cast<double>(cost) * 0.2)));
 }
 
+void ZhuanzhuanDialog::setDrawLock(cocos2d::Node* opener, RequestLock& lock) {
+    m_opener.hold(opener);
+    m_drawLock = &lock;
+}
+
 bool ZhuanzhuanDialog::getPromptConfig() {
     return cocos2d::UserDefault::getInstance()->getBoolForKey(kPromptKey, true);
 }
@@ -118,7 +122,7 @@ void ZhuanzhuanDialog::onCertainClick(TEvent*) {
     savePromptConfig();
     CarnivalDrawRequest draw;
     draw.set_type(static_cast<uint32_t>(m_raffleType));
-    ServerTool::getInstance()->send(kDraw, draw);
+    m_drawLock->send(kDraw, draw);
     leave();
 }
 

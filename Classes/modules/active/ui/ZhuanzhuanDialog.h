@@ -4,6 +4,7 @@
 #include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -12,7 +13,8 @@ namespace fightNS {
 
 // Asks the player to confirm a paid carnival draw: the draw's diamonds, a fifth of them as the
 // reward figure and a tick box that skips the prompt from then on. Confirming stores the tick
-// and sends the draw (771); cancelling or closing stores nothing. Main thread.
+// and sends the draw (771) under its opener's draw lock; cancelling or closing stores nothing.
+// Main thread.
 class ZhuanzhuanDialog : public cocos2d::Node {
 public:
     static constexpr const char* kPromptKey = "showIZZDialog";
@@ -23,6 +25,9 @@ public:
 
     // Type 1 confirms one draw, any other ten; fills the cost labels.
     void setRaffleType(int type);
+    // The draw goes under `lock`, a member of `opener`: the prompt holds the opener until it has
+    // gone, so the lock outlives it. Without one the prompt's own lock guards its confirm.
+    void setDrawLock(cocos2d::Node* opener, RequestLock& lock);
     // Whether paid draws ask first; true until the player ticked the box and confirmed.
     static bool getPromptConfig();
     void savePromptConfig();
@@ -41,6 +46,9 @@ private:
     void leave();
 
     HeldRef<GUILayer> m_view;
+    HeldRef<cocos2d::Node> m_opener;
+    RequestLock m_ownLock;
+    RequestLock* m_drawLock = &m_ownLock;
     cocos2d::Node* m_close = nullptr;
     cocos2d::Node* m_checkFrame = nullptr;
     cocos2d::Node* m_check = nullptr;

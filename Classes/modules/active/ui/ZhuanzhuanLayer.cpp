@@ -19,6 +19,7 @@
 #include "engine/Touch.h"
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ui/LotteryItemTips.h"
@@ -48,7 +49,7 @@ constexpr const char* kLayoutRoot = "ZhuanzhuanUI";
 constexpr int kTouchBegan = 1000001, kTouchEnded = 1000003;
 constexpr int kDiamondItem = 87300;
 constexpr int kConfigFlag = 4, kPoolFlag = 1;
-constexpr int kOneDraw = 1, kTenDraws = 2;
+constexpr int kOneDraw = 1, kTenDraws = 2, kDrawAnswer = 772;
 constexpr float kPressedScale = 1.1f;
 constexpr const char* kCountFont = "DroidSansFallback.ttf";
 constexpr float kCountFontSize = 18;
@@ -174,6 +175,7 @@ ZhuanzhuanLayer::~ZhuanzhuanLayer() {
         d->removeEventListener(kTouchBegan, m_touchBeginHandle);
         d->removeEventListener(kTouchEnded, m_touchEndHandle);
     }
+    ServerTool::getInstance()->removeMsg(kDrawAnswer, m_drawHandle);
     if (m_view) m_view->purge();
 }
 
@@ -215,6 +217,7 @@ bool ZhuanzhuanLayer::init(bool isDtd) {
     m_view->setSwallowsTouches(false);
     m_view->setTouchMode(1);
     m_view->setTouchEnabled(true);
+    ServerTool::getInstance()->listenMsg(kDrawAnswer, m_drawHandle);
 
     fetchConfig();
     fetchPrizePool();
@@ -314,6 +317,7 @@ void ZhuanzhuanLayer::onTouchEnd(TEvent* event) {
 }
 
 void ZhuanzhuanLayer::openDrawPrompt(int type) {
+    if (m_drawOut.locked()) return;
     cocos2d::Director* director = cocos2d::Director::getInstance();
     cocos2d::Scene* scene = director->getRunningScene();
     ZhuanzhuanDialog* prompt = scene != nullptr ? ZhuanzhuanDialog::create() : nullptr;
@@ -323,7 +327,10 @@ void ZhuanzhuanLayer::openDrawPrompt(int type) {
     prompt->setPosition(scene->convertToNodeSpace(centre));
     scene->addChild(prompt);
     prompt->setRaffleType(type);
+    prompt->setDrawLock(this, m_drawOut);
 }
+
+void ZhuanzhuanLayer::onDrawAnswer(TEvent*) { m_drawOut.release(); }
 
 void ZhuanzhuanLayer::onOneClick(TEvent*) { openDrawPrompt(kOneDraw); }
 

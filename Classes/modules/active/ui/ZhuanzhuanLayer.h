@@ -8,6 +8,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -35,8 +36,8 @@ size_t fileWriteFunc(void* src, size_t size, size_t count, void* user);
 // The prize-pool wheel tab of the activity window: the dates, pool percentages and prizes of
 // the configuration the operator's web service sends (Base64 inside JSON), the player's happy
 // value and the prize pool. Both requests block the main thread once, in init; nothing
-// refreshes the tab later. Its draw buttons open the carnival's draw prompt, its record button
-// the records panel; its prizes open their item tips. Main thread.
+// refreshes the tab later. Its draw buttons open the carnival's draw prompt, one draw out at a
+// time, its record button the records panel; its prizes open their item tips. Main thread.
 class ZhuanzhuanLayer : public cocos2d::Node {
 public:
     static constexpr int kIcons = 3, kBoxes = 5, kRewardIcons = 5;
@@ -68,6 +69,8 @@ public:
     void onQuesClick(TEvent* event);
     void onTouchBegin(TEvent* event);
     void onTouchEnd(TEvent* event);
+    // The draw's answer only gives the draw buttons back: the tab shows nothing of it.
+    void onDrawAnswer(TEvent* event);
 
     cocos2d::Node* node(const std::string& name) const;
     bool isDTD() const { return m_isDtd; }
@@ -95,6 +98,8 @@ private:
     bool m_isDtd = false;
     uint64_t m_prizePool = 0;
     AizhuanzhuanConfig m_wheelConfig;
+    RequestLock m_drawOut;
+    TEventHandle<ZhuanzhuanLayer> m_drawHandle{this, &ZhuanzhuanLayer::onDrawAnswer};
     TEventHandle<ZhuanzhuanLayer> m_oneHandle{this, &ZhuanzhuanLayer::onOneClick};
     TEventHandle<ZhuanzhuanLayer> m_tenHandle{this, &ZhuanzhuanLayer::onTenClick};
     TEventHandle<ZhuanzhuanLayer> m_recordHandle{this, &ZhuanzhuanLayer::onDajiangClick};

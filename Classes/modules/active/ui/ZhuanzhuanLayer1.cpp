@@ -456,6 +456,8 @@ void ZhuanzhuanLayer1::onRaffleTenClicked(TEvent*) { raffle(2, m_config.tendrawc
 
 void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
     GameMusicTool::playEventByEnum(kClickSound);
+    // A draw out, free or confirmed in the prompt, decides what the next one costs.
+    if (m_drawOut.locked()) return;
     // Without the capacity the bag cannot be judged, and a prize drawn into a full bag is lost.
     if (GameConfigData::getInstance()->m_FormulaConstant.getDataById(kTempBagLimitRow) == nullptr) {
         GameDebugger::sendLog(kLogTag, 0, "raffle: FormulaConstant row %d (temporary bag capacity) missing, no draw sent",
@@ -490,6 +492,7 @@ void ZhuanzhuanLayer1::raffle(int type, uint32_t cost, bool mayBeFree) {
     prompt->setPosition(scene->convertToNodeSpace(centre));
     scene->addChild(prompt);
     prompt->setRaffleType(type);
+    prompt->setDrawLock(this, m_drawOut);
 }
 
 cocos2d::Node* ZhuanzhuanLayer1::wonCell(int i, const char* part) const {

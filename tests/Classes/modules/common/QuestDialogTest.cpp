@@ -41,6 +41,7 @@
 #include "modules/tower/ui/task/AcceptTaskMediator.h"
 #include "support/NoTownOpenings.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -506,6 +507,38 @@ TEST_F(QuestDialogServer, HandingInReportsEachRewardAndOnlyASuccessHidesTheBox) 
     setResults(0, 0);
     pressAccept();
     EXPECT_TRUE(pump([this] { return !boxShown(); }));
+}
+
+// A hand-in is paid its reward: a second press before the answer sends nothing; a refusal, or
+// the hand-in's report after a drop, leaves the button usable again.
+TEST_F(QuestDialogServer, ASecondHandInBeforeTheAnswerSendsNothing) {
+    setResults(0, 11);
+    DispatchRecorder heard;
+    heard.listen(95);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.playerWorld().setMode(94, firstTapMode(c.after));
+        show(3004, 2);
+        ASSERT_TRUE(boxShown());
+        const size_t before = sent(94);
+        const size_t answers = heard.withId(95).size();
+        pressAccept();
+        ASSERT_TRUE(pump([&] { return sent(94) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return heard.withId(95).size() > answers; }));
+        }
+        reportIfDropped(c.after, 94);
+        pressAccept();
+        flushed();
+        EXPECT_EQ(sent(94), before + c.sentAfterTwo);
+        // The next case's box starts with nothing out: the refusals are in, what is withheld is
+        // superseded.
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return heard.withId(95).size() == answers + 2; }));
+        } else {
+            reportNoAnswer(94, fightNS::HeldRequests::Fate::Superseded);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the stamp

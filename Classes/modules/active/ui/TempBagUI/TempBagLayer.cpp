@@ -139,7 +139,7 @@ void TempBagLayer::showRewardTips(int itemId, cocos2d::Node* slot) {
 
 void TempBagLayer::onCertainClick(TEvent*) {
     CommonRequest move;
-    ServerTool::getInstance()->send(kMove, move);
+    m_moveOut.send(kMove, move);
 }
 
 void TempBagLayer::onListBag(TEvent* event) {
@@ -150,6 +150,7 @@ void TempBagLayer::onListBag(TEvent* event) {
 void TempBagLayer::onRewardBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
+    m_moveOut.release();
     const uint32_t result = answer->result();
     CommonTipsManage* tips = CommonTipsManage::getInstance();
     if (result == 0) {

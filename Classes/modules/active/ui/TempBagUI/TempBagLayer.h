@@ -5,6 +5,7 @@
 #include "engine/Macros.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -24,8 +25,8 @@ class TempBagSlot;
 // least the rows the view shows, rebuilt from the client's copy of that bag on every bag answer
 // of type 13 (never changing it). A filled cell touched opens the item's tips; the close area or
 // a touch outside the grid closes the layer; the take button asks the server to move everything
-// into the player's bags. Closing posts 900 and removes the layer once its effect ends. Main
-// thread only.
+// into the player's bags, one move out at a time. Closing posts 900 and removes the layer once
+// its effect ends. Main thread only.
 class TempBagLayer : public cocos2d::Node {
 public:
     static constexpr float kViewWidth = 680, kViewHeight = 360;
@@ -67,6 +68,7 @@ private:
     float m_border = 5.0f;
     float m_gap = 5.0f;
     bool m_closing = false;
+    RequestLock m_moveOut;
     ViewEvents<TempBagLayer> m_events;
     TEventHandle<TempBagLayer> m_bagHandle{this, &TempBagLayer::onListBag};
     TEventHandle<TempBagLayer> m_moveHandle{this, &TempBagLayer::onRewardBack};

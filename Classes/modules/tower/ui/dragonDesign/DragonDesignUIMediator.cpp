@@ -128,6 +128,11 @@ void DragonDesignUIControler::inited() {
         view->setTouchMode(cocos2d::Touch::DispatchMode::ONE_BY_ONE);
         view->setTouchEnabled(true);
     }
+    m_lightOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        lightEnded();
+    });
     m_events.on(view, "onLightClick", this, &DragonDesignUIControler::onLightClick);
     m_events.on(view, "onLeftClick", this, &DragonDesignUIControler::onLeftClick);
     m_events.on(view, "onRightClick", this, &DragonDesignUIControler::onRightClick);
@@ -228,11 +233,21 @@ void DragonDesignUIControler::configAnimation(cocos2d::Sprite* highlight) {
         cocos2d::Animate::create(cocos2d::Animation::createWithSpriteFrames(frames, kLightFrameSeconds)), done, nullptr));
 }
 
+void DragonDesignUIControler::lightEnded() {
+    DragonDesignUIMediator* s = getMediator();
+    s->m_selectedPoint = s->m_pendingPoint;
+    if (DragonPointMapMediator* map = dragonshow::pointMap())
+        if (map->highlight() != nullptr) setFrameIfAny(map->highlight(), "DragonLight.png");
+    enableArrows(true);
+    s->setAnimaitionFinish(true);
+    s->refreshDragonNum();
+}
+
 void DragonDesignUIControler::onLightDragon() {
     DragonDesignUIMediator* s = getMediator();
     DragonOpenRequest request;
     request.set_id(static_cast<uint32_t>(s->m_selectedPoint));
-    ServerTool::getInstance()->send(kLightRequest, request);
+    m_lightOut.send(kLightRequest, request);
     m_frameCache->addSpriteFramesWithFile("ui/allplist/Dragon.plist");
     DragonPointMapMediator* map = dragonshow::pointMap();
     cocos2d::Sprite* highlight = map != nullptr ? map->highlight() : nullptr;

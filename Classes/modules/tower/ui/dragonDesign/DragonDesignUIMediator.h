@@ -11,6 +11,7 @@
 #include "inc/GUILayer.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/GuideOverlays.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class TEvent;
@@ -71,6 +72,11 @@ public:
     void showWarningDialog(int textId);
     void configAnimation(cocos2d::Sprite* highlight);
     void onLightDragon();
+    // The light's answer came (178).
+    void lightAnswered() { m_lightOut.release(); }
+    // A refused light, or one reported after a drop: the selection, the highlight, the arrows and
+    // the light button come back.
+    void lightEnded();
     void refreshUpgratePower(int mapId);
     void changeToPropEnable();
     void changeToPropDisable();
@@ -85,6 +91,7 @@ private:
     void moveTo(int index);
     void setBonusColours(const cocos2d::Color3B& names, const cocos2d::Color3B& values);
 
+    RequestLock m_lightOut;
     ViewEvents<DragonDesignUIControler> m_events;
     std::vector<std::pair<int, TEventHandle<DragonDesignUIControler>>> m_bus;
 };

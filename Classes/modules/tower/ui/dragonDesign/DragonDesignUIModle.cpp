@@ -206,15 +206,11 @@ void DragonDesignUIModle::onDragonMapListCallBack(TEvent* event) {
     if (answer == nullptr) return;
     DragonDesignUIMediator* screen = getMediator();
     DragonDesignUIControler* control = getController();
+    if (control != nullptr) control->lightAnswered();
     if (answer->result() != 0) {
         if (answer->result() == kResultNotEnough) CommonTipsManage::getInstance()->playAnimTipsText(kNotEnoughText);
         if (screen == nullptr || control == nullptr) return;
-        screen->m_selectedPoint = screen->m_pendingPoint;
-        if (DragonPointMapMediator* map = dragonshow::pointMap())
-            if (map->highlight() != nullptr) setFrameIfAny(map->highlight(), "DragonLight.png");
-        control->enableArrows(true);
-        screen->setAnimaitionFinish(true);
-        screen->refreshDragonNum();
+        control->lightEnded();
         return;
     }
     const std::vector<uint32_t> lit(answer->dragon().begin(), answer->dragon().end());

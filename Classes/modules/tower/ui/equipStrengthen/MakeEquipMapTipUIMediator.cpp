@@ -188,14 +188,13 @@ void MakeEquipMapTipUIMediator::requestComposEquip() {
     EquipComposeRequest r;
     r.set_compose_id(m_composeId);
     r.set_all(0);
-    ServerTool::getInstance()->send(kComposeRequest, r);
-    ++m_composesOut;
+    m_composeOut.send(kComposeRequest, r);
 }
 
 void MakeEquipMapTipUIMediator::onAnswerComposEquip(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const ComposeAnswer*>(event->data) : nullptr;
-    if (a == nullptr || m_composesOut == 0) return;
-    --m_composesOut;
+    if (a == nullptr || !m_composeOut.locked()) return;
+    m_composeOut.release();
     if (a->result() != 0) return gem_shared::logReturn("onAnswerComposEquip", __LINE__, a->result());
     bags()->RequestBagData(kItemBag);
     // The bag that opened this tip announces what it made.

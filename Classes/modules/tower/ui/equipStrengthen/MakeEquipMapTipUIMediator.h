@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -41,9 +42,9 @@ private:
 
 // The recipe tip over the bag (town screen 60): the recipe item, the equipment it makes, its two
 // inputs with owned/needed (red when short) and a compose button sending the recipe's compose id
-// (42, all 0) when both inputs are held; touching an input opens the material origin popup (61)
-// beside it, the recipe or the product an item tip. A successful compose asks for the item bag and
-// closes the tip, and the origin popup never outlives it. Main thread only.
+// (42, all 0) when both inputs are held, one at a time; touching an input opens the material
+// origin popup (61) beside it, the recipe or the product an item tip. A successful compose asks
+// for the item bag and closes the tip, and the origin popup never outlives it. Main thread only.
 class MakeEquipMapTipUIMediator : public LayoutMediator {
 public:
     static constexpr unsigned kScreen = 60;
@@ -80,7 +81,7 @@ private:
     cocos2d::Node* m_tipNode = nullptr;  // in the view
     bool m_materialEnough = false;
     bool m_listening = false;
-    int m_composesOut = 0;  // sent, not yet answered: only those answers are ours
+    RequestLock m_composeOut;  // only the answer to ours is ours
     uint32_t m_composeId = 0, m_firstInputId = 0, m_materialId = 0, m_productId = 0;
     TEventHandle<MakeEquipMapTipUIMediator> m_answer{this, &MakeEquipMapTipUIMediator::onAnswerComposEquip};
 };

@@ -200,12 +200,13 @@ void PetBattleReadyUIModel::onChallengeBoss(uint32_t uid, int mode, int raidId) 
     PetDealerFightRequest request;
     request.set_uid(uid);
     request.set_mode(static_cast<uint32_t>(mode));
-    ServerTool::getInstance()->send(kFight, request);
+    m_fightOut.send(kFight, request);
 }
 
 void PetBattleReadyUIModel::onChallengeBossBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const PetDealerFightAnswer*>(event->data) : nullptr;
     if (answer == nullptr || m_raidId == 0) return;
+    m_fightOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         CommonTipsManage::getInstance()->playAnimTipsText(kRefusedText);

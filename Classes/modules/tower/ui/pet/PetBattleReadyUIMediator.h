@@ -104,6 +104,7 @@ private:
     TEventHandle<PetBattleReadyUIModel> m_raidStart{this, &PetBattleReadyUIModel::onRaidStartNotify};
     TEventHandle<PetBattleReadyUIModel> m_bought{this, &PetBattleReadyUIModel::onBuyBack};
     RequestLock m_buyOut;
+    RequestLock m_fightOut;  // a fight spends action value: one out at a time
 };
 
 }  // namespace fightNS

@@ -504,6 +504,8 @@ void RaidController::initSectionGiftData(int chapter, int kind) {
     }
 }
 
+RequestLock& RaidController::giftOut() { return model()->giftOut(); }
+
 void RaidController::selectGift(int code) {
     if (!m_chestEnabled) return;
     m_selectedGift = code;

@@ -4,6 +4,7 @@
 #include "comm/TEventHandle.h"
 #include "inc/CControler.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -79,6 +80,8 @@ public:
     int getSelectedGift() const { return m_selectedGift; }
     void setChestEnabled(bool enabled) { m_chestEnabled = enabled; }
     bool isChestEnabled() const { return m_chestEnabled; }
+    // The lock the gift popup's claim goes under (the model's).
+    RequestLock& giftOut();
 
 private:
     RaidMediator* screen() const;

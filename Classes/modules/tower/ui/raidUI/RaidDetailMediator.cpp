@@ -448,6 +448,7 @@ void RaidDetailController::onStartBattleClick(TEvent*) {
 }
 
 void RaidDetailController::enterStage() {
+    if (model()->creating()) return;
     me()->setSceneId(static_cast<uint32_t>(m_stage));
     model()->SendCreateRaid(m_stage);
     VAzoChannel::instance()->eventBegin("RAID");
@@ -969,7 +970,7 @@ void RaidDetailModle::inited() {
 void RaidDetailModle::SendCreateRaid(int stage) {
     RaidCreateRequest request = makeRaidCreateRequest(static_cast<uint32_t>(stage));
     request.set_playerid(0);
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    m_createOut.send(kCreateRequest, request);
 }
 
 void RaidDetailModle::onRaidStartBack(TEvent* event) {

@@ -188,8 +188,8 @@ private:
     GuideOverlays m_guides;
 };
 
-// The stage detail's wire side: the battle's creation (51; 52 ignored, 77 starts it), the tries
-// (64, 65), sweeps (80, 81) and resets (66, 67), and the stage's occupier (393).
+// The stage detail's wire side: the battle's creation (51, one out until its answer 52; 77 starts
+// it), the tries (64, 65), sweeps (80, 81) and resets (66, 67), and the stage's occupier (393).
 class RaidDetailModle : public CModle {
 public:
     static constexpr int kCreateRequest = 51, kCreateAnswer = 52, kStartNotify = 77, kOccupyList = 393;
@@ -197,7 +197,9 @@ public:
     ~RaidDetailModle() override;
     void inited() override;
     void SendCreateRaid(int stage);
-    void onCreateBack(TEvent*) {}
+    // A creation is out: a start spends stamina and a try, so a second waits for its end.
+    bool creating() const { return m_createOut.locked(); }
+    void onCreateBack(TEvent*) { m_createOut.release(); }
     void onRaidStartBack(TEvent* event);
     void onRaidOccupationBack(TEvent* event);
     static constexpr int kTriesRequest = 64, kTriesAnswer = 65, kResetRequest = 66, kResetAnswer = 67;
@@ -213,7 +215,7 @@ private:
     bool m_listening = false;
     // The reset answer (67) is every reset screen's: only the one this screen asked for counts.
     // So is the sweep answer (81): one sweep out, one result played. Each goes once until heard.
-    RequestLock m_resetOut, m_sweepOut;
+    RequestLock m_resetOut, m_sweepOut, m_createOut;
     TEventHandle<RaidDetailModle> m_tries{this, &RaidDetailModle::onEliteRaidInfoBack};
     TEventHandle<RaidDetailModle> m_sweep{this, &RaidDetailModle::SendRaidSweepBack};
     TEventHandle<RaidDetailModle> m_reset{this, &RaidDetailModle::onEliteRaidResetBack};

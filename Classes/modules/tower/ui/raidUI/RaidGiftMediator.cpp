@@ -120,10 +120,14 @@ void RaidGiftController::inited() {
 }
 
 void RaidGiftController::onReturnClick(TEvent*) {
-    if (auto* map = dynamic_cast<RaidMediator*>(
-            getSceneMediator(RaidMediator::kTownScreen, RaidMediator::kBattleScreen, false)))
-        map->getRaidController()->setChestEnabled(false);
-    static_cast<RaidGiftModle*>(m_modle)->onRaidGiftCall(screen()->getCode());
+    auto* map = dynamic_cast<RaidMediator*>(
+        getSceneMediator(RaidMediator::kTownScreen, RaidMediator::kBattleScreen, false));
+    RaidController* chests = map != nullptr ? map->getRaidController() : nullptr;
+    if (chests != nullptr) chests->setChestEnabled(false);
+    auto* model = static_cast<RaidGiftModle*>(m_modle);
+    RequestLock* lock = chests != nullptr ? &chests->giftOut() : nullptr;
+    const bool sent = model->onRaidGiftCall(screen()->getCode(), lock);
+    if (!sent && chests != nullptr) chests->setChestEnabled(true);
     releaseSceneMediator(RaidGiftMediator::kTownScreen, RaidGiftMediator::kBattleScreen);
 }
 
@@ -166,9 +170,9 @@ void RaidGiftController::showRewardTips(int itemId, cocos2d::Sprite* icon) {
 
 // ---------------------------------------------------------------- model
 
-void RaidGiftModle::onRaidGiftCall(int code) {
+bool RaidGiftModle::onRaidGiftCall(int code, RequestLock* mapLock) {
     RaidSectionStarGiftGetRequest request = starGiftRequestForTag(static_cast<uint32_t>(code));
-    ServerTool::getInstance()->send(kClaimRequest, request);
+    return (mapLock != nullptr ? *mapLock : m_ownOut).send(kClaimRequest, request);
 }
 
 }  // namespace fightNS

@@ -2,6 +2,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -59,7 +60,12 @@ private:
 class RaidGiftModle : public CModle {
 public:
     static constexpr int kClaimRequest = 346;
-    void onRaidGiftCall(int code);
+    // Sends the claim under the map's chest lock, or without a map under the popup's own; false
+    // when nothing went out.
+    bool onRaidGiftCall(int code, RequestLock* mapLock);
+
+private:
+    RequestLock m_ownOut;
 };
 
 }  // namespace fightNS

@@ -11,6 +11,7 @@
 #include "game/ServerTool.h"
 #include "game/UtilTool.h"
 #include "modules/battle/BattleManager.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/tower/ui/raidUI/RaidController.h"
 
 namespace fightNS {
@@ -27,6 +28,11 @@ void RaidModle::inited() {
     ServerTool::getInstance()->listenMsg(kGiftAnswer, m_gift);
     ServerTool::getInstance()->listenMsg(kOccupyList, m_occupy);
     m_listening = true;
+    m_giftOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (auto* controller = static_cast<RaidController*>(m_controller)) controller->setChestEnabled(true);
+    });
 }
 
 void RaidModle::onMainCityCall() {
@@ -61,6 +67,7 @@ void RaidModle::onRaidGiftBack(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const RaidSectionStarGiftQueryAnswer*>(event->data) : nullptr;
     auto* controller = static_cast<RaidController*>(m_controller);
     if (answer == nullptr || controller == nullptr) return;
+    m_giftOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         controller->setChestEnabled(true);  // the claim is over; chests stay usable

@@ -1,6 +1,7 @@
 #pragma once
 #include "comm/TEventHandle.h"
 #include "inc/CModle.h"
+#include "modules/common/RequestLock.h"
 
 class TEvent;
 
@@ -21,8 +22,12 @@ public:
     void onMainCityBack(TEvent* event);
     void onRaidGiftBack(TEvent* event);
     void onRaidOccupationBack(TEvent* event);
+    // The chest claim (346) out until its answer (347) or its report after a drop; the gift
+    // popup, gone at once, sends under it, and its end gives the chests back.
+    RequestLock& giftOut() { return m_giftOut; }
 
 private:
+    RequestLock m_giftOut;
     bool m_listening = false;
     bool m_leaving = false;  // our 78 is out
     TEventHandle<RaidModle> m_leave{this, &RaidModle::onMainCityBack};

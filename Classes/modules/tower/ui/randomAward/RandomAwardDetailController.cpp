@@ -354,7 +354,7 @@ void RandomAwardDetailController::onBuyClick(TEvent*) {
         showWarningDialog(shortage);
         return;
     }
-    model()->onRandomAwardCall(count, type);
+    if (!model()->onRandomAwardCall(count, type)) enableAgain();
 }
 
 void RandomAwardDetailController::playTips(float) {

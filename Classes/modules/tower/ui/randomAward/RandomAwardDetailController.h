@@ -25,7 +25,7 @@ class TipsNode;
 // effects after "Coin Timeline1", the five-prize reveal and its end (346), the henchman display
 // (348), the again draw with its cost check, the prizes' tips by hand-made 42.5-point boxes, the
 // notice about 2 s after codes 9 and 13, and the close. The again button works once per shown
-// answer; a shortage gives it back.
+// answer; a shortage, a refusal or the draw's report after a drop gives it back.
 class RandomAwardDetailController : public CControler {
 public:
     ~RandomAwardDetailController() override;
@@ -64,6 +64,8 @@ public:
     int getTokenCount() const { return m_tokens; }
     int getLuckyValue() const { return m_lucky; }
     bool isAgainEnabled() const { return m_againEnabled; }
+    // The again draw ended without an answer to show.
+    void enableAgain() { m_againEnabled = true; }
     bool isGuideReady() const { return m_guideReady; }
     TipsNode* getLastTips() const { return m_tips; }
 

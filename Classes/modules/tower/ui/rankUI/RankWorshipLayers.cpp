@@ -240,12 +240,13 @@ void RankWorshipAwardLayer::onAwardClicked(TEvent*) {
         return;
     }
     RankFirstRequest request = makePublishRequest(static_cast<int>(m_type), static_cast<uint32_t>(m_chosen));
-    ServerTool::getInstance()->send(kPublishRequest, request);
+    m_publishOut.send(kPublishRequest, request);
 }
 
 void RankWorshipAwardLayer::onAnwardAns(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (a == nullptr) return;
+    m_publishOut.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));
         return;

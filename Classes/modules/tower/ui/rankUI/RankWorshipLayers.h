@@ -5,6 +5,7 @@
 #include "comm/TEventHandle.h"
 #include "engine/Node.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -83,6 +84,7 @@ private:
     int m_chosen = -1;
     int m_pressed = -1;
     bool m_beganOutside = false, m_beganOnClose = false;
+    RequestLock m_publishOut;  // the award costs diamonds: one out at a time
     ViewEvents<RankWorshipAwardLayer> m_events;
     TEventHandle<RankWorshipAwardLayer> m_answer{this, &RankWorshipAwardLayer::onAnwardAns};
 };

@@ -372,7 +372,7 @@ void RankWorshipModel::askChampions() {
 
 void RankWorshipModel::worship(ChampionType type) {
     RankFirstRequest request = makeWorshipRequest(static_cast<int>(type));
-    ServerTool::getInstance()->send(kWorshipRequest, request);
+    m_worshipOut.send(kWorshipRequest, request);
 }
 
 void RankWorshipModel::onEnter(TEvent* event) {
@@ -394,6 +394,7 @@ void RankWorshipModel::onDataAns(TEvent* event) {
 
 void RankWorshipModel::onWorshipAns(TEvent* event) {
     const auto* a = messageOf<RankFirstAnswer>(event);
+    if (a != nullptr) m_worshipOut.release();
     if (a != nullptr && m_controller != nullptr) static_cast<RankWorshipControllor*>(m_controller)->onWorshipAns(*a);
 }
 

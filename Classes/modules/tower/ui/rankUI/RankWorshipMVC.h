@@ -10,6 +10,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -147,6 +148,7 @@ public:
 
 private:
     bool m_listening = false;
+    RequestLock m_worshipOut;  // a worship pays out: one out at a time
     TEventHandle<RankWorshipModel> m_enter{this, &RankWorshipModel::onEnter};
     TEventHandle<RankWorshipModel> m_attrs{this, &RankWorshipModel::onGoldOrDiamondChange};
     TEventHandle<RankWorshipModel> m_data{this, &RankWorshipModel::onDataAns};

@@ -4,6 +4,7 @@
 
 #include "game/BagRecords.h"
 #include "../../common/TipsRangeRows.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -192,6 +193,33 @@ INSTANTIATE_TEST_SUITE_P(Results, TempBagMove, ::testing::Values(
     MoveCase{"result61", 61, "稍后再试", false},
     MoveCase{"unknownResult", 99, "", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The move changes what the player holds: a second tap before the answer sends nothing; a
+// refusal, or the move's report after a drop, leaves the take button usable again.
+TEST_F(TempBagTest, ASecondTapBeforeTheAnswerSendsNothing) {
+    ActivityWorld w = server_.activities().world();
+    w.tempBagMoveResult = 9;
+    server_.activities().setWorld(w);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.activities().setMode(763, firstTapMode(c.after));
+        TempBagLayer* bag = openBag(items(3));
+        ASSERT_NE(bag, nullptr);
+        Heard answer(764);
+        const size_t before = sent(763);
+        tapNode(bag->node("takeBtn"));
+        ASSERT_TRUE(pump([&] { return sent(763) == before + 1; }, 30000));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return answer.count > 0; }, 30000));
+        }
+        reportIfDropped(c.after, 763);
+        tapNode(bag->node("takeBtn"));
+        flushed();
+        EXPECT_EQ(sent(763), before + c.sentAfterTwo);
+        bag->removeFromParent();
+        frame();
+    }
+}
 
 // A touched item's tips by its id's range; fate stones and henchmen have none here, a jewel
 // only while the player holds it outside equipment.

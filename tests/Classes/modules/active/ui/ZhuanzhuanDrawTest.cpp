@@ -8,6 +8,7 @@
 #include "modules/active/ui/ZhuanzhuanDialog.h"
 #include "modules/active/ui/ZhuanzhuanWinningLayer.h"
 #include "modules/common/DiamondRechargeMediator.h"
+#include "support/RequestReports.h"
 #include "../../common/KitSounds.h"
 
 using fightNS::ZhuanzhuanDialog;
@@ -203,6 +204,55 @@ TEST_F(CarnivalDraws, ASecondPressBeforeTheAnswerSendsNoSecondDraw) {
     press(tenButton());
     flushed();
     EXPECT_EQ(drawsSince(before), std::vector<uint32_t>{1});
+}
+
+// Paid draws ask first, as they do for every new player: press and confirm twice before the
+// answer and one draw goes; its answer, a refusal or its report after a drop gives the buttons
+// back.
+TEST_F(CarnivalDraws, AConfirmedDrawIsOneDrawUntilItEnds) {
+    struct Case {
+        const char* what;
+        bool answered;
+        uint32_t result;
+        SecondTapAfter after;
+        std::vector<uint32_t> sentTypes;
+    };
+    const Case cases[] = {
+        {"unanswered", false, 0, SecondTapAfter::Nothing, {1}},
+        {"answered", true, 0, SecondTapAfter::Nothing, {1, 1}},
+        {"refused", true, 3, SecondTapAfter::Refusal, {1, 1}},
+        {"failed at a drop", false, 0, SecondTapAfter::Failed, {1, 1}},
+        {"superseded at a drop", false, 0, SecondTapAfter::Superseded, {1, 1}},
+    };
+    storeConfig();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ActivityWorld w = server_.activities().world();
+        w.carnivalDrawResult = c.result;
+        server_.activities().setWorld(w);
+        server_.activities().setMode(771, c.answered ? AnswerMode::Normal : AnswerMode::Withhold);
+        ZhuanzhuanLayer1* layer = openForDraws(0, 1000);
+        ASSERT_NE(layer, nullptr);
+        serveTempBag(0);
+        const size_t before = sent(771);
+        Heard answer(772);
+        auto pressAndConfirm = [&] {
+            press(oneButton());
+            if (ZhuanzhuanDialog* shown = prompt()) shown->onCertainClick(nullptr);
+        };
+        pressAndConfirm();
+        ASSERT_TRUE(pump([&] { return sent(771) == before + 1; }, 30000));
+        if (c.answered) {
+            ASSERT_TRUE(pump([&] { return answer.count > 0; }, 30000));
+        }
+        reportIfDropped(c.after, 771);
+        pressAndConfirm();
+        flushed();
+        EXPECT_EQ(drawsSince(before), c.sentTypes);
+        EXPECT_EQ(prompt(), nullptr);
+        layer->removeFromParent();
+        frame();
+    }
 }
 
 // Without the capacity row no draw goes, free or paid, and the bag is not called full.

@@ -27,6 +27,8 @@
 #include "modules/common/IconManager.h"
 #include "modules/login/HttpServiceSettings.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 
@@ -647,6 +649,63 @@ TEST_F(WheelTab, DrawButtonsOpenThePromptWithTheirType) {
         EXPECT_EQ(prompts[0]->raffleType(), type);
         EXPECT_EQ(prompts[0]->getPosition(), cocos2d::Vec2(480, 320));
         prompts[0]->removeFromParent();
+        frame(0);
+    }
+}
+
+// The tab over the game server as well, which hears its draws.
+class WheelTabDraws : public OverLocalServer<WheelTab> {
+protected:
+    LocalGameServer& game() { return OverLocalServer<WheelTab>::server_; }
+    // Taps the one-draw button and confirms the prompt it opens; whether one opened.
+    bool drawOnce(ZhuanzhuanLayer* tab) {
+        const cocos2d::Vec2 at = centreOf(tab->node("oneBtn"));
+        tap(at.x, at.y);
+        const std::vector<fightNS::ZhuanzhuanDialog*> prompts = inScene<fightNS::ZhuanzhuanDialog>();
+        if (prompts.empty()) return false;
+        prompts[0]->onCertainClick(nullptr);
+        return true;
+    }
+};
+
+// The tab's prompt draws under the tab's lock: a second draw waits for the first's answer,
+// refusal or report after a drop.
+TEST_F(WheelTabDraws, ASecondDrawBeforeTheAnswerOpensNoPrompt) {
+    struct Case {
+        const char* name;
+        bool answered;
+        uint32_t result;
+        SecondTapAfter after;
+        bool secondPrompt;
+    };
+    const Case cases[] = {
+        {"unanswered", false, 0, SecondTapAfter::Nothing, false},
+        {"answered", true, 0, SecondTapAfter::Nothing, true},
+        {"refused", true, 3, SecondTapAfter::Refusal, true},
+        {"failed at a drop", false, 0, SecondTapAfter::Failed, true},
+    };
+    serveConfig(configWith({}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ActivityWorld w = game().activities().world();
+        w.carnivalDrawResult = c.result;
+        game().activities().setWorld(w);
+        game().activities().setMode(771, c.answered ? AnswerMode::Normal : AnswerMode::Withhold);
+        ZhuanzhuanLayer* tab = open();
+        ASSERT_NE(tab, nullptr);
+        DispatchRecorder heard;
+        heard.listen(772);
+        const size_t before = sent(771);
+        ASSERT_TRUE(drawOnce(tab));
+        ASSERT_TRUE(pump([&] { return sent(771) == before + 1; }));
+        if (c.answered) {
+            ASSERT_TRUE(pump([&] { return !heard.withId(772).empty(); }));
+        }
+        reportIfDropped(c.after, 771);
+        EXPECT_EQ(drawOnce(tab), c.secondPrompt);
+        flushed();
+        EXPECT_EQ(sent(771), before + (c.secondPrompt ? 2u : 1u));
+        tab->removeFromParent();
         frame(0);
     }
 }

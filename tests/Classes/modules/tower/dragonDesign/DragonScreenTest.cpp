@@ -41,6 +41,7 @@
 #include "modules/tower/ui/shop/DiamondToDragonSoulMediator.h"
 #include "modules/tower/ui/shop/DragonSoulRechargeMediator.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../TownTestSupport.h"
@@ -364,6 +365,29 @@ TEST_F(DragonScreenTest, WhileASidePointIsPendingAClickIsToldNothingIsSelected) 
     EXPECT_EQ(s->m_selectedPoint, -1);
     tapNode(node("btnBg"));
     EXPECT_EQ(towntest::notice(), "请先选择龙纹点");
+}
+
+// A light spends soul and gold and holds the button until its end: the light's report after a
+// drop gives the button, the selection and the arrows back as a refusal does.
+TEST_F(DragonScreenTest, ALightReportedAfterADropLeavesTheButtonUsable) {
+    server_.playerWorld().setMode(179, AnswerMode::Withhold);
+    DragonDesignUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    size_t lights = 0;
+    using Fate = fightNS::HeldRequests::Fate;
+    for (Fate fate : {Fate::Failed, Fate::Superseded}) {
+        SCOPED_TRACE(fate == Fate::Failed ? "failed" : "superseded");
+        tapNode(node("btnBg"));
+        ASSERT_TRUE(pump([&] { return sent(179) == lights + 1; }, kWait));
+        ++lights;
+        EXPECT_FALSE(s->m_animationFinished);
+        reportNoAnswer(179, fate);
+        EXPECT_TRUE(s->m_animationFinished);
+        EXPECT_EQ(s->m_selectedPoint, 101);
+        EXPECT_TRUE(arrowsEnabled());
+    }
+    tapNode(node("btnBg"));
+    ASSERT_TRUE(pump([&] { return sent(179) == lights + 1; }, kWait));
 }
 
 struct RefusalCase {

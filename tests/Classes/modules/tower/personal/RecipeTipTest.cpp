@@ -13,6 +13,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/Slot.h"
 #include "modules/tower/ui/equipStrengthen/MakeEquipMapTipUIMediator.h"
+#include "support/RequestReports.h"
 
 using fightNS::MakeEquipMapTipUIMediator;
 
@@ -85,18 +86,47 @@ TEST_F(RecipeTip, ShowsTheRecipeWithExactCountsWhiteAndComposesOncePerPress) {
     EXPECT_EQ(t->node("number1")->getColor(), cocos2d::Color3B(255, 255, 255));
     EXPECT_TRUE(t->getMaterialEnough());
     for (int k : {kProduct, kMaterial, kFirstInput, kRecipe}) EXPECT_NE(t->slot(k), nullptr) << k;
-    // Two presses before the answer send two requests.
+    // Two presses before the answer send one request.
     HoldingsWorld w = server_.holdings().world();
     w.composeResult = 1;
     server_.holdings().setWorld(w);
     press(t->getView(), "onSynClick");
     press(t->getView(), "onSynClick");
-    const auto first = sentAt<EquipComposeRequest>(42, 1);
+    const auto first = sentAt<EquipComposeRequest>(42, 0);
     EXPECT_EQ(first.compose_id(), 7u);
     EXPECT_EQ(first.all(), 0u);
     flushed();
+    EXPECT_EQ(sentCount(42), 1u);
     frames(2);
     EXPECT_NE(townScreens()->getMediator(60, false), nullptr) << "a refusal keeps the tip";
+}
+
+// A compose spends its inputs: a second press before the answer sends nothing; a refusal, or
+// the compose's report after a drop, leaves the button usable again.
+TEST_F(RecipeTip, ASecondPressBeforeTheAnswerSendsNothing) {
+    HoldingsWorld w = server_.holdings().world();
+    w.composeResult = 1;
+    server_.holdings().setWorld(w);
+    heard_.listen(43);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.holdings().setMode(42, firstTapMode(c.after));
+        MakeEquipMapTipUIMediator* t = openWith(2);
+        ASSERT_NE(t, nullptr);
+        const size_t before = sentCount(42);
+        const size_t answers = heard_.withId(43).size();
+        press(t->getView(), "onSynClick");
+        ASSERT_TRUE(pump([&] { return sentCount(42) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return heard_.withId(43).size() > answers; }));
+        }
+        reportIfDropped(c.after, 42);
+        press(t->getView(), "onSynClick");
+        flushed();
+        EXPECT_EQ(sentCount(42), before + c.sentAfterTwo);
+        townScreens()->releaseAll();
+        frame(0);
+    }
 }
 
 TEST_F(RecipeTip, ASuccessfulComposeAsksForTheBagAndClosesTheTipWithItsOrigin) {

@@ -651,7 +651,7 @@ TEST_F(PetBossTest, ARefusedFightShowsItsNoticeAndCreatesNoRaid) {
 // A spending tap of the pet boss screens, what reaches the client after it, and the second tap.
 struct SpendTap {
     const char* name;
-    enum Tap { Buy, Call, KillReward, ReadyBuy } tap;
+    enum Tap { Buy, Call, KillReward, ReadyBuy, Fight } tap;
     uint16_t request, answer;
     enum Between { Nothing, ARefusal, ItsReport } between;
     size_t sent;  // what the server has after the second tap
@@ -671,12 +671,14 @@ protected:
             case SpendTap::ReadyBuy:
                 pressReady("onJihuo1Click");
                 return confirmDialog();
+            case SpendTap::Fight: return pressReady("onJihuo2Click");  // mode 2 costs 3
         }
     }
 };
 
-// Each of these spends diamonds or takes a reward: a second tap before the answer sends nothing;
-// the answer, even a refusal, or the request's report after a drop opens the button again.
+// Each of these spends diamonds or action value, or takes a reward: a second tap before the
+// answer sends nothing; the answer, even a refusal, or the request's report after a drop opens
+// the button again.
 TEST_P(PetBossSpendOut, ASecondTapBeforeTheAnswerSendsNothing) {
     const SpendTap& c = GetParam();
     holdings([](HoldingsWorld& w) {
@@ -687,7 +689,7 @@ TEST_P(PetBossSpendOut, ASecondTapBeforeTheAnswerSendsNothing) {
     });
     vip(0, 2);
     ASSERT_NE(openBosses(), nullptr);
-    if (c.tap == SpendTap::ReadyBuy) {
+    if (c.tap == SpendTap::ReadyBuy || c.tap == SpendTap::Fight) {
         pressBoss("onGetClick");
         ASSERT_NE(ready(), nullptr);
     }
@@ -716,7 +718,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SpendTap{"KillRewardNothing", SpendTap::KillReward, 742, 743, SpendTap::Nothing, 1},
                       SpendTap{"KillRewardRefused", SpendTap::KillReward, 742, 743, SpendTap::ARefusal, 2},
                       SpendTap{"ReadyBuyNothing", SpendTap::ReadyBuy, 740, 741, SpendTap::Nothing, 1},
-                      SpendTap{"ReadyBuyReported", SpendTap::ReadyBuy, 740, 741, SpendTap::ItsReport, 2}),
+                      SpendTap{"ReadyBuyReported", SpendTap::ReadyBuy, 740, 741, SpendTap::ItsReport, 2},
+                      SpendTap{"FightNothing", SpendTap::Fight, 735, 736, SpendTap::Nothing, 1},
+                      SpendTap{"FightReported", SpendTap::Fight, 735, 736, SpendTap::ItsReport, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

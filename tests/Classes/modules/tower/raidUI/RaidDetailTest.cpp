@@ -40,6 +40,7 @@
 #include "modules/tower/ui/raidUI/SweepManager.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/TzGuard.h"
@@ -259,6 +260,26 @@ TEST_F(RaidDetailTest, AnOpenStageWithStaminaSendsItsCreationAndAnotherStagesSta
     me()->setRaidRestTimes(999);
     control()->onRaidStartNotify(kOrdinaryStage);
     EXPECT_EQ(me()->getRaidRestTimes(), 999);
+}
+
+// A start spends stamina and a try: a second start before the creation's answer sends nothing;
+// the creation's report after a drop leaves the button usable again.
+TEST_F(RaidDetailTest, ASecondStartBeforeTheAnswerSendsNothing) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    me()->setAttr(fightNS::ATTR_POWER, 6);
+    ASSERT_NE(open(kEliteStage), nullptr);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        if (c.after == SecondTapAfter::Refusal) continue;  // the local server grants every creation
+        SCOPED_TRACE(c.name);
+        const size_t before = sent(51);
+        detail()->getView()->getDispatcher()->dispatchEventWith("onStartBattleClick");
+        ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+        reportIfDropped(c.after, 51);
+        detail()->getView()->getDispatcher()->dispatchEventWith("onStartBattleClick");
+        flushed();
+        EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
 }
 
 TEST_F(RaidDetailTest, TheOccupierOfAnOrdinaryStageOpensThePlayerViewInTheCity) {

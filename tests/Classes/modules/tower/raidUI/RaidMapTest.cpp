@@ -28,6 +28,7 @@
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
 #include "support/ScreenFixture.h"
+#include "support/RequestReports.h"
 #include "support/TableRows.h"
 #include "../../common/LocalPosts.h"
 #include "../TownTestSupport.h"
@@ -360,6 +361,29 @@ TEST_F(RaidMapWireTest, AClaimAnswerOpensTheChestAndTheRewardMoveEnablesChestsAg
     frames(100, 0.02f);
     EXPECT_TRUE(map()->isChestEnabled());
     EXPECT_EQ(sent(346), 2u);
+}
+
+// The chests wait for a claim's end: its report after a drop gives them back as a refusal does,
+// and the next claim goes out.
+TEST_F(RaidMapWireTest, AClaimReportedAfterADropGivesTheChestsBack) {
+    records(1, 1);
+    gifts(1, 1, 27, 0);
+    ASSERT_NE(open(), nullptr);
+    giftWorld(0);
+    server_.battle().setMode(346, AnswerMode::Withhold);
+    size_t claims = 0;
+    using Fate = fightNS::HeldRequests::Fate;
+    for (Fate fate : {Fate::Failed, Fate::Superseded}) {
+        SCOPED_TRACE(fate == Fate::Failed ? "failed" : "superseded");
+        ASSERT_TRUE(claimFirstChest());
+        ASSERT_TRUE(pump([&] { return sent(346) == claims + 1; }, 30000));
+        ++claims;
+        EXPECT_FALSE(map()->isChestEnabled());
+        reportNoAnswer(346, fate);
+        EXPECT_TRUE(map()->isChestEnabled());
+    }
+    ASSERT_TRUE(claimFirstChest());
+    ASSERT_TRUE(pump([&] { return sent(346) == claims + 1; }, 30000));
 }
 
 // The reward popup closed and its layer purged before the map goes: the map's end touches

@@ -10,6 +10,7 @@
 
 #include "../../common/LocalPosts.h"
 #include "../../common/PopupServerFixture.h"
+#include "support/RequestReports.h"
 #include "FigureEntities.h"
 #include "PlayerBaseInfo.pb.h"
 #include "RankFirstRequest.pb.h"
@@ -327,6 +328,67 @@ TEST_F(RankWorship, ThePublishLayerOffersTheRowsOptionsAndChecksThePurse) {
     EXPECT_EQ(sent.num(), 1u);
     EXPECT_EQ(sent.grade(), 0u);
     ASSERT_TRUE(pump([&] { return server_.receivedWithId(654).size() > asked && publish->isClosing(); }));
+}
+
+// A worship pays out and a published award costs diamonds: a second tap before the answer sends
+// nothing; a refusal, or the request's report after a drop, leaves the button usable again.
+TEST_F(RankWorship, ASecondTapBeforeTheAnswerSendsNothing) {
+    struct Case {
+        const char* name;
+        uint16_t request;
+        SecondTapAfter after;
+        size_t sentAfterTwo;
+    };
+    const Case cases[] = {
+        {"worship unanswered", 656, SecondTapAfter::Nothing, 1u},
+        {"worship refused", 656, SecondTapAfter::Refusal, 2u},
+        {"worship failed at a drop", 656, SecondTapAfter::Failed, 2u},
+        {"worship superseded at a drop", 656, SecondTapAfter::Superseded, 2u},
+        {"award unanswered", 658, SecondTapAfter::Nothing, 1u},
+        {"award refused", 658, SecondTapAfter::Refusal, 2u},
+        {"award failed at a drop", 658, SecondTapAfter::Failed, 2u},
+        {"award superseded at a drop", 658, SecondTapAfter::Superseded, 2u},
+    };
+    champions({ranked(1, 9001, "Astrid", 1), ranked(5, 9002, "Bjorn", 1), ranked(6, 9003, "Sigrid", 1)});
+    RankWorld w = server_.ranks().world();
+    w.worshipResult = 7;
+    w.publishResult = 8;
+    server_.ranks().setWorld(w);
+    heard_.listen(657);
+    heard_.listen(659);
+    me()->setAttr(fightNS::ATTR_DIAMOND, 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool worship = c.request == 656;
+        server_.ranks().setMode(c.request, firstTapMode(c.after));
+        fightNS::RankWorshipAwardLayer* publish = nullptr;
+        if (worship) {
+            ASSERT_NE(open(), nullptr);
+        } else {
+            publish = fightNS::RankWorshipAwardLayer::create();
+            ASSERT_NE(publish, nullptr);
+            parent_->addChild(publish);
+            publish->setType(ChampionType::kFirst);
+        }
+        auto tap = [&] {
+            if (worship) press("onMobaiClick", 1);
+            else publish->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+        };
+        const size_t before = sentCount(c.request);
+        const size_t answers = heard_.withId(c.request + 1).size();
+        tap();
+        ASSERT_TRUE(pump([&] { return sentCount(c.request) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return heard_.withId(c.request + 1).size() > answers; }));
+        }
+        reportIfDropped(c.after, c.request);
+        tap();
+        flushed();
+        EXPECT_EQ(sentCount(c.request), before + c.sentAfterTwo);
+        if (publish != nullptr) publish->removeFromParent();
+        townScreens()->releaseAll();
+        frame(0);
+    }
 }
 
 TEST_F(RankWorship, EveryAnswerLeavesOneFigurePerSlot) {

@@ -28,6 +28,7 @@
 #include "modules/tower/ui/randomAward/RandomAwardMediator.h"
 #include "modules/tower/ui/randomAward/RewardManager.h"
 #include "support/BusLog.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -222,6 +223,37 @@ INSTANTIATE_TEST_SUITE_P(
                       AgainCase{"diamondFiveShort", 5, 2, 0, 449, 99, false, true},
                       AgainCase{"diamondFiveFreeAtFullLuck", 5, 2, 0, 0, 150, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The again draw spends a token: a second press before the answer sends nothing, and every
+// end of the draw that shows no answer (a refusal, its report after a drop) gives the button
+// back.
+TEST_F(DrawResult, AnAgainDrawIsOneDrawUntilItEnds) {
+    PlayerWorld w = server_.playerWorld().world();
+    w.tenDrawResult = 5;
+    server_.playerWorld().setWorld(w);
+    heard_.listen(246);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.playerWorld().setMode(245, firstTapMode(c.after));
+        TenContinuousActiveBuyAnswer a = answerOf({kBlue}, 0, 5);
+        RandomAwardDetailMediator* s = show(a, 1);
+        ASSERT_NE(s, nullptr);
+        const size_t before = sentCount(245);
+        const size_t answers = heard_.withId(246).size();
+        press(s->getView(), "onBuy1Click");
+        ASSERT_TRUE(pump([&] { return sentCount(245) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return heard_.withId(246).size() > answers; }));
+        }
+        reportIfDropped(c.after, 245);
+        EXPECT_EQ(controller(s)->isAgainEnabled(), c.after != SecondTapAfter::Nothing);
+        press(s->getView(), "onBuy1Click");
+        flushed();
+        EXPECT_EQ(sentCount(245), before + c.sentAfterTwo);
+        townScreens()->releaseMediator(RandomAwardDetailMediator::kTownScreen);
+        frame(0);
+    }
+}
 
 TEST_F(DrawResult, AfterTheRevealTheFivePriceReadsTheFreeTextAtFullLuck) {
     for (uint32_t lucky : {150u, 40u}) {
