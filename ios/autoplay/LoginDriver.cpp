@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ZVUIKit/ZVRegister.h"
 #include "RunScene.h"
 #include "TutorialRun.h"
+#include "comm/Network.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
@@ -424,7 +426,14 @@ void LoginDriver::connecting() {
             m_retryFrame = -1;
         }
     }
-    if (m_screenWait.passed()) fail("the login was not answered");
+    if (!m_screenWait.passed()) return;
+    // Nothing ever answered the connect: the server is not there, not silent.
+    ServerTool* tool = ServerTool::getInstance();
+    if (tool->getNetwork()->failedConnectsInARow() > 0) {
+        const std::string what = "the game server " + tool->m_host + ":" + std::to_string(tool->m_port) + " could not be reached";
+        return fail(what.c_str());
+    }
+    fail("the login was not answered");
 }
 
 void LoginDriver::onLoginAnswer(TEvent* event) {

@@ -1,5 +1,7 @@
 #include "modules/common/RequestsOut.h"
 
+#include <algorithm>
+
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
 
@@ -12,12 +14,12 @@ RequestsOut::RequestsOut(int requestId) : m_requestId(requestId) {
 RequestsOut::~RequestsOut() { TMessage::getInstance()->removeMsg(HeldRequests::kMsgNotResent, m_report); }
 
 void RequestsOut::sent(int sendResult, int value) {
-    if (sendResult > 0) m_values.push_back(value);
+    if (sendResult > 0) m_values.push_back(Entry{HeldRequests::instance().lastTicket(), value});
 }
 
 bool RequestsOut::takeAnswered(int& value) {
     if (m_values.empty()) return false;
-    value = m_values.front();
+    value = m_values.front().value;
     m_values.pop_front();
     return true;
 }
@@ -25,9 +27,14 @@ bool RequestsOut::takeAnswered(int& value) {
 void RequestsOut::onReport(TEvent* event) {
     const auto* report = event != nullptr ? static_cast<const NoAnswer*>(event->data) : nullptr;
     if (report == nullptr || report->id != m_requestId || m_values.empty()) return;
-    // Reports come in the order the requests went out: the oldest is the one that failed.
-    const int value = m_values.front();
-    m_values.pop_front();
+    // Another screen's request of the same id is not this one's.
+    auto it = m_values.begin();
+    if (report->ticket != 0) {
+        it = std::find_if(m_values.begin(), m_values.end(), [report](const Entry& e) { return e.ticket == report->ticket; });
+        if (it == m_values.end()) return;
+    }
+    const int value = it->value;
+    m_values.erase(it);
     if (m_onNoAnswer) {
         // The handler may let go of the screen that owns this object.
         const auto handler = m_onNoAnswer;

@@ -14,8 +14,9 @@ namespace fightNS {
 // value of the caller's (what it costs, the row it buys), so that an answer is applied to the
 // request it answers, and once. A request is out from a send the endpoint took until its
 // answer (takeAnswered), or its report after a drop (933 naming its id: superseded or failed),
-// which takes the oldest out. A refused send is never out; one kept over a drop to be sent
-// again stays out until its answer. The same rule holds every RequestLock. Main thread only.
+// which takes the request it names (by its ticket; a report naming none takes the oldest of
+// its id). A refused send is never out; one kept over a drop to be sent again stays out until
+// its answer. The same rule holds every RequestLock. Main thread only.
 class RequestsOut {
 public:
     using NoAnswer = HeldRequests::NoAnswer;
@@ -25,7 +26,8 @@ public:
     RequestsOut(const RequestsOut&) = delete;
     RequestsOut& operator=(const RequestsOut&) = delete;
 
-    // Counts a request whose ServerTool::send returned `sendResult`, with `value`.
+    // Counts a request whose ServerTool::send returned `sendResult`, with `value`; called right
+    // after that send, so the request's ticket is the endpoint's last.
     void sent(int sendResult, int value);
     // Takes the value of the oldest request out, the one an answer answers; false when none is.
     bool takeAnswered(int& value);
@@ -38,8 +40,12 @@ public:
 private:
     void onReport(TEvent* event);
 
+    struct Entry {
+        HeldRequests::Ticket ticket;
+        int value;
+    };
     int m_requestId;
-    std::deque<int> m_values;
+    std::deque<Entry> m_values;
     std::function<void(const NoAnswer&, int)> m_onNoAnswer;
     TEventHandle<RequestsOut> m_report{this, &RequestsOut::onReport};
 };

@@ -74,6 +74,13 @@ Network::Network(ServerTool* endpoint)
     std::thread([this] { socketThread(); }).detach();
 }
 
+int Network::retryDelaySeconds(int failuresInARow) {
+    static constexpr int kDelays[] = {1, 2, 4, 8, 16, 30};
+    constexpr int kCount = static_cast<int>(sizeof kDelays / sizeof kDelays[0]);
+    if (failuresInARow <= 0) return 0;
+    return kDelays[failuresInARow < kCount ? failuresInARow - 1 : kCount - 1];
+}
+
 void Network::connnectSvr(const char* host, unsigned short port) {
     {
         std::lock_guard<std::mutex> lock(m_addressMutex);
@@ -81,10 +88,32 @@ void Network::connnectSvr(const char* host, unsigned short port) {
         m_port = port;
         m_justConnected.store(false);
         m_endpoint->m_connectFailed.store(false);
-        m_connectRequested.store(true);
+        if (m_host != m_failedHost || m_port != m_failedPort) {
+            m_failedInARow.store(0);
+            m_failedHost = m_host;
+            m_failedPort = m_port;
+        }
+        const int failures = m_failedInARow.load();
+        // A server that is not there is not asked again at every tap.
+        m_deferred = failures > 0 && nowSeconds() < m_lastFailureAt.load() + retryDelaySeconds(failures);
+        if (!m_deferred) m_connectRequested.store(true);
     }
     m_wake.notify_all();
     m_enterFrame->start();
+}
+
+// Socket thread.
+void Network::connectFailed(const std::string& host, unsigned short port) {
+    m_lastFailureAt.store(nowSeconds());
+    int failures;
+    {
+        std::lock_guard<std::mutex> lock(m_addressMutex);
+        // Counted for the address the main thread asks for; an older one's failure is not.
+        if (host != m_failedHost || port != m_failedPort) return;
+        failures = m_failedInARow.fetch_add(1) + 1;
+    }
+    GameDebugger::sendLog(kLogTag, 0, "the game server %s:%u could not be reached (%d tries in a row); the next try in %d s",
+                          host.c_str(), static_cast<unsigned>(port), failures, retryDelaySeconds(failures));
 }
 
 int Network::sendBuf(char* data, int& n) {
@@ -97,14 +126,14 @@ int Network::sendBuf(char* data, int& n) {
     return n;
 }
 
-int Network::sendRequest(int id, const std::string& body, char* data, int n) {
+int Network::sendRequest(int id, uint64_t ticket, const std::string& body, char* data, int n) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         const uint64_t written = m_writtenBytes.load();
         while (!m_queued.empty() && m_queued.front().end <= written) m_queued.pop_front();
         m_sendBuffer.WriteData(data, n);
         m_queuedBytes += static_cast<uint64_t>(n);
-        m_queued.push_back(Queued{id, body, m_queuedBytes});
+        m_queued.push_back(Queued{id, body, m_queuedBytes, ticket});
     }
     wakeSocketThread();
     return n;
@@ -115,7 +144,7 @@ int Network::sendRequest(int id, const std::string& body, char* data, int n) {
 void Network::setAsideUnwrittenLocked() {
     const uint64_t written = m_writtenBytes.load();
     for (Queued& q : m_queued) {
-        if (q.end > written) m_unwritten.push_back(Unwritten{q.id, std::move(q.body)});
+        if (q.end > written) m_unwritten.push_back(Unwritten{q.id, std::move(q.body), q.ticket});
     }
     m_queued.clear();
 }
@@ -241,11 +270,13 @@ void Network::connectIfRequested() {
         m_endpoint->m_connectFailed.store(false);
         m_endpoint->onNewLink();
         m_lastRecvTime.store(nowSeconds());
+        m_failedInARow.store(0);
         // In this order: the main thread must never see the link before the buffers are clean.
         m_justConnected.store(true);
         m_connected.store(true);
     } else {
         m_connected.store(false);
+        connectFailed(host, port);
         m_endpoint->m_connectFailed.store(true);
     }
 }
@@ -362,6 +393,14 @@ void Network::socketThread() {
 
 void Network::onEnterFrameUpdate(float) {
     TMessage* bus = TMessage::getInstance();
+    if (m_deferred && nowSeconds() >= m_lastFailureAt.load() + retryDelaySeconds(m_failedInARow.load())) {
+        {
+            std::lock_guard<std::mutex> lock(m_addressMutex);
+            m_deferred = false;
+            m_connectRequested.store(true);
+        }
+        m_wake.notify_all();
+    }
     if (m_connected.load()) {
         if (m_justConnected.exchange(false)) bus->sendMsg(NET_CONNECTED);
         if (!m_receiving.load()) bus->sendMsg(NET_DATA_BACK, &m_recvBuffer);

@@ -52,18 +52,28 @@ public:
 
     // Main thread. Asks for a connect (host cut at 256 characters); the socket thread picks
     // it up within a second. Clears the endpoint's connect-failed flag and starts the
-    // per-frame callback.
+    // per-frame callback. An address whose connects keep failing is tried again only
+    // retryDelaySeconds(failures in a row) after the last failure: a connect asked before waits
+    // in the per-frame callback. Another address is tried at once.
     void connnectSvr(const char* host, unsigned short port);
+    // 1, 2, 4, 8 and 16 seconds after the first five failures in a row, 30 from then on.
+    static int retryDelaySeconds(int failuresInARow);
+    // Main thread: a connect waits for its address's next try.
+    bool connectDeferred() const { return m_deferred; }
+    // Connects in a row to the last address that failed; 0 once one succeeds.
+    int failedConnectsInARow() const { return m_failedInARow.load(); }
     // Appends `n` bytes to the send buffer under the network mutex and wakes the socket
     // thread to write them; returns `n`.
     int sendBuf(char* data, int& n);
-    // Main thread: queues the sealed frame of request `id` like sendBuf and remembers its plain
-    // body until the socket thread has written the frame's last byte.
-    int sendRequest(int id, const std::string& body, char* data, int n);
+    // Main thread: queues the sealed frame of request `id` (with its ticket of HeldRequests) like
+    // sendBuf and remembers its plain body until the socket thread has written the frame's last
+    // byte.
+    int sendRequest(int id, uint64_t ticket, const std::string& body, char* data, int n);
     // A request queued but not written whole: it never reached the server.
     struct Unwritten {
         int id;
         std::string body;
+        uint64_t ticket = 0;
     };
     // Main thread, reporting a drop: the requests of the lost links that were not written whole,
     // in the order they were queued; forgotten here, and the drop counts as reported.
@@ -105,6 +115,7 @@ private:
     void onInput(int n);
     void onEmptyWait();
     void dropForSilence(uint8_t count, int64_t quiet);
+    void connectFailed(const std::string& host, unsigned short port);
     int64_t nowSeconds() const;
     void setAsideUnwrittenLocked();
 
@@ -129,6 +140,11 @@ private:
     std::string m_host;
     unsigned short m_port = 0;
     std::condition_variable m_wake;  // ends the idle second early on a connect request
+    std::atomic<int> m_failedInARow{0};        // failed connects in a row to m_failedHost
+    std::atomic<int64_t> m_lastFailureAt{0};   // the seconds clock at the last failure
+    std::string m_failedHost;                  // under m_addressMutex
+    unsigned short m_failedPort = 0;
+    bool m_deferred = false;                   // main thread: a connect waits for its next try
     std::atomic<int64_t> m_lastRecvTime{0};
     std::atomic<uint8_t> m_heartbeatTime{0};
     std::atomic<int> m_writeTimeoutMs{kDefaultWriteTimeoutMs};
@@ -140,6 +156,7 @@ private:
         int id;
         std::string body;
         uint64_t end;
+        uint64_t ticket;
     };
     std::deque<Queued> m_queued;
     std::vector<Unwritten> m_unwritten;

@@ -65,7 +65,11 @@ void AutoLoginManager::initMsgHandle() {
 void AutoLoginManager::onLoginBack(TEvent* event) {
     GameDebugger::sendLog(kLogTag, 0, "A=========== %s", "onLoginBack");
     const LoginAnswer* answer = static_cast<const LoginAnswer*>(event->data);
-    if (answer == nullptr || answer->result() != 0) return;
+    if (answer == nullptr) return;
+    if (answer->result() != 0) {
+        refused(kLoginAnswerId, static_cast<int>(answer->result()));
+        return;
+    }
     ServerTool* endpoint = ServerTool::getInstance();
     EnterGameRequest request;
     request.set_playerid(endpoint->m_playerId);
@@ -80,9 +84,11 @@ void AutoLoginManager::onLoginBack(TEvent* event) {
 void AutoLoginManager::onEnterGameAnswer(TEvent* event) {
     GameDebugger::sendLog(kLogTag, 0, "A=========== %s", "onEnterGameAnswer");
     const EnterGameAnswer* answer = static_cast<const EnterGameAnswer*>(event->data);
+    if (answer == nullptr) return;
     // A refused enter-game is a failed re-login, like a refused login: nothing is restored.
-    if (answer == nullptr || answer->result() != 0) {
-        GameDebugger::sendLog(kLogTag, 0, "enterGame fail:%d", answer != nullptr ? static_cast<int>(answer->result()) : -1);
+    if (answer->result() != 0) {
+        GameDebugger::sendLog(kLogTag, 0, "enterGame fail:%d", static_cast<int>(answer->result()));
+        refused(kEnterGameAnswerId, static_cast<int>(answer->result()));
         return;
     }
     clearMsgHandle();
@@ -102,6 +108,17 @@ void AutoLoginManager::onEnterGameAnswer(TEvent* event) {
     player->UpdateMachaiInfo();
     HeldRequests::instance().resendAfterRelogin();
     TMessage::getInstance()->sendMsg(kReloginFinished);
+}
+
+void AutoLoginManager::refused(int answerId, int result) {
+    GameDebugger::sendLog(kLogTag, 0, "AUTO_LOGIN refused: answer %d result %d; the re-login ends", answerId, result);
+    clearMsgHandle();
+    m_restoreRaidId = 0;
+    // The refused link carries nothing more: a send is refused (0) until a new login.
+    ServerTool::getInstance()->m_loginGate.store(false);
+    HeldRequests::instance().dropAll("the re-login was refused");
+    Refusal refusal{answerId, result};
+    TMessage::getInstance()->sendMsg(kMsgReloginRefused, &refusal);
 }
 
 void AutoLoginManager::clearMsgHandle() {

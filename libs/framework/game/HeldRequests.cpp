@@ -3,6 +3,7 @@
 #include <google/protobuf/message_lite.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -10,6 +11,7 @@
 #include "comm/ProtoPackTool.h"
 #include "comm/SingletonHolder.h"
 #include "comm/TMessage.h"
+#include "game/AnswerTable.h"
 #include "game/AutoLoginManager.h"
 #include "game/ServerTool.h"
 
@@ -84,38 +86,111 @@ HeldRequests::Fate HeldRequests::fateOf(int id, bool written) {
     return Fate::Failed;
 }
 
-void HeldRequests::report(int id, Fate fate, const char* why, int times) {
-    if (times <= 0) return;
-    // One line for them all: a request the server never answers (a health sync) may be out
-    // many times over.
-    if (times == 1) GameDebugger::sendLog(kLogTag, 0, "request %d out when the link dropped: %s", id, why);
-    else GameDebugger::sendLog(kLogTag, 0, "request %d out %d times when the link dropped: %s", id, times, why);
-    NoAnswer report{id, fate};
-    for (int i = 0; i < times; ++i) TMessage::getInstance()->sendMsg(kMsgNotResent, &report);
+namespace {
+
+// The answer ids of each request id, from the answer table; and the request ids of each answer.
+struct Pairs {
+    std::vector<std::vector<int>> answersOf;   // by request id
+    std::vector<std::vector<int>> requestsOf;  // by answer id
+    Pairs() : answersOf(ProtoPackTool::kMaxMessageId + 1), requestsOf(ProtoPackTool::kMaxMessageId + 1) {
+        std::size_t count = 0;
+        const AnswerRow* rows = answerRows(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (int request : rows[i].requests) {
+                if (request == 0) break;
+                answersOf[static_cast<std::size_t>(request)].push_back(rows[i].answer);
+                requestsOf[static_cast<std::size_t>(rows[i].answer)].push_back(request);
+            }
+        }
+    }
+};
+
+const Pairs& pairs() {
+    static const Pairs kPairs;
+    return kPairs;
 }
 
-HeldRequests::Out* HeldRequests::outOf(int id) {
-    for (Out& o : m_out)
-        if (o.id == id) return &o;
-    return nullptr;
+bool inTable(int id) { return id > 0 && id <= ProtoPackTool::kMaxMessageId; }
+
+const std::vector<int>& answersOf(int id) {
+    static const std::vector<int> kNone;
+    return inTable(id) ? pairs().answersOf[static_cast<std::size_t>(id)] : kNone;
+}
+
+bool names(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+bool HeldRequests::answered(int id) { return !answersOf(id).empty(); }
+
+void HeldRequests::report(const std::vector<Request>& requests, Fate fate, const char* what) {
+    // One line for each id: a request the server never answers may be out many times over.
+    std::vector<std::pair<int, int>> counts;
+    for (const Request& r : requests) {
+        auto it = std::find_if(counts.begin(), counts.end(), [&r](const std::pair<int, int>& c) { return c.first == r.id; });
+        if (it == counts.end()) counts.emplace_back(r.id, 1);
+        else ++it->second;
+    }
+    for (const auto& [id, times] : counts) {
+        if (times == 1) GameDebugger::sendLog(kLogTag, 0, "request %d %s", id, what);
+        else GameDebugger::sendLog(kLogTag, 0, "request %d (%d of them) %s", id, times, what);
+    }
+    for (const Request& r : requests) {
+        NoAnswer report{r.id, fate, r.ticket};
+        TMessage::getInstance()->sendMsg(kMsgNotResent, &report);
+    }
+}
+
+std::size_t HeldRequests::outCount() const {
+    return static_cast<std::size_t>(std::count_if(m_out.begin(), m_out.end(), [](const Out& o) { return o.heard.empty(); }));
 }
 
 void HeldRequests::sent(int id, const std::string& body) {
-    if (battleSync(id)) return;
-    Out* out = outOf(id);
-    if (out == nullptr) {
-        m_out.push_back(Out{id, 0, std::string()});
-        out = &m_out.back();
-    }
-    ++out->count;
-    if (askedAgainUnanswered(id)) out->body = body;
+    m_lastTicket = newTicket();
+    // Never answered, never out: nothing would end it.
+    if (battleSync(id) || !answered(id)) return;
+    m_out.push_back(Out{m_lastTicket, id, askedAgainUnanswered(id) ? body : std::string(), {}});
 }
 
 void HeldRequests::arrived(int id) {
-    if (m_out.empty()) return;
-    Out* out = outOf(id - 1);
-    if (out == nullptr || --out->count > 0) return;
-    m_out.erase(m_out.begin() + (out - m_out.data()));
+    if (!inTable(id) || m_out.empty()) return;
+    const std::vector<int>& requests = pairs().requestsOf[static_cast<std::size_t>(id)];
+    if (requests.empty()) return;
+    auto it = std::find_if(m_out.begin(), m_out.end(), [&](const Out& o) {
+        return !o.passed && names(requests, o.id) && !names(o.heard, id);
+    });
+    if (it == m_out.end()) return;
+    const bool first = it->heard.empty();
+    Given& last = m_lastGiven;
+    if (first && last.valid && names(answersOf(it->id), last.answer)) {
+        // Its answers come back to back: the one just before, taken by an older request, was its
+        // own; the older one has its state back.
+        const Ticket mine = it->ticket;
+        if (last.erased) m_out.insert(m_out.begin() + static_cast<std::ptrdiff_t>(last.at), std::move(last.before));
+        else m_out[last.at] = std::move(last.before);
+        it = std::find_if(m_out.begin(), m_out.end(), [mine](const Out& o) { return o.ticket == mine; });
+        it->heard.push_back(last.answer);
+    }
+    give(static_cast<std::size_t>(it - m_out.begin()), id, first);
+}
+
+void HeldRequests::give(std::size_t at, int answer, bool first) {
+    if (first) {
+        // What went before it has heard all it will: the answered are done, the rest lost theirs.
+        for (std::size_t i = 0; i < at; ++i) m_out[i].passed = true;
+        const auto end = m_out.begin() + static_cast<std::ptrdiff_t>(at);
+        const auto kept = std::remove_if(m_out.begin(), end, [](const Out& o) { return !o.heard.empty(); });
+        at = static_cast<std::size_t>(kept - m_out.begin());
+        m_out.erase(kept, end);
+    }
+    Out& out = m_out[at];
+    m_lastGiven.valid = true;
+    m_lastGiven.answer = answer;
+    m_lastGiven.at = at;
+    m_lastGiven.before = out;
+    out.heard.push_back(answer);
+    m_lastGiven.erased = out.heard.size() >= answersOf(out.id).size();
+    if (m_lastGiven.erased) m_out.erase(m_out.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
 void HeldRequests::setInGame(bool inGame) { m_inGame = inGame; }
@@ -131,9 +206,17 @@ bool HeldRequests::holds(int id) const {
 }
 
 bool HeldRequests::keep(int id, std::string body) {
-    if (battleSync(id)) return false;
-    if (supersededByRelogin(id)) {
-        report(id, Fate::Superseded, "the re-login replaces it");
+    const Ticket ticket = newTicket();
+    const bool kept = keepRequest(Request{id, std::move(body), ticket});
+    m_lastTicket = kept ? ticket : 0;
+    return kept;
+}
+
+bool HeldRequests::keepRequest(Request r) {
+    if (battleSync(r.id)) return false;
+    if (supersededByRelogin(r.id)) {
+        // Nobody waits for one the server never answers.
+        if (answered(r.id)) report(r, Fate::Superseded, "sent while the link is down: the re-login replaces it");
         return false;
     }
     if (fateOf(id, false) == Fate::Failed) {
@@ -141,11 +224,11 @@ bool HeldRequests::keep(int id, std::string body) {
         return false;
     }
     if (m_kept.size() >= kMaxKept) {
-        const int oldest = m_kept.front().id;
+        Request oldest = std::move(m_kept.front());
         m_kept.pop_front();
-        report(oldest, Fate::Failed, "more than 64 are waiting; the oldest fails");
+        report(oldest, Fate::Failed, "kept while the link is down: more than 64 are waiting; the oldest fails");
     }
-    m_kept.push_back(Request{id, std::move(body)});
+    m_kept.push_back(std::move(r));
     return true;
 }
 
@@ -156,44 +239,43 @@ bool HeldRequests::keeps(int id) const {
 void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
     std::vector<Out> out;
     out.swap(m_out);
-    // What is left of `out` was written whole and has no answer.
-    for (const Network::Unwritten& u : unwritten) {
-        for (Out& o : out)
-            if (o.id == u.id && o.count > 0) {
-                --o.count;
-                break;
-            }
+    m_lastGiven = Given{};
+    // What was queued and not written whole never reached the server; the rest of `out` that
+    // has heard no answer was written whole and had none.
+    auto isUnwritten = [&unwritten](Ticket t) {
+        return std::any_of(unwritten.begin(), unwritten.end(), [t](const Network::Unwritten& u) { return u.ticket == t; });
+    };
+    std::vector<Request> written[3];  // by fate
+    for (Out& o : out) {
+        if (!o.heard.empty() || isUnwritten(o.ticket)) continue;
+        const Fate fate = m_inGame ? fateOf(o.id, true) : Fate::Failed;
+        written[static_cast<int>(fate)].push_back(Request{o.id, std::move(o.body), o.ticket});
     }
     // Out of the game the login screens start again from nothing: no re-login follows.
     if (!m_inGame) {
-        for (const Network::Unwritten& u : unwritten)
-            if (!battleSync(u.id)) report(u.id, Fate::Failed, "not written; no re-login follows");
-        for (const Out& o : out) report(o.id, Fate::Failed, "no answer; no re-login follows", o.count);
+        std::vector<Request> lost;
+        for (Network::Unwritten& u : unwritten)
+            if (answered(u.id)) lost.push_back(Request{u.id, std::move(u.body), u.ticket});
+        report(lost, Fate::Failed, "not written when the link dropped; no re-login follows");
+        report(written[static_cast<int>(Fate::Failed)], Fate::Failed,
+               "had no answer when the link dropped; no re-login follows");
         return;
     }
     m_reloginUnderway = true;
-    for (Out& o : out) {
-        if (o.count <= 0) continue;
-        const int id = o.id;
-        switch (fateOf(id, true)) {
-            case Fate::SentAgain: {
-                // One ask is enough; one still queued goes with the unwritten.
-                const bool queued = std::any_of(unwritten.begin(), unwritten.end(),
-                                                [id](const Network::Unwritten& u) { return u.id == id; });
-                if (queued) break;
-                GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", id);
-                keep(id, std::move(o.body));
-                break;
-            }
-            case Fate::Superseded:
-                report(id, Fate::Superseded, "no answer; the re-login replaces it", o.count);
-                break;
-            case Fate::Failed:
-                report(id, Fate::Failed, "no answer; it may or may not have been done", o.count);
-                break;
-        }
+    for (Request& r : written[static_cast<int>(Fate::SentAgain)]) {
+        // One ask is enough; one still queued goes with the unwritten.
+        const int id = r.id;
+        if (keeps(id) ||
+            std::any_of(unwritten.begin(), unwritten.end(), [id](const Network::Unwritten& u) { return u.id == id; }))
+            continue;
+        GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", id);
+        keepRequest(std::move(r));
     }
-    for (Network::Unwritten& u : unwritten) keep(u.id, std::move(u.body));
+    report(written[static_cast<int>(Fate::Superseded)], Fate::Superseded,
+           "had no answer when the link dropped; the re-login replaces it");
+    report(written[static_cast<int>(Fate::Failed)], Fate::Failed,
+           "had no answer when the link dropped; it may or may not have been done");
+    for (Network::Unwritten& u : unwritten) keepRequest(Request{u.id, std::move(u.body), u.ticket});
 }
 
 void HeldRequests::resendAfterRelogin() {
@@ -205,11 +287,15 @@ void HeldRequests::resendAfterRelogin() {
         google::protobuf::MessageLite* prototype = ProtoPackTool::getPrototype(r.id);
         std::unique_ptr<google::protobuf::MessageLite> message(prototype != nullptr ? prototype->New() : nullptr);
         if (message == nullptr || !message->ParsePartialFromString(r.body)) {
-            report(r.id, Fate::Failed, "kept but cannot be rebuilt");
+            report(r, Fate::Failed, "kept over a drop cannot be rebuilt");
             continue;
         }
         GameDebugger::sendLog(kLogTag, 0, "request %d sent again after the re-login", r.id);
-        if (endpoint->send(r.id, *message) <= 0) report(r.id, Fate::Failed, "refused when sent again");
+        // The request keeps its ticket: its sender still knows it by that.
+        m_resendTicket = r.ticket;
+        const int result = endpoint->send(r.id, *message);
+        m_resendTicket = 0;
+        if (result <= 0) report(r, Fate::Failed, "kept over a drop was refused when sent again");
     }
 }
 
@@ -217,14 +303,18 @@ void HeldRequests::dropAll(const char* why) {
     m_reloginUnderway = false;
     std::vector<Out> out;
     out.swap(m_out);
+    m_lastGiven = Given{};
     std::deque<Request> kept;
     kept.swap(m_kept);
     // A link given up with its role: what it never wrote is never sent for another, and a later
     // drop of it has nothing left to report twice.
     if (Network* network = ServerTool::getInstance()->getNetwork()) network->discardUnwritten();
     // Taken out first: a listener may send again. The kept went out before what is on the link.
-    for (const Request& r : kept) report(r.id, Fate::Failed, why);
-    for (const Out& o : out) report(o.id, Fate::Failed, why, o.count);
+    std::vector<Request> given(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    for (Out& o : out)
+        if (o.heard.empty()) given.push_back(Request{o.id, std::move(o.body), o.ticket});
+    const std::string what = std::string("given up: ") + why;
+    report(given, Fate::Failed, what.c_str());
 }
 
 }  // namespace fightNS

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
@@ -34,14 +35,32 @@ namespace fightNS {
 //   battle is won, and a battle whose
 //   outcome is known is not made anew)
 //
-// Sent again: once the re-login has entered the game, in the order they were sent. Superseded: the
-// re-login re-creates the battle, raid or scene it acted on (each fight's rule for a drop closes
-// this file). Superseded and failed requests are reported on the global bus at once (kMsgNotResent,
-// data: const NoAnswer*) so that the screen that sent one stops waiting, says so and takes touches
-// again. More than kMaxKept kept requests report the oldest as failed; nothing is dropped
-// unreported. Out of the game (the login screens) no re-login follows: everything out fails. Going
-// back to the login screens fails everything out, kept or on the link, each once, and forgets the
-// frames of the links behind. Heartbeats are never kept. Main thread only.
+// Sent again: once the re-login has entered the game, in the order they were sent. Superseded:
+// the re-login re-creates the battle, raid or scene it acted on (each fight's rule for a drop
+// closes this file). Superseded and failed
+// requests are reported on the global bus at once (kMsgNotResent, data: const NoAnswer*) so
+// that the screen that sent one stops waiting, says so and takes touches again. More than
+// kMaxKept kept requests report the oldest as failed; nothing is dropped unreported. Out of
+// the game (the login screens) no re-login follows: everything out fails. Going back to the
+// login screens, or a re-login the server refuses, fails everything out, kept or on the link,
+// each once, and forgets the frames of the links behind. Heartbeats are never kept. Main
+// thread only.
+//
+// Each request the endpoint takes gets a ticket of its own, which its report names, so that of
+// two requests of one id only the one reported hears it. A request is out from its send until
+// its answer, as the answer table pairs them (AnswerTable.h). The server answers in the order
+// it reads: an answer ends the oldest request out that it answers, and once a request heard its
+// first answer, one sent before it that has heard none never will (it stays out until a drop
+// reports it); a request with two answers hears them back to back. A request no answer names
+// is never out. The pairs that are not id + 1:
+//
+//   answer   requests it answers
+//   ------   ----------------------------------------------
+//   178      177 dragon list, 179 dragon point (not 180)
+//   195      194 item use, 196 purchase (also 197), 400 potion
+//   349      352 VIP data
+//   598      597 boss-raid create, 614 the same under its second id
+//   604      603 boss ranking, 607 town boss ranking (or 608)
 class HeldRequests {
 public:
     static constexpr std::size_t kMaxKept = 64;
@@ -50,14 +69,18 @@ public:
     static constexpr int kMsgNotResent = 933;
 
     enum class Fate { SentAgain, Superseded, Failed };
+    // 0 names no request: a report of that kind is heard by the oldest request out of its id.
+    using Ticket = uint64_t;
     struct NoAnswer {
         int id;
         Fate fate;  // Superseded or Failed
+        Ticket ticket = 0;
     };
 
     struct Request {
         int id;
         std::string body;  // the serialized message, not sealed
+        Ticket ticket = 0;
     };
 
     static HeldRequests& instance();
@@ -73,6 +96,11 @@ public:
     // superseded or a battle's sync, not kept (false; a superseded one is reported at once).
     // Beyond kMaxKept the oldest kept is reported as failed.
     bool keep(int id, std::string body);
+    // The ticket of the request the last ServerTool::send took, kept or written; 0 when it took
+    // none (refused, or superseded at once).
+    Ticket lastTicket() const { return m_lastTicket; }
+    // ServerTool::send starts: nothing taken yet.
+    void sendStarts() { m_lastTicket = 0; }
     // The drop was reported with the requests not written whole on the lost links: each
     // request out meets its fate, and the re-login is under way.
     void onLinkLost(std::vector<Network::Unwritten> unwritten);
@@ -80,10 +108,9 @@ public:
     void enteredGame() { m_reloginUnderway = false; }
     // The re-login entered the game: sends the kept requests again.
     void resendAfterRelogin();
-    // Going back to the login screens: every request out, kept or on the link with no answer,
-    // is reported as failed (`why` in the log), once each, and forgotten with the frames the
-    // links behind left unwritten; the re-login is over. The screens of the game are gone by
-    // then, so the reports reach only what outlives them.
+    // Going back to the login screens, or a refused re-login: every request out, kept or on the
+    // link with no answer, is reported as failed (`why` in the log: "... out when `why`"), once
+    // each, and forgotten with the frames the links behind left unwritten; the re-login is over.
     void dropAll(const char* why);
 
     // The fate of a request of `id` that was out at a drop; `written`: it reached the server
@@ -94,12 +121,17 @@ public:
     static bool supersededByRelogin(int id);
     // The battle's synchronisation: never kept, never waited for.
     static bool battleSync(int id);
-    // Asks for what a screen lists (answered under id + 1): asking twice changes nothing, so one
+    // Asks for what a screen lists: asking twice changes nothing, so one
     // left unanswered by a drop is asked again.
     static bool askedAgainUnanswered(int id);
-    // ServerTool: a request went out on the link; a message arrived from it.
+    // ServerTool: a request went out on the link (its ticket is then lastTicket()); a message
+    // arrived from it.
     void sent(int id, const std::string& body);
     void arrived(int id);
+    // Whether the server answers a request of `id` at all (some answer row names it).
+    static bool answered(int id);
+    // Requests written on the link whose answer has not come.
+    std::size_t outCount() const;
 
     // Whether a request of `id` is kept to be sent again after the re-login.
     bool keeps(int id) const;
@@ -107,16 +139,35 @@ public:
 
 private:
     struct Out {
+        Ticket ticket;
         int id;
-        int count;         // queued or written, and not answered yet
-        std::string body;  // the newest, for an ask that is asked again
+        std::string body;        // for an ask that is asked again
+        std::vector<int> heard;  // its answers so far; once one came it only absorbs the rest
+        bool passed = false;     // one sent after it was answered first: its answer is lost
     };
-    Out* outOf(int id);
-    // Reports `times` requests of `id` (one log line).
-    void report(int id, Fate fate, const char* why, int times = 1);
+    Ticket newTicket() { return m_resendTicket != 0 ? m_resendTicket : ++m_nextTicket; }
+    // The answer `answer` goes to m_out[at]; `first`: the request's first answer.
+    void give(std::size_t at, int answer, bool first);
+    bool keepRequest(Request r);
+    // Reports each request (data: its NoAnswer); one log line per id, "request N `what`".
+    void report(const std::vector<Request>& requests, Fate fate, const char* what);
+    void report(const Request& r, Fate fate, const char* what) { report(std::vector<Request>{r}, fate, what); }
 
     std::deque<Request> m_kept;
-    std::vector<Out> m_out;  // the ids on the link whose answer has not come, in first-sent order
+    std::vector<Out> m_out;  // written and not answered, in sent order
+    // The last answer and the request it went to as that was before, for a request whose
+    // answers come back to back to take it back (the purchase's 195 then 197).
+    struct Given {
+        bool valid = false;
+        int answer = 0;
+        std::size_t at = 0;
+        bool erased = false;
+        Out before;
+    };
+    Given m_lastGiven;
+    Ticket m_nextTicket = 0;
+    Ticket m_lastTicket = 0;
+    Ticket m_resendTicket = 0;  // a kept request sent again keeps its ticket
     bool m_inGame = false;
     bool m_reloginUnderway = false;
 };

@@ -63,6 +63,7 @@ ServerTool* ServerTool::getInstance() {
 int ServerTool::send(int id, google::protobuf::MessageLite& message) {
     GAME_ASSERT(SERVER_TOOL->m_main_thread_id == std::this_thread::get_id());
     fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    held.sendStarts();
     const bool hold = held.holds(id);
     if (!hold && id != kLoginRequestId && !m_loginGate.load()) return 0;
     std::lock_guard<std::mutex> lock(sendbuffer_lock);
@@ -80,7 +81,7 @@ int ServerTool::send(int id, google::protobuf::MessageLite& message) {
     if (sealed == 0) return -1;
     ++m_sequence;
     held.sent(id, body);
-    m_network->sendRequest(id, body, frame, sealed);
+    m_network->sendRequest(id, held.lastTicket(), body, frame, sealed);
     if (id == kLoginRequestId) m_loginGate.store(true);
     return sealed;
 }

@@ -30,8 +30,9 @@ public:
     ServerTool();
     static ServerTool* getInstance();
 
-    // Main thread only. The frame length when queued, 0 when the login gate refused it, -1
-    // when the message does not fit into one frame. Required fields are not checked.
+    // Main thread only. The frame length when queued (or kept over a drop), 0 when the login
+    // gate refused it, -1 when the message does not fit into one frame. Required fields are not
+    // checked. A request taken has a ticket, HeldRequests::lastTicket(), that its report names.
     int send(int id, google::protobuf::MessageLite& message);
     // Socket thread: queues a heartbeat (id 0, the next sequence number); returns 10.
     int sendHeartbeat();

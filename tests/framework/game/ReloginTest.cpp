@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 #include <string>
+#include <utility>
 
 #include "ChatNotify.pb.h"
 #include "CommonRequest.pb.h"
@@ -147,44 +148,6 @@ TEST_F(Relogin, ARaidToRestoreIsCreatedOnceAndForgotten) {
     EXPECT_EQ(fightNS::AutoLoginManager::getInstance()->getRestoreRaidId(), 0);
     EXPECT_EQ(fightNS::GameServerData::getInstance()->getPlayerMyself()->getSceneId(), 1203);
 }
-
-struct RefusalCase {
-    const char* name;
-    uint32_t loginResult;
-    uint32_t enterResult;
-    std::vector<int> sent;  // message ids the client sends on the refused link
-};
-
-class ReloginRefused : public Relogin, public ::testing::WithParamInterface<RefusalCase> {};
-
-TEST_P(ReloginRefused, StopsWithoutReportingSuccess) {
-    server_.setLoginResult(GetParam().loginResult);
-    server_.setEnterGameResult(GetParam().enterResult);
-    DispatchRecorder answers;
-    answers.listen(GetParam().sent.back() + 1);
-    tool_->connectServer(0);
-    // The refusing answer has been handled before anything is judged.
-    ASSERT_TRUE(pump([&] { return !answers.entries.empty(); }));
-    for (int i = 0; i < 10; ++i) step();
-    EXPECT_EQ(bus_.relogins, 0);
-    std::vector<int> ids;
-    for (const auto& r : onLink(1)) ids.push_back(r.id);
-    EXPECT_EQ(ids, GetParam().sent);
-
-    // The next link with a willing server finishes the sequence.
-    server_.setLoginResult(0);
-    server_.setEnterGameResult(0);
-    server_.closeClient();
-    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
-}
-
-INSTANTIATE_TEST_SUITE_P(Answers, ReloginRefused, ::testing::Values(
-    RefusalCase{"invalidSession", 36, 0, {1}},
-    RefusalCase{"serverFull", 38, 0, {1}},
-    RefusalCase{"accountFull", 39, 0, {1}},
-    RefusalCase{"accountBanned", 43, 0, {1}},
-    RefusalCase{"enterGameRefused", 0, 7, {1, 9}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Relogin, NoSecretReachesTheLog) {
     ::testing::internal::CaptureStderr();
@@ -728,7 +691,7 @@ TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(597, 614, 660, 789, 790), idName);
+INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(597, 614, 660, 790), idName);
 
 class LostWithTheFight : public KeptRequests, public ::testing::WithParamInterface<bool> {};
 
@@ -936,5 +899,183 @@ TEST_F(KeptRequests, FramesOfALinkGivenUpAreNeverSentForTheNextRole) {
         EXPECT_EQ(std::count(chats.begin(), chats.end(), "for the role that went"), 0) << "link " << link;
     }
 }
+
+// Hears the re-login's refusal.
+struct RefusalRecorder {
+    RefusalRecorder() { TMessage::getInstance()->listenMsg(fightNS::AutoLoginManager::kMsgReloginRefused, handle); }
+    ~RefusalRecorder() { TMessage::getInstance()->removeMsg(fightNS::AutoLoginManager::kMsgReloginRefused, handle); }
+    void on(TEvent* event) {
+        const auto* r = static_cast<const fightNS::AutoLoginManager::Refusal*>(event->data);
+        heard.emplace_back(r->answerId, r->result);
+    }
+    std::vector<std::pair<int, int>> heard;
+    TEventHandle<RefusalRecorder> handle{this, &RefusalRecorder::on};
+};
+
+struct RefusalCase {
+    const char* name;
+    uint32_t loginResult;
+    uint32_t enterResult;
+    std::vector<int> sent;  // message ids the client sends on the refused link
+    std::pair<int, int> refusal;  // the answer that refused and its result
+};
+
+class ReloginRefused : public KeptRequests, public ::testing::WithParamInterface<RefusalCase> {};
+
+// A chat kept over a drop, then the server refuses the re-login: the re-login ends as going
+// back to the login screens does. The chat is reported failed once and never sent, nothing is
+// held any more, nothing more goes onto the refused link, and the connecting screen is told.
+TEST_P(ReloginRefused, EndsAsGoingBackToTheLoginScreens) {
+    const RefusalCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(loginThenDrop());
+    sendChat("kept over the drop");
+    ASSERT_EQ(keptOf(23), 1u);
+    server_.setLoginResult(c.loginResult);
+    server_.setEnterGameResult(c.enterResult);
+    RefusalRecorder refusals;
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return !refusals.heard.empty(); })) << "the refusal was not told";
+    EXPECT_EQ(refusals.heard, (std::vector<std::pair<int, int>>{c.refusal}));
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    EXPECT_EQ(reported(23, Fate::Failed), 1u);
+    EXPECT_TRUE(held.kept().empty());
+    EXPECT_FALSE(held.holds(23));
+    EXPECT_FALSE(fightNS::AutoLoginManager::getInstance()->isLoggingIn());
+    ChatRequest later;
+    later.set_chattype(1);
+    later.set_chattarget(0);
+    later.set_chatcontent("after the refusal");
+    EXPECT_EQ(tool_->send(23, later), 0);
+    EXPECT_TRUE(held.kept().empty());
+    std::vector<int> ids;
+    for (const auto& r : awaitOnLink(2, c.sent.size())) ids.push_back(r.id);
+    EXPECT_EQ(ids, c.sent);
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(reported(23, Fate::Failed), 1u);
+    EXPECT_EQ(bus_.relogins, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ReloginRefused, ::testing::Values(
+    RefusalCase{"invalidSession", 36, 0, {1}, {2, 36}},
+    RefusalCase{"serverFull", 38, 0, {1}, {2, 38}},
+    RefusalCase{"accountFull", 39, 0, {1}, {2, 39}},
+    RefusalCase{"accountBanned", 43, 0, {1}, {2, 43}},
+    RefusalCase{"unknownLoginRefusal", 99, 0, {1}, {2, 99}},
+    RefusalCase{"enterGameRefused", 0, 7, {1, 9}, {10, 7}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PairCase {
+    const char* name;
+    int request;
+    std::vector<int> answers;  // what the local server answers it with
+};
+
+class AnswerPair : public KeptRequests, public ::testing::WithParamInterface<PairCase> {};
+
+// Answered under another id than its own + 1: the answer ends it, so a drop after it reports
+// nothing of it.
+TEST_P(AnswerPair, ItsAnswerEndsItAndTheDropReportsNothing) {
+    const PairCase& c = GetParam();
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    DispatchRecorder heard;
+    for (int a : c.answers) heard.listen(a);
+    const size_t before = heard.entries.size();
+    ASSERT_GT(sendEmpty(c.request), 0);
+    ASSERT_TRUE(pump([&] {
+        for (int a : c.answers)
+            if (heard.withId(a).empty()) return false;
+        return heard.entries.size() > before;
+    })) << "not answered";
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    EXPECT_EQ(reported(c.request, Fate::Failed) + reported(c.request, Fate::Superseded), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, AnswerPair, ::testing::Values(
+    PairCase{"potionUnder195", 400, {195}},
+    PairCase{"dragonPointUnder178", 179, {178}},
+    PairCase{"vipDataUnder349", 352, {349}},
+    PairCase{"bossRankingUnder604", 607, {604}},
+    PairCase{"purchaseUnder197And195", 196, {197, 195}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A potion drunk and answered, then the link drops and the player drinks another while it is
+// down: the new one is kept and goes out once after the re-login, and nothing is reported.
+TEST_F(KeptRequests, APotionKeptOverADropIsSentOnceAndNotReported) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    DispatchRecorder heard;
+    heard.listen(195);
+    ASSERT_GT(sendEmpty(400), 0);
+    ASSERT_TRUE(pump([&] { return !heard.withId(195).empty(); }));
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    ASSERT_GT(sendEmpty(400), 0);
+    EXPECT_EQ(keptOf(400), 1u);
+    reloginAgain();
+    flushThrough(2, "after the potion");
+    EXPECT_EQ(countOn(2, 400), 1u);
+    EXPECT_EQ(reported(400, Fate::Failed) + reported(400, Fate::Superseded), 0u);
+}
+
+// An item use the server read and never answered, then a purchase answered with 197 and 195:
+// the purchase's second answer is not taken for the item use's, so the drop reports the item
+// use, once, and not the purchase.
+TEST_F(KeptRequests, AnItemUseLeftUnansweredIsReportedOnceThoughAPurchaseHeard195) {
+    ASSERT_NO_FATAL_FAILURE(readUnanswered(194));
+    server_.setSilent(false);
+    DispatchRecorder heard;
+    heard.listen(195);
+    heard.listen(197);
+    ASSERT_GT(sendEmpty(196), 0);
+    ASSERT_TRUE(pump([&] { return !heard.withId(195).empty() && !heard.withId(197).empty(); }));
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    EXPECT_EQ(reported(194, Fate::Failed), 1u);
+    EXPECT_EQ(reported(196, Fate::Failed) + reported(196, Fate::Superseded), 0u);
+}
+
+size_t linesNaming(const std::string& log, int id) {
+    const std::string a = "request " + std::to_string(id) + " ";
+    size_t n = 0;
+    for (size_t at = log.find(a); at != std::string::npos; at = log.find(a, at + 1)) ++n;
+    return n;
+}
+
+enum class SessionEnd { LogOut, Drop };
+
+class NeverAnswered : public KeptRequests, public ::testing::WithParamInterface<SessionEnd> {};
+
+// Requests the server never answers (the guild boss's and the pet dealer's health syncs, a
+// fight's record, the mail read mark) are never out: neither the player's own log-out nor a
+// drop names them. A request read and unanswered twice is named in one line.
+TEST_P(NeverAnswered, IsNeverNamedAndTheLogOutSaysNothingOfDrops) {
+    ASSERT_NO_FATAL_FAILURE(readUnanswered(159));
+    ASSERT_GT(sendEmpty(159), 0);
+    for (int id : {789, 789, 789, 737, 437, 110}) ASSERT_GT(sendEmpty(id), 0);
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(110).size() == 1; }, 5000));
+    ::testing::internal::CaptureStderr();
+    if (GetParam() == SessionEnd::LogOut) {
+        fightNS::HeldRequests::instance().dropAll("back to the login screens");
+    } else {
+        server_.closeClient();
+        pump([&] { return !bus_.linkValues.empty(); });
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(GetParam() == SessionEnd::Drop && bus_.linkValues.empty());
+    for (int id : {789, 737, 437, 110}) {
+        EXPECT_EQ(linesNaming(log, id), 0u) << id;
+        EXPECT_EQ(reported(id, Fate::Failed) + reported(id, Fate::Superseded), 0u) << id;
+    }
+    EXPECT_EQ(linesNaming(log, 159), 1u);
+    EXPECT_EQ(reported(159, Fate::Failed), 2u);
+    if (GetParam() == SessionEnd::LogOut) EXPECT_EQ(log.find("link dropped"), std::string::npos) << log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NeverAnswered, ::testing::Values(SessionEnd::LogOut, SessionEnd::Drop),
+                         [](const auto& info) { return std::string(info.param == SessionEnd::LogOut ? "logOut" : "drop"); });
 
 }  // namespace

@@ -117,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Addresses, FailedConnects, ::testing::Values(
     FailedConnectCase{"emptyHost", "", 80}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A refused port asked again and again: each try after a failure waits longer, 1, 2, 4, 8 and
+// 16 seconds, then 30, on the link's clock; asked sooner, the connect waits in the frame loop
+// and nothing reaches the socket. Each failure names the address.
+TEST_F(LinkFixture, ConnectsThatKeepFailingBackOffAndNameTheAddress) {
+    BusRecorder bus;
+    tool_->m_port = closedPort();
+    const std::string address = "127.0.0.1:" + std::to_string(tool_->m_port);
+    Network* network = tool_->getNetwork();
+    ::testing::internal::CaptureStderr();
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return tool_->m_connectFailed.load(); }));
+    const int expectedDelays[] = {1, 2, 4, 8, 16, 30, 30};
+    int failures = 1;
+    for (int delay : expectedDelays) {
+        ASSERT_EQ(network->failedConnectsInARow(), failures);
+        tool_->connectServer(0);
+        EXPECT_TRUE(network->connectDeferred()) << "after " << failures << " failures";
+        FakeSeconds::now() += delay - 1;
+        for (int i = 0; i < 3; ++i) step();
+        EXPECT_TRUE(network->connectDeferred()) << "a second early, after " << failures << " failures";
+        EXPECT_FALSE(tool_->m_connectFailed.load());
+        FakeSeconds::now() += 1;
+        step();
+        EXPECT_FALSE(network->connectDeferred());
+        ASSERT_TRUE(pump([&] { return tool_->m_connectFailed.load(); }));
+        ++failures;
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the game server " + address + " could not be reached (8 tries in a row)"), std::string::npos) << log;
+    EXPECT_EQ(bus.netConnects, 0);
+}
+
 struct HostCase {
     const char* name;
     const char* host;

@@ -6,12 +6,14 @@
 #include "comm/EnterFrameManager.h"
 #include "comm/GameDebugger.h"
 #include "comm/Network.h"
+#include "comm/TEvent.h"
 #include "comm/TMessage.h"
 #include "core/GameSceneManage.h"
 #include "game/AutoLoginManager.h"
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "modules/battle/BattleMediatorManager.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
@@ -24,6 +26,7 @@ ConnectLoadingController::~ConnectLoadingController() {
     bus->removeMsg(Network::NET_CONNECTED, m_connectedHandle);
     bus->removeMsg(kMsgReentered, m_backHandle);
     bus->removeMsg(kMsgLinkResult, m_backHandle);
+    bus->removeMsg(AutoLoginManager::kMsgReloginRefused, m_refusedHandle);
     if (m_enterFrame != nullptr) EnterFrameManager::releaseCall(m_enterFrame);
 }
 
@@ -37,6 +40,7 @@ void ConnectLoadingController::inited() {
     bus->listenMsg(Network::NET_CONNECTED, m_connectedHandle);
     bus->listenMsg(kMsgReentered, m_backHandle);
     bus->listenMsg(kMsgLinkResult, m_backHandle);
+    bus->listenMsg(AutoLoginManager::kMsgReloginRefused, m_refusedHandle);
     m_enterFrame = EnterFrameManager::createCall();
     m_enterFrame->callBack = [this](float dt) { playAnimation(dt); };
 }
@@ -72,6 +76,24 @@ void ConnectLoadingController::onConnected(TEvent*) {
 }
 
 void ConnectLoadingController::onBackToTown(TEvent*) { close(); }
+
+int ConnectLoadingController::refusalText(int answerId, int result) {
+    struct Row {
+        int answerId, result, text;
+    };
+    static constexpr Row kTexts[] = {{2, 38, 469}, {2, 39, 38}, {2, 43, 505}};
+    for (const Row& r : kTexts)
+        if (r.answerId == answerId && r.result == result) return r.text;
+    return kLoginAgainText;
+}
+
+void ConnectLoadingController::onReloginRefused(TEvent* event) {
+    const auto* refusal = event != nullptr ? static_cast<const AutoLoginManager::Refusal*>(event->data) : nullptr;
+    if (m_closed || refusal == nullptr) return;
+    CommonTipsManage::getInstance()->playAnimTipsText(refusalText(refusal->answerId, refusal->result));
+    m_result = 1;
+    close();
+}
 
 void ConnectLoadingController::close() {
     if (m_closed) return;

@@ -13,8 +13,9 @@ class ConnectLoadingModel : public CModle {};
 
 // The connecting screen's work: 7 connects; "net_connect" in the login scene closes with 0,
 // elsewhere it starts the automatic re-login and waits for 308; a failed connect closes with
-// 1; 308 and 906 close it. Closing posts 906 with the result and releases the screen from all
-// three registries.
+// 1; 308 and 906 close it. A re-login the server refuses closes it with 1 and the refusal's
+// text, so the scene's lost-link dialog offers the way back to the login screens. Closing
+// posts 906 with the result and releases the screen from all three registries.
 class ConnectLoadingController : public CControler {
 public:
     static constexpr int kMsgConnectRequest = 7;
@@ -23,6 +24,7 @@ public:
     static constexpr int kLoginScreen = 8;
     static constexpr int kTownScreen = 67;
     static constexpr int kBattleScreen = 11;
+    static constexpr int kLoginAgainText = 500;
 
     ~ConnectLoadingController() override;
     void initModle() override { m_modle = new ConnectLoadingModel(); }
@@ -31,6 +33,10 @@ public:
     void onShow(TEvent* event);
     void onConnected(TEvent* event);
     void onBackToTown(TEvent* event);
+    void onReloginRefused(TEvent* event);
+    // The notice of a refused re-login: the login answer's full-server, account-full and banned
+    // texts; any other refusal asks for a new login.
+    static int refusalText(int answerId, int result);
     void playAnimation(float dt);
     void connectServer();
     void close();
@@ -45,6 +51,7 @@ private:
     TEventHandle<ConnectLoadingController> m_showHandle{this, &ConnectLoadingController::onShow};
     TEventHandle<ConnectLoadingController> m_connectedHandle{this, &ConnectLoadingController::onConnected};
     TEventHandle<ConnectLoadingController> m_backHandle{this, &ConnectLoadingController::onBackToTown};
+    TEventHandle<ConnectLoadingController> m_refusedHandle{this, &ConnectLoadingController::onReloginRefused};
 };
 
 }  // namespace fightNS

@@ -9,6 +9,7 @@
 
 #include "ChatRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
+#include "PropBuyRequest.pb.h"
 #include "BossRaidCreateRequest.pb.h"
 #include "comm/Network.h"
 #include "comm/TMessage.h"
@@ -181,6 +182,31 @@ TEST_F(AcrossADrop, AFailureShowsItsNoticeAndTheLockTakesTheNextTap) {
     frame();
     EXPECT_TRUE(textShown(scene_, "The link was lost"));
     EXPECT_TRUE(lock.send(kStarUp, r));  // kept now, while the re-login is under way
+}
+
+// Two screens with a purchase out each, the first written on the link that dropped, the
+// second queued behind it and never written: the drop reports the first failed and keeps the
+// second to be sent again. Only the first screen's lock opens and hears why.
+TEST_F(AcrossADrop, AReportOpensOnlyTheLockOfTheRequestItNames) {
+    constexpr int kPurchase = 196;
+    tool_->m_loginGate.store(true);  // the old link's gate: both go onto it
+    PropBuyRequest buy;
+    buy.set_id(2);
+    buy.set_count(1);
+    fightNS::RequestLock written, queued;
+    std::vector<Fate> writtenHeard, queuedHeard;
+    written.onNoAnswer([&](const HeldRequests::NoAnswer& a) { writtenHeard.push_back(a.fate); });
+    queued.onNoAnswer([&](const HeldRequests::NoAnswer& a) { queuedHeard.push_back(a.fate); });
+    ASSERT_TRUE(written.send(kPurchase, buy));
+    // Nothing of the first is queued any more: it went out whole.
+    tool_->getNetwork()->discardUnwritten();
+    ASSERT_TRUE(queued.send(kPurchase, buy));
+    held().onLinkLost(tool_->getNetwork()->takeUnwritten());
+    EXPECT_EQ(keptOf(kPurchase), 1u);
+    EXPECT_FALSE(written.locked());
+    EXPECT_EQ(writtenHeard, std::vector<Fate>{Fate::Failed});
+    EXPECT_TRUE(queued.locked());
+    EXPECT_TRUE(queuedHeard.empty());
 }
 
 struct WaitCase {
