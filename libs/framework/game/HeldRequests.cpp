@@ -219,8 +219,8 @@ bool HeldRequests::keepRequest(Request r) {
         if (answered(r.id)) report(r, Fate::Superseded, "sent while the link is down: the re-login replaces it");
         return false;
     }
-    if (fateOf(id, false) == Fate::Failed) {
-        report(id, Fate::Failed, "the fight it acts on is not made anew");
+    if (fateOf(r.id, false) == Fate::Failed) {
+        report(r, Fate::Failed, "the fight it acts on is not made anew");
         return false;
     }
     if (m_kept.size() >= kMaxKept) {
