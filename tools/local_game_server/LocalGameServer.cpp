@@ -149,6 +149,21 @@ uint16_t boundPort(int fd) {
     return ntohs(reinterpret_cast<sockaddr_in*>(&s)->sin_port);
 }
 
+// The moves of one answer by attribute, in the order each first moved: a sweep's rounds or a
+// pass's floors tell the role their attribute once.
+std::vector<std::pair<uint32_t, int64_t>> summed(const std::vector<std::pair<uint32_t, int64_t>>& moves) {
+    std::vector<std::pair<uint32_t, int64_t>> out;
+    for (const auto& [attr, change] : moves) {
+        auto it = std::find_if(out.begin(), out.end(), [attr = attr](const auto& m) { return m.first == attr; });
+        if (it == out.end())
+            out.emplace_back(attr, change);
+        else
+            it->second += change;
+    }
+    out.erase(std::remove_if(out.begin(), out.end(), [](const auto& m) { return m.second == 0; }), out.end());
+    return out;
+}
+
 // Sets one attribute of the role in the world and tells the role (48).
 PlayerWorldAnswers::Frame setRoleAttr(PlayerWorldAnswers& players, uint32_t attrId, uint32_t value, uint64_t role) {
     PlayerWorld world = players.world();
@@ -506,6 +521,12 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_world.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            // And what the fights' ends pay: a stage, a sweep, the tower's passes, the arena, the
+            // pet dealer and the debt collection.
+            for (const auto& [attr, change] : summed(m_results.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_battle.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_settlement.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_debt.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
             giveClaimedItems(answers);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
@@ -622,6 +643,9 @@ void LocalGameServer::giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& a
     take(m_ranks.takeItemGains());
     take(m_activities.takeItemGains());
     take(m_world.takeItemGains());
+    take(m_results.takeItemGains());
+    take(m_settlement.takeItemGains());
+    take(m_debt.takeItemGains());
     if (items.empty()) return;
     for (uint32_t bag : m_holdings.giveItems(items)) answers.push_back({27, m_holdings.bagAnswer(bag), false});
 }
