@@ -40,6 +40,7 @@ constexpr uint32_t kVipAttr = 31, kTempVipAttr = 50;  // the VIP level and the t
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
+constexpr uint16_t kRename = 442;
 
 uint32_t attrOf(const PlayerWorld& world, uint32_t id) {
     const auto it = world.attrs.find(id);
@@ -436,9 +437,17 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         case 9: {
             EnterGameRequest request;
             request.ParsePartialFromString(body);
+            std::optional<std::string> roleName;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_enteredRole = request.playerid();
+                roleName = nameOfRoleLocked(request.playerid());
+            }
+            // The role entered is the world's player: its name is the one it was created with.
+            if (roleName) {
+                PlayerWorld world = m_world.world();
+                world.name = *roleName;
+                m_world.setWorld(world);
             }
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
@@ -472,6 +481,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            if (id == kRename) keepRoleName(role, m_world.world().name);
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.
             if (holdings_wings::handles(id))
@@ -763,6 +773,20 @@ void LocalGameServer::closeClient() {
 void LocalGameServer::setLoginResult(uint32_t result) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loginResult = result;
+}
+
+std::optional<std::string> LocalGameServer::nameOfRoleLocked(uint64_t id) const {
+    for (const auto& [account, roles] : m_roles)
+        for (const Role& r : roles)
+            if (r.id == id) return r.name;
+    return std::nullopt;
+}
+
+void LocalGameServer::keepRoleName(uint64_t id, const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& [account, roles] : m_roles)
+        for (Role& r : roles)
+            if (r.id == id && !name.empty()) r.name = name;
 }
 
 void LocalGameServer::setRoles(const std::string& account, int count) {
