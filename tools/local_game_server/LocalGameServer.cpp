@@ -41,6 +41,8 @@ constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
 constexpr uint16_t kRename = 442;
+constexpr uint16_t kLevelUpNotice = 353;
+constexpr uint32_t kStaminaAttr = 39, kCapacityAttr = 43;
 
 uint32_t attrOf(const PlayerWorld& world, uint32_t id) {
     const auto it = world.attrs.find(id);
@@ -684,6 +686,7 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 }
 
 bool LocalGameServer::pushNotice(uint16_t id) {
+    if (id == kLevelUpNotice) return pushLevelUp();
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
         !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body) &&
@@ -693,6 +696,35 @@ bool LocalGameServer::pushNotice(uint16_t id) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         frames.push_back(makeFrame(id, m_sequence++, body));
+    }
+    return writeFrames(frames, WriteMode::Whole);
+}
+
+// The player rises a level: the notice says its figures before and after, and the attributes
+// that follow say the same after, with the capacity they make.
+bool LocalGameServer::pushLevelUp() {
+    PlayerWorld world = m_world.world();
+    const std::string notice = m_city.levelUp(world.attrs);
+    m_world.setWorld(world);
+    PlayerAttrByIdAnswer attrs;
+    attrs.set_result(0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        attrs.set_playerid(m_enteredRole);
+    }
+    for (uint32_t attrId : {kLevelAttr, 1u, 2u, 3u, kStaminaAttr}) {
+        PlayerAttr* a = attrs.add_attr();
+        a->set_id(attrId);
+        a->set_value(static_cast<float>(world.attrs[attrId]));
+    }
+    PlayerAttr* capacity = attrs.add_attr();
+    capacity->set_id(kCapacityAttr);
+    capacity->set_value(static_cast<float>(PlayerWorldAnswers::capacityOf(world)));
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(kLevelUpNotice, m_sequence++, notice));
+        frames.push_back(makeFrame(48, m_sequence++, serialize(attrs)));
     }
     return writeFrames(frames, WriteMode::Whole);
 }

@@ -196,6 +196,7 @@ private:
     RoleTraits roleTraits() const;
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
     void carnivalTempBag(uint16_t id);
+    bool pushLevelUp();
     // The name role `id` was created or renamed with; none for a role no account holds. The
     // caller holds m_mutex.
     std::optional<std::string> nameOfRoleLocked(uint64_t id) const;
