@@ -108,7 +108,8 @@ std::string towerInfo(const ResultWorld& w) {
     return bytesOf(a);
 }
 
-constexpr uint32_t kFloorGold = 100, kFloorExp = 50, kMostFloors = 100;
+// A passed floor's row shows its score and items, no gold: it pays none.
+constexpr uint32_t kFloorExp = 50, kMostFloors = 100;
 constexpr uint32_t kGoldAttr = 37, kDragonSoulAttr = 49;
 
 // How many floors a pass from `first` to `last` answers for: at most a hundred.
@@ -124,7 +125,7 @@ std::string towerPass(const ResultWorld& w, uint32_t result, uint32_t first, uin
         ThousandTowerRaidSweepData* d = a.add_data();
         d->set_serial_num(floor);
         d->set_score(10 * floor);
-        d->set_gold(kFloorGold);
+        d->set_gold(0);
         d->set_exp(kFloorExp);
         d->set_dragonsoul(0);
         d->set_lieminggold(0);
@@ -160,7 +161,6 @@ void ResultAnswers::payFloors(uint32_t first, uint32_t last) {
     for (uint32_t k = 0; k < floorsOf(first, last); ++k) {
         const uint32_t floor = first + k;
         PurseReward floorReward;
-        floorReward.gold = kFloorGold;
         if (floor % 2 != 0) floorReward.add(m_world.towerSweepItem, floor);
         givePurse(floorReward);
     }
