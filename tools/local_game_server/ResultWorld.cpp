@@ -164,8 +164,6 @@ void ResultAnswers::payFloors(uint32_t first, uint32_t last) {
         if (floor % 2 != 0) floorReward.add(m_world.towerSweepItem, floor);
         givePurse(floorReward);
     }
-    // The floors passed stay passed: a later pass starts above them.
-    if (floorsOf(first, last) > 0) m_world.towerPassed = std::max(m_world.towerPassed, first + floorsOf(first, last) - 1);
 }
 
 std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, const std::string& body) {

@@ -193,12 +193,4 @@ INSTANTIATE_TEST_SUITE_P(
                   384, 385, plunder, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The gold pass's floors stay passed: the tower tells them, and the dice's pass starts above them.
-class TowerPass : public LinkedServerTest {};
-
-TEST_F(TowerPass, AGoldPassLeavesItsFloorsPassed) {
-    ASSERT_FALSE(client_->ask(633, goldPass(1, 3)).empty());
-    EXPECT_EQ(server_.results().world().towerPassed, 3u);
-}
-
 }  // namespace
