@@ -116,6 +116,21 @@ fightNS::CommonTipsWindowMediator* resultDialog() {
     return dynamic_cast<fightNS::CommonTipsWindowMediator*>(fightNS::TowerMediatorManager::getInstance()->getMediator(kResultDialog, false));
 }
 
+// The result's "spent %d diamonds, won %d diamonds": the price, then the winnings.
+pursecheck::Purse worshipSays() {
+    fightNS::CommonTipsWindowMediator* dialog = resultDialog();
+    const std::string text = dialog != nullptr ? runscene::labelText(dialog->getView()->getRegisterNodeByName("desc")) : "";
+    std::vector<int64_t> amounts;
+    for (size_t at = 0; at < text.size();) {
+        const size_t digit = text.find_first_of("0123456789", at);
+        if (digit == std::string::npos) break;
+        const size_t end = text.find_first_not_of("0123456789", digit);
+        amounts.push_back(pursecheck::amountOf(text.substr(digit, end - digit)).value_or(0));
+        at = end == std::string::npos ? text.size() : end;
+    }
+    return {0, amounts.size() == 2 ? amounts[1] - amounts[0] : 0};
+}
+
 // The wheel has stopped on its sector and the result tells the price and the winnings.
 bool wheelStopped() {
     fightNS::MammonLayer* tab = mammonTab();
@@ -163,34 +178,36 @@ std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
                  return true;
              },
              [] { return showsPageOf(kEventTab); }, 300, 20, "city_activities_tab.png"},
-            {"the gold purchase's tab touched, its rows shown with the record of the server",
-             [&run] {
-                 fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kGoldTab);
-                 if (tab == nullptr) return false;
-                 run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the gold purchase's tab");
-                 return true;
-             },
-             [] { return goldRowClaimable(); }, 600, 20, ""},
-            {"the claimable row claimed by its button (565, answered by 566), the reward shown",
-             [&run] { return run.touch(goldRow(kClaimableRow)->node("btn"), "the row's claim"); },
-             [] { return goldRowClaimed(); }, 600, 20, "city_activity_claim.png"},
-            {"the tab again, the reward closed by its button",
-             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-             [] { return rewardPopup() == nullptr && goldTab() != nullptr; }, 60, 10, ""},
-            {"the god of wealth's tab touched, the wheel shown with the first worship's price",
-             [&run] {
-                 fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kMammonTab);
-                 if (tab == nullptr) return false;
-                 run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the god of wealth's tab");
-                 return true;
-             },
-             [] { return mammonReady(); }, 600, 20, ""},
-            {"one worship by its button (420, answered by 421 and 422), the wheel stopped, the result shown",
-             [&run] { return run.touch(mammonTab()->node("btn"), "the worship button"); },
-             [] { return wheelStopped(); }, 900, 20, "city_activity_worship.png"},
-            {"the result closed by its button, the wheel stopped on its sector and the next price shown",
-             [&run] { return run.touch(resultDialog()->getView()->getRegisterNodeByName("sureBtn"), "the result's close"); },
-             [] { return resultDialog() == nullptr && mammonTab() != nullptr; }, 60, 10, "city_activity_wheel.png"},
+            PhasedRun::notingPurse({"the gold purchase's tab touched, its rows shown with the record of the server",
+                                    [&run] {
+                                        fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kGoldTab);
+                                        if (tab == nullptr) return false;
+                                        run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the gold purchase's tab");
+                                        return true;
+                                    },
+                                    [] { return goldRowClaimable(); }, 600, 20, ""}),
+            PhasedRun::sayingPurse({"the claimable row claimed by its button (565, answered by 566), the reward shown",
+                                    [&run] { return run.touch(goldRow(kClaimableRow)->node("btn"), "the row's claim"); },
+                                    [] { return goldRowClaimed(); }, 600, 20, "city_activity_claim.png"},
+                                   [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+            PhasedRun::checkingPurse({"the tab again, the reward closed by its button",
+                                      [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+                                      [] { return rewardPopup() == nullptr && goldTab() != nullptr; }, 60, 10, ""}),
+            PhasedRun::notingPurse({"the god of wealth's tab touched, the wheel shown with the first worship's price",
+                                    [&run] {
+                                        fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kMammonTab);
+                                        if (tab == nullptr) return false;
+                                        run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the god of wealth's tab");
+                                        return true;
+                                    },
+                                    [] { return mammonReady(); }, 600, 20, ""}),
+            PhasedRun::sayingPurse({"one worship by its button (420, answered by 421 and 422), the wheel stopped, the result shown",
+                                    [&run] { return run.touch(mammonTab()->node("btn"), "the worship button"); },
+                                    [] { return wheelStopped(); }, 900, 20, "city_activity_worship.png"},
+                                   worshipSays),
+            PhasedRun::checkingPurse({"the result closed by its button, the wheel stopped on its sector and the next price shown",
+                                      [&run] { return run.touch(resultDialog()->getView()->getRegisterNodeByName("sureBtn"), "the result's close"); },
+                                      [] { return resultDialog() == nullptr && mammonTab() != nullptr; }, 60, 10, "city_activity_wheel.png"}),
             {"the activity window closed by its close",
              [&run] { return run.touch(window()->node("close"), "the activity window's close"); },
              [] { return window() != nullptr && !window()->isVisiable(); }, 120, 10, ""}};

@@ -54,20 +54,38 @@ void PhasedRun::eachFrame() {
         m_deadline.start(phase.waitFrames);
         m_settled = -1;
         m_reloginsAtAsk = m_relogins.count();
+        if (!notePurse(phase)) return fail(phase.what + ": the purse check found no purse shown to note");
         m_asked = !phase.action || phase.action();
         if (!m_asked && !phase.askAgainAfterRelogin) return fail(phase.what + ": could not be asked for");
         return;
     }
     if (!phase.countingDown || !phase.countingDown()) m_deadline.tick();
     if (m_settled < 0) {
-        if (phase.reached && !phase.reached()) {
+        const bool reached = !phase.reached || phase.reached();
+        if (!reached || !purseMoved(phase)) {
             if (phase.askAgainAfterRelogin) askAgain(phase);
-            if (m_deadline.passed()) fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
-            return;
+            if (!m_deadline.passed()) return;
+            if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
+            const std::optional<pursecheck::Purse> now = pursecheck::shown();
+            pursecheck::mismatch(m_who + ": " + phase.what + ": the screens said " + pursecheck::said(m_purseSaid, true) +
+                                 " from " + pursecheck::said(*m_purseBefore, false) + ", the screen shows " +
+                                 (now ? pursecheck::said(*now, false) : std::string("no purse")));
+            m_purseBefore.reset();
         }
+        if (phase.checksPurse && m_purseBefore && purseMoved(phase))
+            std::printf("game_client: %s: purse check: %s to %s, as the screens said (%s)\n", m_who.c_str(),
+                        pursecheck::said(*m_purseBefore, false).c_str(), pursecheck::said(*pursecheck::shown(), false).c_str(),
+                        pursecheck::said(m_purseSaid, true).c_str());
         m_settled = 0;
     }
     if (m_settled++ < phase.settleFrames) return;
+    // What the screen says is read as it is pictured: amounts that count up have come to rest.
+    if (phase.purseSays) {
+        const pursecheck::Purse says = phase.purseSays();
+        m_purseSaid = m_purseSaid + says;
+        std::printf("game_client: %s: purse check: %s says %s\n", m_who.c_str(), phase.what.c_str(),
+                    pursecheck::said(says, true).c_str());
+    }
     if (!phase.picture.empty() && !runscene::picture(m_pictureDir, phase.picture.c_str(), phase.what.c_str(), m_who.c_str()))
         return fail("no picture");
     ++m_current;
@@ -81,6 +99,37 @@ void PhasedRun::askAgain(const Phase& phase) {
                 phase.what.c_str());
     m_asked = phase.action();
     m_deadline.start(phase.waitFrames);
+}
+
+bool PhasedRun::notePurse(const Phase& phase) {
+    if (phase.checksPurse && !phase.notesPurse && !m_purseBefore) return false;
+    if (!phase.notesPurse) return true;
+    m_purseBefore = pursecheck::shown();
+    m_purseSaid = {};
+    if (m_purseBefore)
+        std::printf("game_client: %s: purse check: the screen shows %s\n", m_who.c_str(), pursecheck::said(*m_purseBefore, false).c_str());
+    return m_purseBefore.has_value();
+}
+
+bool PhasedRun::purseMoved(const Phase& phase) const {
+    if (!phase.checksPurse || !m_purseBefore) return true;
+    const std::optional<pursecheck::Purse> now = pursecheck::shown();
+    return now && *now == *m_purseBefore + m_purseSaid;
+}
+
+PhasedRun::Phase PhasedRun::notingPurse(Phase phase) {
+    phase.notesPurse = true;
+    return phase;
+}
+
+PhasedRun::Phase PhasedRun::sayingPurse(Phase phase, std::function<pursecheck::Purse()> says) {
+    phase.purseSays = std::move(says);
+    return phase;
+}
+
+PhasedRun::Phase PhasedRun::checkingPurse(Phase phase) {
+    phase.checksPurse = true;
+    return phase;
 }
 
 PhasedRun::Phase PhasedRun::cityAtRest() {

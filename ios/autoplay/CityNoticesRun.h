@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "comm/TEventHandle.h"
+#include "PurseCheck.h"
 #include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
@@ -67,7 +69,18 @@ public:
         // timed by the server's clock: the wait is held meanwhile (the game's clock falls behind
         // the server's on a loaded machine). Null: never.
         std::function<bool()> countingDown = nullptr;
+        // The purse check. A phase that notes the purse notes what its screen shows before its
+        // action and forgets what was said; one that says what its screen says the purse moves by
+        // adds it once reached; one that checks the purse is reached only once the shown purse
+        // has moved by what was said since the note, and fails naming both when its wait runs out.
+        bool notesPurse = false;
+        std::function<pursecheck::Purse()> purseSays = nullptr;
+        bool checksPurse = false;
     };
+    // The phase with the purse check's part added.
+    static Phase notingPurse(Phase phase);
+    static Phase sayingPurse(Phase phase, std::function<pursecheck::Purse()> says);
+    static Phase checkingPurse(Phase phase);
 
     PhasedRun(std::string who, std::string pictureDir);
     PhasedRun(const PhasedRun&) = delete;
@@ -100,6 +113,9 @@ private:
     void fail(const std::string& what);
     // For a phase that asks again after a re-login: asks again when one came since the ask.
     void askAgain(const Phase& phase);
+    // The purse check's part of the current phase's action, and of its being reached.
+    bool notePurse(const Phase& phase);
+    bool purseMoved(const Phase& phase) const;
 
     std::string m_who;
     std::string m_pictureDir;
@@ -113,5 +129,7 @@ private:
     bool m_asked = false;  // the current phase's action was taken
     ReloginCount m_relogins;
     int m_reloginsAtAsk = 0;
+    std::optional<pursecheck::Purse> m_purseBefore;
+    pursecheck::Purse m_purseSaid;
     cocos2d::TouchInjector m_touches;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BattleRun.h"
+#include "PurseCheck.h"
 #include "CharacterPanelRun.h"
 #include "HenchmanDetailRun.h"
 #include "HenchmenRun.h"
@@ -837,7 +838,11 @@ void CityRun::restartCurrent() {
 bool CityRun::finished() const { return m_failed || m_current >= m_steps.size(); }
 
 bool CityRun::succeeded() const {
-    if (!m_failed && m_current >= m_steps.size()) return true;
+    if (!m_failed && m_current >= m_steps.size()) {
+        for (const std::string& what : pursecheck::mismatches())
+            std::fprintf(stderr, "game_client: the purse check failed at %s\n", what.c_str());
+        return pursecheck::mismatches().empty();
+    }
     if (m_current < m_steps.size())
         std::fprintf(stderr, "game_client: city step %s: %s\n", m_steps[m_current].name.c_str(),
                      m_steps[m_current].failure.c_str());

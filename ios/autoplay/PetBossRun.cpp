@@ -105,7 +105,7 @@ PhasedRun::Phase bossTab(PhasedRun& run, bool dead, const char* picture) {
 
 std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
     auto fight = std::make_shared<DealerFight>();
-    return {PhasedRun::cityAtRest(),
+    return {PhasedRun::notingPurse(PhasedRun::cityAtRest()),
             openWindow(run),
             bossTab(run, false, "pet_boss.png"),
             {"the battle preparation from the fight button, the boss's rewards and the three modes",
@@ -127,7 +127,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                  return true;
              },
              1200, 30, "pet_boss_battle.png"},
-            {"the dealer beaten by the hero script: the pet boss's result screen",
+            PhasedRun::sayingPurse({"the dealer beaten by the hero script: the pet boss's result screen",
              nullptr,
              [fight] {
                  fightNS::PetSettlementMediator* screen = result();
@@ -143,6 +143,8 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                  return false;
              },
              7200, 90, "pet_boss_result.png"},
+             // The result's gold, once counted up.
+             [] { return pursecheck::Purse{result() != nullptr ? pursecheck::amountShown(result()->values[1]) : 0, 0}; }),
             {"the city again by the result's back button",
              [&run] { return run.touch(result()->getView()->getRegisterNodeByName("backBtn"), "the result's back button"); },
              [] {
@@ -150,7 +152,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
                         runscene::shownNamed("visaul_hub") != nullptr;
              },
              1200, 30, ""},
-            PhasedRun::cityAtRest(),
+            PhasedRun::checkingPurse(PhasedRun::cityAtRest()),
             openWindow(run),
             bossTab(run, true, ""),
             {"the beaten boss's reward claimed by a touch (742): the bounty dialog, the list holds it no more",

@@ -10,6 +10,7 @@
 #include "engine/EditBox.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "game/ServerTool.h"
 #include "inc/GUINode.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -21,6 +22,7 @@
 #include "modules/tower/ui/task/TaskController.h"
 #include "modules/tower/ui/task/TaskMediator.h"
 #include "modules/tower/ui/task/TaskNode.h"
+#include "modules/common/IconManager.h"
 
 namespace {
 
@@ -43,6 +45,29 @@ int firstRow() {
     if (quests == nullptr || quests->getTaskController() == nullptr) return 0;
     const auto& rows = quests->getTaskController()->getRows();
     return rows.empty() ? 0 : rows.front()->getTaskId();
+}
+
+// Whether the sprite `node` shows the icon sheets' frame `name`.
+bool showsFrame(cocos2d::Node* node, const char* name) {
+    auto* sprite = dynamic_cast<cocos2d::Sprite*>(node);
+    cocos2d::SpriteFrame* shown = sprite != nullptr ? sprite->getSpriteFrame() : nullptr;
+    cocos2d::SpriteFrame* frame = fightNS::IconManager::getInstance()->getSpriteFrameByName(name);
+    return shown != nullptr && frame != nullptr && shown->getRect() == frame->getRect() &&
+           shown->getTextureFilename() == frame->getTextureFilename();
+}
+
+// The gold the selected daily quest's detail says it gives: the coin slot with the gold icon.
+pursecheck::Purse dailyRewardSays() {
+    fightNS::TaskMediator* quests = questScreen();
+    pursecheck::Purse says;
+    for (int k = 1; quests != nullptr && k <= 3; ++k) {
+        cocos2d::Node* coin = quests->node("dailyCoin" + std::to_string(k));
+        if (!runscene::shown(coin)) continue;
+        const int64_t amount = pursecheck::amountShown(quests->node("dailyValue" + std::to_string(k)));
+        if (showsFrame(coin, "GoldCoin.png")) says.gold += amount;
+        if (showsFrame(coin, "BigDemond.png")) says.diamonds += amount;
+    }
+    return says;
 }
 
 }  // namespace
@@ -155,6 +180,11 @@ void TownScreensRun::dailyTab() {
     }
     // The finished daily quest heads the list.
     if (firstRow() != kFinishedDaily || m_phaseFrames < 10) return;
+    m_purseBefore = pursecheck::shown();
+    m_purseSaid = dailyRewardSays();
+    if (!m_purseBefore) return fail("the purse check: no purse shown under the daily quests");
+    std::printf("game_client: %s: purse check: the screen shows %s, daily quest %d says %s\n", kWho,
+                pursecheck::said(*m_purseBefore, false).c_str(), kFinishedDaily, pursecheck::said(m_purseSaid, true).c_str());
     picture("town_quests_daily.png", "the daily quests");
     moveTo(Step::Claim);
 }
@@ -169,6 +199,17 @@ void TownScreensRun::claim() {
     }
     if (m_dailyAnswers == 0 || m_phaseFrames < 30) return;
     std::printf("game_client: %s: daily quest %d handed in (241), the list rebuilt (242)\n", kWho, kFinishedDaily);
+    fightNS::TaskMediator* quests = questScreen();
+    for (const auto* row : quests != nullptr && quests->getTaskController() ? quests->getTaskController()->getRows()
+                                                                           : std::vector<fightNS::TaskNode*>())
+        if (row->getTaskId() == kFinishedDaily) pursecheck::mismatch("town screens: the claimed daily quest is still listed");
+    const std::optional<pursecheck::Purse> now = pursecheck::shown();
+    if (!now || !(*now == *m_purseBefore + m_purseSaid))
+        pursecheck::mismatch("town screens: the daily quest said " + pursecheck::said(m_purseSaid, true) + " from " +
+                             pursecheck::said(*m_purseBefore, false) + ", the screen shows " +
+                             (now ? pursecheck::said(*now, false) : std::string("no purse")));
+    else
+        std::printf("game_client: %s: purse check: %s, as the daily quest said\n", kWho, pursecheck::said(*now, false).c_str());
     picture("town_quest_claimed.png", "the claimed quest");
     moveTo(Step::CloseQuests);
 }

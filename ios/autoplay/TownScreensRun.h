@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include <optional>
+
 #include "comm/TEventHandle.h"
+#include "PurseCheck.h"
 #include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
@@ -91,6 +94,10 @@ private:
     int m_phase = 0;
     int m_phaseFrames = 0;
     int m_dailyAnswers = 0;
+    // The purse check of the daily claim: the purse the city showed before it and the gold the
+    // quest's detail said it gives.
+    std::optional<pursecheck::Purse> m_purseBefore;
+    pursecheck::Purse m_purseSaid;
     int m_ratings = 0;
     int m_sentBefore = 0;
     bool m_menuAsked = false;

@@ -226,6 +226,30 @@ std::vector<CityAnswers::Frame> CityAnswers::answer(uint16_t requestId, const st
     }
 }
 
+std::string CityAnswers::levelUp(std::map<uint32_t, uint32_t>& attrs) const {
+    constexpr uint32_t kHp = 1, kAttack = 2, kDefence = 3, kPower = 39, kLevel = 41;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CityWorld::LevelGain& gain = m_world.levelGain;
+    UpgradeAttrNotify n;
+    n.set_result(0);
+    n.set_prew_power(attrs[kPower]);
+    n.set_prew_hp(attrs[kHp]);
+    n.set_prew_attack(attrs[kAttack]);
+    n.set_prew_defence(attrs[kDefence]);
+    n.set_prew_level(attrs[kLevel]);
+    attrs[kPower] += gain.power;
+    attrs[kHp] += gain.hp;
+    attrs[kAttack] += gain.attack;
+    attrs[kDefence] += gain.defence;
+    attrs[kLevel] += gain.level;
+    n.set_cur_power(attrs[kPower]);
+    n.set_cur_hp(attrs[kHp]);
+    n.set_cur_attack(attrs[kAttack]);
+    n.set_cur_defence(attrs[kDefence]);
+    n.set_cur_level(attrs[kLevel]);
+    return bytesOf(n);
+}
+
 bool CityAnswers::notice(uint16_t id, std::string& body) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     const CityWorld& w = m_world;
@@ -246,22 +270,6 @@ bool CityAnswers::notice(uint16_t id, std::string& body) const {
             n.set_playername(w.rainPlayerName);
             n.set_rewardpercent(w.rainPercent);
             n.set_rewarddiamond(w.rainDiamonds);
-            body = bytesOf(n);
-            return true;
-        }
-        case 353: {
-            UpgradeAttrNotify n;
-            n.set_result(0);
-            n.set_prew_power(w.powerBefore);
-            n.set_prew_hp(w.hpBefore);
-            n.set_prew_attack(w.attackBefore);
-            n.set_prew_defence(w.defenceBefore);
-            n.set_cur_power(w.powerAfter);
-            n.set_cur_hp(w.hpAfter);
-            n.set_cur_attack(w.attackAfter);
-            n.set_cur_defence(w.defenceAfter);
-            n.set_prew_level(w.levelBefore);
-            n.set_cur_level(w.levelAfter);
             body = bytesOf(n);
             return true;
         }

@@ -6,7 +6,8 @@
 #include "PlayerWorld.h"
 
 // The main city's notices and answers as the local game server tells them: the summoned boss
-// (698), the diamond rain (780), the level-up attributes (353) and the red-point list (193,
+// (698), the diamond rain (780), the level-up (353, built by the server from the player's
+// attributes) and the red-point list (193,
 // each type due at once) pushed on demand; the answers
 // to the mail list (105 -> 106), taking a mail's attachment (107 -> 108; mail 0: every mail),
 // reading a mail (110, no answer), deleting a mail (111 -> 112; mail 0: every mail without an
@@ -75,16 +76,21 @@ struct CityWorld {
     std::string rainPlayerName = "lucky";
     // 193: the package's, the mail's and the draw's red points
     std::vector<uint32_t> redPointTypes = {0, 3, 21};
-    // 353: before and after
-    uint32_t levelBefore = 11, levelAfter = 12;
-    uint32_t powerBefore = 900, powerAfter = 1000, hpBefore = 500, hpAfter = 560;
-    uint32_t attackBefore = 80, attackAfter = 90, defenceBefore = 40, defenceAfter = 45;
+    // 353: what a level-up adds to the player's level, stamina, HP, attack and defence. The
+    // server raises the player's attributes by it, so the notice's figures are the attributes
+    // it tells next (48).
+    struct LevelGain {
+        uint32_t level = 1, power = 10, hp = 60, attack = 10, defence = 5;
+    } levelGain;
 };
 
 class CityAnswers : public AreaAnswers<CityWorld> {
 public:
     // Takes, reads and deletes change the world's mails.
     std::vector<Frame> answer(uint16_t requestId, const std::string& body);
-    // The body of a notice this area pushes (698, 780, 353, 193); false for another id.
+    // The body of a notice this area pushes (698, 780, 193); false for another id.
     bool notice(uint16_t id, std::string& body) const;
+    // The level-up notice (353) of a player whose attributes are `attrs`, which it raises by the
+    // world's gain.
+    std::string levelUp(std::map<uint32_t, uint32_t>& attrs) const;
 };

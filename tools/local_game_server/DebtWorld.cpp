@@ -197,7 +197,15 @@ std::vector<DebtAnswers::Frame> DebtAnswers::answer(uint16_t requestId, const st
     switch (requestId) {
         case 366: return PlayerWorldAnswers::framesFor(367, ownState(w), mode);
         case 368: return PlayerWorldAnswers::framesFor(369, collectors(w, body), mode);
-        case 372: return PlayerWorldAnswers::framesFor(373, reward(w), mode);
+        case 372: {
+            if (w.rewardResult == 0 && mode != Mode::Withhold) {
+                PurseReward paid;
+                paid.gold = w.rewardGold;
+                for (const auto& [id, count] : w.rewardItems) paid.add(id, count);
+                givePurse(paid);
+            }
+            return PlayerWorldAnswers::framesFor(373, reward(w), mode);
+        }
         case 374: return PlayerWorldAnswers::framesFor(375, plunderers(w), mode);
         case 376: return PlayerWorldAnswers::framesFor(377, guildPlunders(w), mode);
         case 378: return PlayerWorldAnswers::framesFor(379, plunderingGuilds(w), mode);
@@ -206,7 +214,17 @@ std::vector<DebtAnswers::Frame> DebtAnswers::answer(uint16_t requestId, const st
             if (w.prayResult == 0) w.caishen = 1;
             return PlayerWorldAnswers::framesFor(381, common(w.prayResult), mode);
         case 382: return PlayerWorldAnswers::framesFor(383, refresh(w), mode);
-        case 384: return PlayerWorldAnswers::framesFor(385, plunder(w, body), mode);
+        case 384: {
+            // A plunder fought, won or lost, pays what its answer shows; a refusal pays nothing.
+            if (w.hijackResult <= 1 && mode != Mode::Withhold) {
+                PurseReward paid;
+                paid.gold = w.hijackGold;
+                for (size_t i = 0; i < w.hijackItemIds.size() && i < w.hijackItemCounts.size(); ++i)
+                    paid.add(w.hijackItemIds[i], w.hijackItemCounts[i]);
+                givePurse(paid);
+            }
+            return PlayerWorldAnswers::framesFor(385, plunder(w, body), mode);
+        }
         case 386: {
             if (w.buyResult == 0) {
                 ++w.bought;

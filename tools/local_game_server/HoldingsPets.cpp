@@ -110,13 +110,13 @@ std::vector<AnswerFrame> answer(HoldingsWorld& w, uint16_t requestId, const std:
         PetActivateAnswer a;
         a.set_result(w.lastPetResult);
         *a.mutable_data() = data;
-        a.set_fc(w.petFc);
+        a.set_fc(w.petFc());
         return PlayerWorldAnswers::framesFor(kActivated, bytesOf(a), mode);
     }
     PetUpgradeDegreeAnswer a;
     a.set_result(w.lastPetResult);
     *a.mutable_data() = data;
-    a.set_fc(w.petFc);
+    a.set_fc(w.petFc());
     return PlayerWorldAnswers::framesFor(kRaised, bytesOf(a), mode);
 }
 

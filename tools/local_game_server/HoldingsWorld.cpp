@@ -269,7 +269,7 @@ std::string wingList(const HoldingsWorld& w, const std::string&) {
 
 std::string petList(const HoldingsWorld& w, const std::string&) {
     PetListAnswer a;
-    a.set_fc(w.petFc);
+    a.set_fc(w.petFc());
     for (const auto& p : w.pets) {
         PetData* d = a.add_pet_list();
         d->set_id(p.id);

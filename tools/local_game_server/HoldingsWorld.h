@@ -147,8 +147,13 @@ struct HoldingsWorld {
     uint32_t plainAvatar = 1;
     uint32_t fashionResult = 0;
     uint32_t lastFashionResult = 0;  // set by the server as each comes in
-    uint32_t petFc = 800;
     std::vector<Pet> pets = {{301, 2, {{2, 40.0f, 5.5f}}, 800}};
+    // The pets' total capacity the pet answers carry: what the pets held add up to.
+    uint32_t petFc() const {
+        uint32_t total = 0;
+        for (const Pet& p : pets) total += p.fc;
+        return total;
+    }
     // Activating (727 -> 728) and raising a degree (729 -> 730) by the step `petSteps` names for
     // (pet id, degree; 0 for the activation): on result 0 its materials leave bag 12 (pet items)
     // or bag 1, its gold is charged and the pet joins `pets` at degree 1 (with the step's

@@ -40,6 +40,9 @@ constexpr uint32_t kVipAttr = 31, kTempVipAttr = 50;  // the VIP level and the t
 constexpr uint32_t kWingAttr = 36;     // the wing the role wears
 constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
+constexpr uint16_t kRename = 442;
+constexpr uint16_t kLevelUpNotice = 353;
+constexpr uint32_t kStaminaAttr = 39, kCapacityAttr = 43;
 
 uint32_t attrOf(const PlayerWorld& world, uint32_t id) {
     const auto it = world.attrs.find(id);
@@ -147,6 +150,21 @@ uint16_t boundPort(int fd) {
     getsockname(fd, reinterpret_cast<sockaddr*>(&s), &n);
     if (s.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&s)->sin6_port);
     return ntohs(reinterpret_cast<sockaddr_in*>(&s)->sin_port);
+}
+
+// The moves of one answer by attribute, in the order each first moved: a sweep's rounds or a
+// pass's floors tell the role their attribute once.
+std::vector<std::pair<uint32_t, int64_t>> summed(const std::vector<std::pair<uint32_t, int64_t>>& moves) {
+    std::vector<std::pair<uint32_t, int64_t>> out;
+    for (const auto& [attr, change] : moves) {
+        auto it = std::find_if(out.begin(), out.end(), [attr = attr](const auto& m) { return m.first == attr; });
+        if (it == out.end())
+            out.emplace_back(attr, change);
+        else
+            it->second += change;
+    }
+    out.erase(std::remove_if(out.begin(), out.end(), [](const auto& m) { return m.second == 0; }), out.end());
+    return out;
 }
 
 // Sets one attribute of the role in the world and tells the role (48).
@@ -421,9 +439,17 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         case 9: {
             EnterGameRequest request;
             request.ParsePartialFromString(body);
+            std::optional<std::string> roleName;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_enteredRole = request.playerid();
+                roleName = nameOfRoleLocked(request.playerid());
+            }
+            // The role entered is the world's player: its name is the one it was created with.
+            if (roleName) {
+                PlayerWorld world = m_world.world();
+                world.name = *roleName;
+                m_world.setWorld(world);
             }
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
@@ -457,6 +483,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            if (id == kRename) keepRoleName(role, m_world.world().name);
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.
             if (holdings_wings::handles(id))
@@ -506,6 +533,12 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_world.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            // And what the fights' ends pay: a stage, a sweep, the tower's passes, the arena, the
+            // pet dealer and the debt collection.
+            for (const auto& [attr, change] : summed(m_results.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_battle.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_settlement.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : summed(m_debt.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
             giveClaimedItems(answers);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
@@ -622,6 +655,9 @@ void LocalGameServer::giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& a
     take(m_ranks.takeItemGains());
     take(m_activities.takeItemGains());
     take(m_world.takeItemGains());
+    take(m_results.takeItemGains());
+    take(m_settlement.takeItemGains());
+    take(m_debt.takeItemGains());
     if (items.empty()) return;
     for (uint32_t bag : m_holdings.giveItems(items)) answers.push_back({27, m_holdings.bagAnswer(bag), false});
 }
@@ -650,6 +686,7 @@ void LocalGameServer::answer(uint16_t id, const google::protobuf::MessageLite& m
 }
 
 bool LocalGameServer::pushNotice(uint16_t id) {
+    if (id == kLevelUpNotice) return pushLevelUp();
     std::string body;
     if (!m_holdings.notice(id, body) && !m_social.notice(id, body) && !m_battle.notice(id, body) &&
         !m_settlement.notice(id, body) && !m_city.notice(id, body) && !m_guild.notice(id, body) &&
@@ -659,6 +696,35 @@ bool LocalGameServer::pushNotice(uint16_t id) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         frames.push_back(makeFrame(id, m_sequence++, body));
+    }
+    return writeFrames(frames, WriteMode::Whole);
+}
+
+// The player rises a level: the notice says its figures before and after, and the attributes
+// that follow say the same after, with the capacity they make.
+bool LocalGameServer::pushLevelUp() {
+    PlayerWorld world = m_world.world();
+    const std::string notice = m_city.levelUp(world.attrs);
+    m_world.setWorld(world);
+    PlayerAttrByIdAnswer attrs;
+    attrs.set_result(0);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        attrs.set_playerid(m_enteredRole);
+    }
+    for (uint32_t attrId : {kLevelAttr, 1u, 2u, 3u, kStaminaAttr}) {
+        PlayerAttr* a = attrs.add_attr();
+        a->set_id(attrId);
+        a->set_value(static_cast<float>(world.attrs[attrId]));
+    }
+    PlayerAttr* capacity = attrs.add_attr();
+    capacity->set_id(kCapacityAttr);
+    capacity->set_value(static_cast<float>(PlayerWorldAnswers::capacityOf(world)));
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(kLevelUpNotice, m_sequence++, notice));
+        frames.push_back(makeFrame(48, m_sequence++, serialize(attrs)));
     }
     return writeFrames(frames, WriteMode::Whole);
 }
@@ -739,6 +805,20 @@ void LocalGameServer::closeClient() {
 void LocalGameServer::setLoginResult(uint32_t result) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_loginResult = result;
+}
+
+std::optional<std::string> LocalGameServer::nameOfRoleLocked(uint64_t id) const {
+    for (const auto& [account, roles] : m_roles)
+        for (const Role& r : roles)
+            if (r.id == id) return r.name;
+    return std::nullopt;
+}
+
+void LocalGameServer::keepRoleName(uint64_t id, const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto& [account, roles] : m_roles)
+        for (Role& r : roles)
+            if (r.id == id && !name.empty()) r.name = name;
 }
 
 void LocalGameServer::setRoles(const std::string& account, int count) {

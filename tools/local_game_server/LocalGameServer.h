@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -195,6 +196,12 @@ private:
     RoleTraits roleTraits() const;
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
     void carnivalTempBag(uint16_t id);
+    bool pushLevelUp();
+    // The name role `id` was created or renamed with; none for a role no account holds. The
+    // caller holds m_mutex.
+    std::optional<std::string> nameOfRoleLocked(uint64_t id) const;
+    // A rename of role `id` is its name in the role list too.
+    void keepRoleName(uint64_t id, const std::string& name);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);

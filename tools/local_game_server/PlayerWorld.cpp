@@ -57,9 +57,6 @@ std::string questList(const PlayerWorld& w, const std::string&, uint64_t) { retu
 std::string questAccepted(const PlayerWorld& w, const std::string&, uint64_t) {
     return questListWith(w, w.questAcceptResult);
 }
-std::string questFinished(const PlayerWorld& w, const std::string&, uint64_t) {
-    return questListWith(w, w.questFinishResult);
-}
 
 std::string dailyListWith(const PlayerWorld& w, uint32_t result) {
     DailyQuestListAnswer a;
@@ -73,9 +70,6 @@ std::string dailyListWith(const PlayerWorld& w, uint32_t result) {
     return bytesOf(a);
 }
 std::string dailyList(const PlayerWorld& w, const std::string&, uint64_t) { return dailyListWith(w, w.dailyListResult); }
-std::string dailyFinished(const PlayerWorld& w, const std::string&, uint64_t) {
-    return dailyListWith(w, w.dailyFinishResult);
-}
 
 std::string evaluation(const PlayerWorld& w, const std::string&, uint64_t) {
     const PlayerWorld::Evaluation& e = w.evaluation;
@@ -189,9 +183,7 @@ const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
         {90, 91, questList},
         {92, 93, questAccepted},
-        {94, 95, questFinished},
         {239, 240, dailyList},
-        {241, 242, dailyFinished},
         {253, 254, evaluation},
         {47, 48, attributes},
         {243, 244, tenDrawInfo},
@@ -207,6 +199,8 @@ const std::vector<Route>& routes() {
 std::vector<uint16_t> PlayerWorldAnswers::requestIds() {
     std::vector<uint16_t> ids;
     for (const Route& r : routes()) ids.push_back(r.request);
+    ids.push_back(kQuestFinish);
+    ids.push_back(kDailyFinish);
     ids.push_back(kPetFollow);
     ids.push_back(kTenDraw);
     ids.push_back(kClaimVipGift);
@@ -227,13 +221,13 @@ std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::answer(uint16_t reque
                                                                   uint64_t playerId) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (requestId == kPetFollow) return petFollow(body, playerId);
+    if (requestId == kQuestFinish || requestId == kDailyFinish) return handIn(requestId, body);
     if (requestId == kTenDraw) return tenDraw(body);
     if (requestId == kClaimVipGift || requestId == kBuyVipGift) return vipGift(requestId, body);
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         const Mode mode = modeOf(requestId);
         if (mode == Mode::Withhold) return {};
-        if (requestId == kQuestFinish) payQuest(body);
         return framesFor(r.answer, r.build(m_world, body, playerId), mode);
     }
     if (player_dragon::handles(requestId)) return player_dragon::answer(m_world, requestId, body, playerId, modeOf(requestId));
@@ -249,19 +243,53 @@ std::map<uint32_t, PurseReward> PlayerWorld::sampleQuestRewards() {
     return {{static_cast<uint32_t>(sample_data::kHealerQuest), healer}};
 }
 
+std::map<uint32_t, PurseReward> PlayerWorld::sampleDailyRewards() {
+    std::map<uint32_t, PurseReward> rewards;
+    for (const sample_data::DailyQuestReward& d : sample_data::kDailyQuestRewards)
+        rewards[static_cast<uint32_t>(d.id)].gold = static_cast<uint32_t>(d.gold);
+    return rewards;
+}
+
+namespace {
+
+// The finished quest (state 2) of `id` in `quests`, or their end.
+std::vector<PlayerWorld::Quest>::iterator finished(std::vector<PlayerWorld::Quest>& quests, uint32_t id) {
+    return std::find_if(quests.begin(), quests.end(), [id](const PlayerWorld::Quest& q) { return q.id == id && q.state == 2; });
+}
+
+}  // namespace
+
+std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::handIn(uint16_t requestId, const std::string& body) {
+    const Mode mode = modeOf(requestId);
+    if (mode == Mode::Withhold) return {};
+    if (requestId == kQuestFinish) return framesFor(kQuestFinish + 1, questListWith(m_world, payQuest(body)), mode);
+    return framesFor(kDailyFinish + 1, dailyListWith(m_world, payDailyQuest(body)), mode);
+}
+
 // A granted hand-in of a finished quest pays its reward, once.
-void PlayerWorldAnswers::payQuest(const std::string& body) {
+uint32_t PlayerWorldAnswers::payQuest(const std::string& body) {
     QuestFinishRequest r;
-    if (m_world.questFinishResult != 0 || !r.ParseFromString(body)) return;
-    const auto quest = std::find_if(m_world.quests.begin(), m_world.quests.end(),
-                                    [&r](const PlayerWorld::Quest& q) { return q.id == r.id() && q.state == 2; });
+    if (m_world.questFinishResult != 0) return m_world.questFinishResult;
+    if (!r.ParseFromString(body) || finished(m_world.quests, r.id()) == m_world.quests.end()) return PlayerWorld::kNotFinished;
     const auto reward = m_world.questRewards.find(r.id());
     std::vector<uint32_t>& paid = m_world.questsPaid;
-    if (quest == m_world.quests.end() || reward == m_world.questRewards.end() ||
-        std::find(paid.begin(), paid.end(), r.id()) != paid.end())
-        return;
+    if (reward == m_world.questRewards.end() || std::find(paid.begin(), paid.end(), r.id()) != paid.end()) return 0;
     paid.push_back(r.id());
     givePurse(reward->second);
+    return 0;
+}
+
+// A granted daily hand-in pays the quest's reward and takes it off the list: it is done for the day.
+uint32_t PlayerWorldAnswers::payDailyQuest(const std::string& body) {
+    QuestFinishRequest r;
+    if (m_world.dailyFinishResult != 0) return m_world.dailyFinishResult;
+    std::vector<PlayerWorld::Quest>& daily = m_world.dailyQuests;
+    const auto quest = r.ParseFromString(body) ? finished(daily, r.id()) : daily.end();
+    if (quest == daily.end()) return PlayerWorld::kNotFinished;
+    daily.erase(quest);
+    const auto reward = m_world.dailyRewards.find(r.id());
+    if (reward != m_world.dailyRewards.end()) givePurse(reward->second);
+    return 0;
 }
 
 std::vector<PlayerWorldAnswers::Frame> PlayerWorldAnswers::petFollow(const std::string& body, uint64_t playerId) {

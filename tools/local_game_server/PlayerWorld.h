@@ -71,7 +71,9 @@ struct PlayerWorld {
     std::vector<uint32_t> guideSteps;
     std::vector<Quest> quests = {{1001, 1, 0}};
     // The result of the quest accept (92 -> 93) and hand-in (94 -> 95) answers; both carry the
-    // quest list as it is.
+    // quest list as it is. A hand-in of a quest the list does not hold finished (state 2) is
+    // refused with `kNotFinished` and pays nothing.
+    static constexpr uint32_t kNotFinished = 1;
     uint32_t questAcceptResult = 0;
     uint32_t questFinishResult = 0;
     // What handing in a finished quest (state 2) gives, by quest id, paid once a quest; by
@@ -79,10 +81,14 @@ struct PlayerWorld {
     std::map<uint32_t, PurseReward> questRewards = sampleQuestRewards();
     std::vector<uint32_t> questsPaid;
     static std::map<uint32_t, PurseReward> sampleQuestRewards();
-    // The daily list (239 -> 240) and the daily hand-in (241 -> 242), both the list as it is.
+    // The daily list (239 -> 240) and the daily hand-in (241 -> 242), both the list as it is. A
+    // granted daily hand-in pays the quest's reward (by default the sample rows' gold) and takes
+    // the quest off the list; one not finished is refused as a main quest's is.
     std::vector<Quest> dailyQuests = {{5001, 2, 5}, {5002, 1, 3}, {5003, 1, 0}, {5009, 0, 0}};
     uint32_t dailyListResult = 0;
     uint32_t dailyFinishResult = 0;
+    std::map<uint32_t, PurseReward> dailyRewards = sampleDailyRewards();
+    static std::map<uint32_t, PurseReward> sampleDailyRewards();
     // The combat-power evaluation (253 -> 254): result, then the scores by area.
     struct Evaluation {
         uint32_t result, equip, mingge, dragon, machai, wing, skill;
@@ -226,12 +232,15 @@ private:
     static constexpr uint16_t kClaimVipGift = 188, kBuyVipGift = 350;
     static constexpr uint16_t kPetFollow = 781;
     static constexpr uint16_t kTenDraw = 245;
-    static constexpr uint16_t kQuestFinish = 94;
+    static constexpr uint16_t kQuestFinish = 94, kDailyFinish = 241;
     static constexpr uint32_t kFollowedPetAttr = 64;
     // The caller holds the lock.
     std::vector<Frame> petFollow(const std::string& body, uint64_t playerId);
     std::vector<Frame> vipGift(uint16_t requestId, const std::string& body);
     std::vector<Frame> tenDraw(const std::string& body);
-    void payQuest(const std::string& body);
+    // A hand-in (94 or 241): its result, the reward paid when it is granted.
+    std::vector<Frame> handIn(uint16_t requestId, const std::string& body);
+    uint32_t payQuest(const std::string& body);
+    uint32_t payDailyQuest(const std::string& body);
     std::vector<uint32_t> m_diamondCharges;
 };

@@ -1,5 +1,7 @@
 #include "ResultWorld.h"
 
+#include "SampleFightPrices.h"
+
 #include "BossRaidRankAnswer.pb.h"
 #include "CommonAnswer.pb.h"
 #include "RaidGetRewardAnswer.pb.h"
@@ -14,6 +16,8 @@
 #include "ThousandTowerRaidRankAnswer.pb.h"
 #include "ThousandTowerRaidSweepAnswer.pb.h"
 #include "ThousandTowerRaidSweepRequest.pb.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -104,15 +108,25 @@ std::string towerInfo(const ResultWorld& w) {
     return bytesOf(a);
 }
 
+// A passed floor's row shows its score and items, no gold: it pays none.
+constexpr uint32_t kFloorExp = 50, kMostFloors = 100;
+constexpr uint32_t kGoldAttr = 37, kDragonSoulAttr = 49;
+
+// How many floors a pass from `first` to `last` answers for: at most a hundred.
+uint32_t floorsOf(uint32_t first, uint32_t last) {
+    return first > last ? 0u : static_cast<uint32_t>(std::min<uint64_t>(uint64_t{last} - first + 1, kMostFloors));
+}
+
 std::string towerPass(const ResultWorld& w, uint32_t result, uint32_t first, uint32_t last) {
     ThousandTowerRaidSweepAnswer a;
     a.set_result(result);
-    for (uint32_t floor = first; floor <= last && floor < first + 100; ++floor) {
+    for (uint32_t k = 0; k < floorsOf(first, last); ++k) {
+        const uint32_t floor = first + k;
         ThousandTowerRaidSweepData* d = a.add_data();
         d->set_serial_num(floor);
         d->set_score(10 * floor);
-        d->set_gold(100);
-        d->set_exp(50);
+        d->set_gold(0);
+        d->set_exp(kFloorExp);
         d->set_dragonsoul(0);
         d->set_lieminggold(0);
         if (floor % 2 == 0) continue;
@@ -143,7 +157,16 @@ std::string rank(const ResultWorld& w) {
 
 }  // namespace
 
-std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, const std::string& body) const {
+void ResultAnswers::payFloors(uint32_t first, uint32_t last) {
+    for (uint32_t k = 0; k < floorsOf(first, last); ++k) {
+        const uint32_t floor = first + k;
+        PurseReward floorReward;
+        if (floor % 2 != 0) floorReward.add(m_world.towerSweepItem, floor);
+        givePurse(floorReward);
+    }
+}
+
+std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const ResultWorld& w = m_world;
     const Mode mode = modeOf(requestId);
@@ -151,6 +174,13 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
         case 82: {
             RaidGetRewardRequest request;
             if (!request.ParsePartialFromString(body)) return {};
+            if (w.rewardResult == 0 && mode != Mode::Withhold) {
+                PurseReward paid;
+                paid.gold = w.gold;
+                for (const ResultWorld::Item& item : w.items) paid.add(item.id, item.count);
+                givePurse(paid);
+                movePurse(kDragonSoulAttr, w.dragonSoul);
+            }
             return PlayerWorldAnswers::framesFor(83, reward(w), mode);
         }
         case 49: {
@@ -189,13 +219,22 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
         case 639: return PlayerWorldAnswers::framesFor(640, history(w), mode);
         case 627: return PlayerWorldAnswers::framesFor(628, dice(w.towerDiceResult, 0), mode);
         case 623: return PlayerWorldAnswers::framesFor(624, dice(w.towerRollResult, w.towerRoll), mode);
-        case 625:
-            return PlayerWorldAnswers::framesFor(
-                626, towerPass(w, w.towerRollPassResult, w.towerPassed + 1, w.towerPassed + w.towerRoll), mode);
+        case 625: {
+            const uint32_t first = w.towerPassed + 1, last = w.towerPassed + w.towerRoll;
+            const std::string passed = towerPass(w, w.towerRollPassResult, first, last);
+            if (w.towerRollPassResult == 0 && mode != Mode::Withhold) payFloors(first, last);
+            return PlayerWorldAnswers::framesFor(626, passed, mode);
+        }
         case 633: {
             ThousandTowerRaidSweepRequest r;
             if (!r.ParsePartialFromString(body)) return {};
-            return PlayerWorldAnswers::framesFor(634, towerPass(w, w.towerSweepResult, r.start_serial_num(), r.end_serial_num()), mode);
+            const uint32_t first = r.start_serial_num(), last = r.end_serial_num();
+            if (w.towerSweepResult == 0 && mode != Mode::Withhold) {
+                // The pass is bought before its floors pay.
+                movePurse(kGoldAttr, -int64_t{floorsOf(first, last)} * sample_data::kTowerRapidPassGold);
+                payFloors(first, last);
+            }
+            return PlayerWorldAnswers::framesFor(634, towerPass(w, w.towerSweepResult, first, last), mode);
         }
         case 629: return PlayerWorldAnswers::framesFor(630, towerInfo(w), mode);
         case 631: return PlayerWorldAnswers::framesFor(632, towerRanking(w), mode);

@@ -74,7 +74,13 @@ struct ResultWorld {
                                              {2, 70003, "Sigrun", 33, 0, 3, 18, 540}};
 };
 
+// A granted reward (83) and the floors a pass clears (626, 634) pay what their answers say into
+// the purse and the bags; the gold pass also costs its floors' price.
 class ResultAnswers : public AreaAnswers<ResultWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+
+private:
+    // The caller holds the lock.
+    void payFloors(uint32_t first, uint32_t last);
 };

@@ -1,5 +1,7 @@
 #include "SettlementWorld.h"
 
+#include "SampleFightPrices.h"
+
 #include "CommonAnswer.pb.h"
 #include "CompetitiveCompleteRequest.pb.h"
 #include "CompetitiveRankNotify.pb.h"
@@ -12,6 +14,8 @@
 
 namespace {
 
+constexpr uint32_t kArenaCoinAttr = 48, kRenownAttr = 63;
+
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
     m.SerializePartialToString(&s);
@@ -20,7 +24,7 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
 
 }  // namespace
 
-std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t requestId, const std::string& body) const {
+std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const SettlementWorld& w = m_world;
     const Mode mode = modeOf(requestId);
@@ -30,6 +34,7 @@ std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t request
         case 224: {
             CompetitiveCompleteRequest r;
             if (!r.ParsePartialFromString(body)) return {};
+            if (mode != Mode::Withhold) movePurse(kArenaCoinAttr, sample_data::arenaCoins(r.state() == 1));
             CommonAnswer a;
             a.set_result(0);
             add(PlayerWorldAnswers::framesFor(225, bytesOf(a), mode));
@@ -52,6 +57,13 @@ std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t request
         case 738: {
             PetDealerSyncHpRequest r;
             if (!r.ParsePartialFromString(body)) return {};
+            if (w.petResult == 0 && mode != Mode::Withhold) {
+                PurseReward paid;
+                paid.gold = w.petGold;
+                for (const SettlementWorld::Item& item : w.petDrops) paid.add(item.id, item.count);
+                givePurse(paid);
+                movePurse(kRenownAttr, w.petRenown);
+            }
             PetDealerFightRewardAnswer a;
             a.set_result(w.petResult);
             a.set_exp(w.petExp);

@@ -38,9 +38,11 @@ struct SettlementWorld {
     uint32_t occupiedRaid = 0;
 };
 
+// The arena's coins for the fight (by the sample tables, as its window reckons them) and the pet
+// dealer's gold, renown and drops are paid into the purse and the bags with their answers.
 class SettlementAnswers : public AreaAnswers<SettlementWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body) const;
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
     // The body of a notice this area pushes (348, 395); false for another id.
     bool notice(uint16_t id, std::string& body) const;
 };

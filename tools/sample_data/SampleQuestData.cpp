@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "SampleQuestRewards.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
 
@@ -25,7 +26,16 @@ bool write(const std::string& root, const char* name, size_t unit, const std::ve
 }
 
 // A daily quest of that kind (and sub-kind, the go button's destination); kind 1 counts to 5.
-RecordBytes daily(int id, const char* name, const char* desc, int exp, int gold, int kind = 1, int subKind = 0) {
+// The experience and gold of a daily quest, as its hand-in pays them.
+const DailyQuestReward& dailyReward(int id) {
+    for (const DailyQuestReward& r : kDailyQuestRewards)
+        if (r.id == id) return r;
+    static const DailyQuestReward kNone = {0, 0, 0};
+    return kNone;
+}
+
+RecordBytes daily(int id, const char* name, const char* desc, int kind = 1, int subKind = 0) {
+    const int exp = dailyReward(id).exp, gold = dailyReward(id).gold;
     RecordBytes r(sizeof(tagDailyQuestSet));
     r.i32(offsetof(tagDailyQuestSet, id), id)
         .text(offsetof(tagDailyQuestSet, name), sizeof(tagDailyQuestSet::name), name)
@@ -41,7 +51,7 @@ RecordBytes daily(int id, const char* name, const char* desc, int exp, int gold,
 
 // The team copy's daily: kind 2, sub-kind 61 (kept where the hour starts), done after one copy.
 RecordBytes teamCopyDaily() {
-    RecordBytes r = daily(5003, "组队挑战", "完成1次组队副本", 120, 300);
+    RecordBytes r = daily(5003, "组队挑战", "完成1次组队副本");
     r.i32(offsetof(tagDailyQuestSet, kind), 2).i32(offsetof(tagDailyQuestSet, startHour), 61).i32(offsetof(tagDailyQuestSet, endHour), 1);
     return r;
 }
@@ -81,9 +91,9 @@ RecordBytes grade(int id, int low, int high, const char* image) {
 
 bool writeSampleQuestData(const std::string& root, std::string& error) {
     return write(root, "DailyQuestSet", sizeof(tagDailyQuestSet),
-                 {daily(5001, "每日历练", "完成5次关卡挑战", 100, 200), daily(5002, "勤加修炼", "完成3次技能升级", 80, 150),
+                 {daily(5001, "每日历练", "完成5次关卡挑战"), daily(5002, "勤加修炼", "完成3次技能升级"),
                   teamCopyDaily(),
-                  daily(5009, "英雄挑战", "挑战一次英雄关卡", 60, 100, 9, 2)},
+                  daily(5009, "英雄挑战", "挑战一次英雄关卡", 9, 2)},
                  error) &&
            write(root, "IwillBeStrongUiSet", sizeof(tagIwillBeStrongSet),
                  {way(1, "佣兵", 6, {{6, "佣兵助战", "佣兵上阵助战提升战斗力"}}),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SampleBossData.h"
+#include "SampleFightPrices.h"
 #include "SampleTowerData.h"
 #include "TableFileWriter.h"
 #include "inc/GameConfigData.h"
@@ -112,7 +113,7 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
             .i32(offsetof(tagThousandTowerSet, sceneId), kTowerFirstMap + floor - 1)
             .i32(offsetof(tagThousandTowerSet, rewardFlag), floor == 3 || floor % 5 == 0 ? 1 : 0)
             .f32(offsetof(tagThousandTowerSet, monsterScale), 0.9f)
-            .i32(offsetof(tagThousandTowerSet, rapidPassGold), 300)
+            .i32(offsetof(tagThousandTowerSet, rapidPassGold), kTowerRapidPassGold)
             .i32(offsetof(tagThousandTowerSet, baseScore), 100)
             .i32(offsetof(tagThousandTowerSet, bonusScore2), 20)
             .i32(offsetof(tagThousandTowerSet, bonusScore3), 10)
@@ -131,7 +132,9 @@ bool writeSettlementTables(const std::string& root, std::string& error) {
     std::vector<RecordBytes> arena;
     for (int level = 1; level <= 60; ++level) {
         RecordBytes r(sizeof(tagArenaRewardSet));
-        r.i32(0, level).i32(offsetof(tagArenaRewardSet, winReward), 35).i32(offsetof(tagArenaRewardSet, losePercent), 50);
+        r.i32(0, level)
+            .i32(offsetof(tagArenaRewardSet, winReward), kArenaWinCoins)
+            .i32(offsetof(tagArenaRewardSet, losePercent), kArenaLosePercent);
         arena.push_back(r);
     }
     // The arena's daily rewards by band: the top three, then ranges up to 5000.

@@ -332,7 +332,6 @@ TEST_F(Pets, PiecesComeFromThePetBagAndOtherItemsFromTheBag) {
 TEST_F(Pets, PetListMarksOwnedPetsSortsByQualityAndPostsRedPointsThenTheList) {
     enterCity();
     setHoldings([&](HoldingsWorld& w) {
-        w.petFc = 4321;
         w.pets = {{301, 1, {{1, 10.5f, 0.75f}, {2, 1.0f, 1.0f}, {3, 9.0f, 9.0f}}, 900}, {999, 1, {}, 5}};
     });
     LocalMessages posted({912, 378});
@@ -349,7 +348,7 @@ TEST_F(Pets, PetListMarksOwnedPetsSortsByQualityAndPostsRedPointsThenTheList) {
     EXPECT_EQ(fox->fightingCapacity, 900);
     EXPECT_EQ(fox->attrValues[0], 11);  // 10.5 + 0.75, truncated
     EXPECT_EQ(fox->attrValues[1], 2);
-    EXPECT_EQ(pets()->getPetTotalFC(), 4321);
+    EXPECT_EQ(pets()->getPetTotalFC(), 905) << "the owned pets' 900 and 5";
     EXPECT_EQ(pets()->getOwnPetNumByType(1), 1);
 }
 

@@ -3,6 +3,7 @@
 // the level-up attributes and the red-point list pushed on request.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "MailGetAttachRequest.pb.h"
 #include "MailListAnswer.pb.h"
 #include "MailReadRequest.pb.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "ThousandTowerPrevRankAnswer.pb.h"
 #include "UpgradeAttrNotify.pb.h"
 
@@ -179,8 +181,9 @@ TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
     ASSERT_EQ(level.id, 353);
     UpgradeAttrNotify u;
     ASSERT_TRUE(u.ParseFromString(level.body));
-    EXPECT_EQ(u.prew_level(), 11u);
-    EXPECT_EQ(u.cur_level(), 12u);
+    EXPECT_EQ(u.prew_level(), 12u);
+    EXPECT_EQ(u.cur_level(), 13u);
+    ASSERT_EQ(client_->next().id, 48) << "the risen attributes follow the level-up";
     // The red-point list: the package's, the mail's and the draw's types, all due now.
     const Frame red = client_->next();
     ASSERT_EQ(red.id, 193);
@@ -189,6 +192,30 @@ TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
     EXPECT_EQ(f.result(), 0u);
     EXPECT_EQ(std::vector<uint32_t>(f.type().begin(), f.type().end()), (std::vector<uint32_t>{0, 3, 21}));
     EXPECT_EQ(std::vector<uint32_t>(f.ts().begin(), f.ts().end()), (std::vector<uint32_t>{0, 0, 0}));
+}
+
+// The level-up window's figures are the player's attributes before the rise and the ones the
+// server then tells and keeps: the sample hero's HP 1000, attack 100 and defence 0 at level 12.
+TEST_F(CityAnswersTest, ALevelUpsFiguresAreThePlayersAttributesBeforeAndAfter) {
+    ASSERT_TRUE(server_.pushNotice(353));
+    const Frame level = client_->next();
+    ASSERT_EQ(level.id, 353);
+    UpgradeAttrNotify u;
+    ASSERT_TRUE(u.ParseFromString(level.body));
+    const std::vector<uint32_t> before = {u.prew_level(), u.prew_hp(), u.prew_attack(), u.prew_defence(), u.prew_power()};
+    const std::vector<uint32_t> after = {u.cur_level(), u.cur_hp(), u.cur_attack(), u.cur_defence(), u.cur_power()};
+    EXPECT_EQ(before, (std::vector<uint32_t>{12, 1000, 100, 0, 60}));
+    EXPECT_EQ(after, (std::vector<uint32_t>{13, 1060, 110, 5, 70}));
+    const Frame pushed = client_->next();
+    ASSERT_EQ(pushed.id, 48);
+    PlayerAttrByIdAnswer a;
+    ASSERT_TRUE(a.ParseFromString(pushed.body));
+    std::map<uint32_t, uint32_t> told;
+    for (const auto& attr : a.attr()) told[attr.id()] = static_cast<uint32_t>(attr.value());
+    EXPECT_EQ((std::vector<uint32_t>{told[41], told[1], told[2], told[3], told[39]}), after);
+    EXPECT_EQ(told.at(43), PlayerWorldAnswers::capacityOf(server_.playerWorld().world()));
+    const PlayerWorld kept = server_.playerWorld().world();
+    EXPECT_EQ((std::vector<uint32_t>{kept.attrs.at(41), kept.attrs.at(1), kept.attrs.at(2), kept.attrs.at(3), kept.attrs.at(39)}), after);
 }
 
 }  // namespace

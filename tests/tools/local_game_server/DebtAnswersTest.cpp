@@ -103,7 +103,8 @@ TEST_F(DebtAnswersTest, TheRewardAndTheRecordLists) {
     server_.debt().setWorld(w);
 
     const std::vector<Frame> reward = client_->ask(372, "");
-    ASSERT_EQ(idsOf(reward), (std::vector<uint16_t>{373}));
+    // The reward, then the purse and the bag it paid into.
+    ASSERT_EQ(idsOf(reward), (std::vector<uint16_t>{373, 48, 27}));
     ZhuizhaiRewardAnswer r;
     ASSERT_TRUE(r.ParseFromString(reward[0].body));
     EXPECT_EQ(r.machai(0), 405u);
@@ -229,7 +230,7 @@ TEST_F(DebtAnswersTest, APlunderNamesBothHenchmenAndSendsTheItemListsAsSet) {
     r.set_playerid(4321);
     r.set_machai(101001);
     const std::vector<Frame> frames = client_->ask(384, r.SerializeAsString());
-    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{385}));
+    ASSERT_EQ(idsOf(frames), (std::vector<uint16_t>{385, 48, 27}));
     HijackAnswer a;
     ASSERT_TRUE(a.ParseFromString(frames[0].body)) << "every required field present";
     EXPECT_EQ(a.result(), 1u);

@@ -46,12 +46,13 @@ struct PetCase {
     uint32_t result;
     std::vector<uint16_t> frames;
     uint32_t goldAfter, bonesAfter, oreAfter, degreeAfter;  // degree 0: not owned
+    uint32_t fcAfter;  // the pets' total capacity the answer carries
 };
 
 class HoldingsPets : public LinkedServerTest, public ::testing::WithParamInterface<PetCase> {};
 
-// Pet 7 is activated for 3 bones, 2 ore and 50 gold; pet 8, owned at degree 2, is raised for 4
-// bones and 70 gold.
+// Pet 7 (capacity 400) is activated for 3 bones, 2 ore and 50 gold; pet 8 (100), owned at
+// degree 2, is raised for 4 bones and 70 gold.
 TEST_P(HoldingsPets, TakesTheStepsCostAndChangesThePetOrRefuses) {
     const PetCase& c = GetParam();
     HoldingsWorld w = server_.holdings().world();
@@ -67,21 +68,24 @@ TEST_P(HoldingsPets, TakesTheStepsCostAndChangesThePetOrRefuses) {
 
     const std::vector<Frame> frames = client_->ask(c.activation ? 727 : 729, c.activation ? activate(c.pet) : raise(c.pet));
     ASSERT_EQ(idsOf(frames), c.frames);
-    uint32_t result = 0, degree = 0, id = 0;
+    uint32_t result = 0, degree = 0, id = 0, fc = 0;
     if (c.activation) {
         PetActivateAnswer a;
         ASSERT_TRUE(a.ParseFromString(frames[0].body));
         result = a.result();
         degree = a.data().degree();
         id = a.data().id();
+        fc = a.fc();
     } else {
         PetUpgradeDegreeAnswer a;
         ASSERT_TRUE(a.ParseFromString(frames[0].body));
         result = a.result();
         degree = a.data().degree();
         id = a.data().id();
+        fc = a.fc();
     }
     EXPECT_EQ(result, c.result);
+    EXPECT_EQ(fc, c.fcAfter) << "the total follows the pets held";
     EXPECT_EQ(id, c.pet);
     EXPECT_EQ(degree, c.degreeAfter);
     EXPECT_EQ(server_.playerWorld().world().attrs.at(37), c.goldAfter);
@@ -95,15 +99,15 @@ TEST_P(HoldingsPets, TakesTheStepsCostAndChangesThePetOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HoldingsPets, ::testing::Values(
-    PetCase{"activatedOnExactCost", true, 7, 50, 3, 2, 0, {728, 48}, 0, 0, 0, 1},
-    PetCase{"activatedWithSomeLeft", true, 7, 80, 5, 3, 0, {728, 48}, 30, 2, 1, 1},
-    PetCase{"activationGoldShort", true, 7, 49, 3, 2, HoldingsWorld::kShortOfGold, {728}, 49, 3, 2, 0},
-    PetCase{"activationBoneShort", true, 7, 50, 2, 2, HoldingsWorld::kShortOfMaterial, {728}, 50, 2, 2, 0},
-    PetCase{"activationItemBagShort", true, 7, 50, 3, 1, HoldingsWorld::kShortOfMaterial, {728}, 50, 3, 1, 0},
-    PetCase{"activationOfAnOwnedPet", true, 8, 500, 9, 9, HoldingsWorld::kNotStrengthened, {728}, 500, 9, 9, 2},
-    PetCase{"raisedOneDegree", false, 8, 70, 4, 0, 0, {730, 48}, 0, 0, 0, 3},
-    PetCase{"raiseGoldShort", false, 8, 69, 4, 0, HoldingsWorld::kShortOfGold, {730}, 69, 4, 0, 2},
-    PetCase{"raiseOfAPetNotOwned", false, 7, 500, 9, 9, HoldingsWorld::kNotStrengthened, {730}, 500, 9, 9, 0}),
+    PetCase{"activatedOnExactCost", true, 7, 50, 3, 2, 0, {728, 48}, 0, 0, 0, 1, 500},
+    PetCase{"activatedWithSomeLeft", true, 7, 80, 5, 3, 0, {728, 48}, 30, 2, 1, 1, 500},
+    PetCase{"activationGoldShort", true, 7, 49, 3, 2, HoldingsWorld::kShortOfGold, {728}, 49, 3, 2, 0, 100},
+    PetCase{"activationBoneShort", true, 7, 50, 2, 2, HoldingsWorld::kShortOfMaterial, {728}, 50, 2, 2, 0, 100},
+    PetCase{"activationItemBagShort", true, 7, 50, 3, 1, HoldingsWorld::kShortOfMaterial, {728}, 50, 3, 1, 0, 100},
+    PetCase{"activationOfAnOwnedPet", true, 8, 500, 9, 9, HoldingsWorld::kNotStrengthened, {728}, 500, 9, 9, 2, 100},
+    PetCase{"raisedOneDegree", false, 8, 70, 4, 0, 0, {730, 48}, 0, 0, 0, 3, 100},
+    PetCase{"raiseGoldShort", false, 8, 69, 4, 0, HoldingsWorld::kShortOfGold, {730}, 69, 4, 0, 2, 100},
+    PetCase{"raiseOfAPetNotOwned", false, 7, 500, 9, 9, HoldingsWorld::kNotStrengthened, {730}, 500, 9, 9, 0, 100}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string followRequest(uint32_t id) {

@@ -440,8 +440,10 @@ protected:
         VAzoChannel::setObserver(nullptr);
         OverLocalServer<QuestDialog>::TearDown();
     }
+    // The server's list holds 3004 finished, as the dialog that hands it in shows it.
     void setResults(uint32_t accept, uint32_t finish) {
         PlayerWorld w;
+        w.quests = {{3004, 2, 0}};
         w.questAcceptResult = accept;
         w.questFinishResult = finish;
         server_.playerWorld().setWorld(w);

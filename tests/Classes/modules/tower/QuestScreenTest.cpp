@@ -961,7 +961,8 @@ TEST_F(QuestServerTest, AFinishedDailyQuestIsHandedInAndTheAnswerRebuildsTheList
     open();
     pickDaily();
     ASSERT_TRUE(pump([this] { return rowIds() == std::vector<int>{5003}; }));
-    w.dailyQuests = {{5001, 1, 0}};
+    // The server's list also holds 5001 by now; the hand-in takes 5003 off it.
+    w.dailyQuests = {{5003, 2, 3}, {5001, 1, 0}};
     server_.playerWorld().setWorld(w);
     press("finishBtn1");
     ASSERT_TRUE(pump([this] { return sentQuest(241) != 0; }));

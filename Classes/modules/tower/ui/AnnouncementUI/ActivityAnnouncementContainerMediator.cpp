@@ -378,6 +378,12 @@ void ActivityAnnouncementContainerMediator::onResDownloadedDone(TEvent*) {
     reset();
 }
 
+void ActivityAnnouncementContainerMediator::setHoldDiamond(bool hold) {
+    // The changes held back while the wheel turned show once it has stopped.
+    if (m_holdDiamond && !hold) setDiamond(static_cast<int>(GameServerData::getInstance()->getPlayerMyself()->getDiamond()));
+    m_holdDiamond = hold;
+}
+
 void ActivityAnnouncementContainerMediator::onMyselfAttr(TEvent*) {
     const PlayerMyself* me = GameServerData::getInstance()->getPlayerMyself();
     setGold(static_cast<int>(me->getGold()));

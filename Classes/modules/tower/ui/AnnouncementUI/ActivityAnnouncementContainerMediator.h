@@ -68,7 +68,8 @@ public:
     void onMyselfAttr(TEvent* event);
 
     // Set while the god-of-wealth tab wants the header's diamonds to stay as they are.
-    void setHoldDiamond(bool hold) { m_holdDiamond = hold; }
+    // While held, the header's diamonds stay as they are; released, they show what is held now.
+    void setHoldDiamond(bool hold);
     bool isHoldDiamond() const { return m_holdDiamond; }
 
     cocos2d::extension::TableView* getTable() const { return m_table.get(); }

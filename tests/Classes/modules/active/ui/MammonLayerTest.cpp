@@ -310,3 +310,34 @@ TEST_F(GodOfWealth, TheHeaderHoldsItsDiamondsWhileTheWheelTurns) {
     ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() == 0; }, 30000));
     EXPECT_FALSE(w->isHoldDiamond()) << "given back with the result";
 }
+
+// The winnings held back while the wheel turned show in the header once it has stopped: 1,000
+// diamonds less the price of 10 and with the 20 won.
+TEST_F(GodOfWealth, TheHeaderShowsTheWorshipsDiamondsOnceTheWheelStops) {
+    storeConfig();
+    setDone(0);
+    {
+        ActivityWorld w = server_.activities().world();
+        w.worshipRates = {2.0f};
+        w.worshipPrices = {10};
+        server_.activities().setWorld(w);
+        PlayerWorld p = server_.playerWorld().world();
+        p.attrs[fightNS::ATTR_DIAMOND] = 1000;
+        server_.playerWorld().setWorld(p);
+    }
+    openWindow();
+    auto* w = dynamic_cast<fightNS::ActivityAnnouncementContainerMediator*>(
+        fightNS::TowerMediatorManager::getInstance()->getMediator(100, false));
+    ASSERT_NE(w, nullptr);
+    auto* header = dynamic_cast<cocos2d::Label*>(w->node("diamondNum"));
+    ASSERT_NE(header, nullptr);
+    MammonLayer* tab = openMammon();
+    ASSERT_NE(tab, nullptr);
+    const std::string before = header->getString();
+    tapNode(tab->node("btn"));
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() != 0; }, 30000));
+    ASSERT_TRUE(pump([&] { return me()->getDiamond() == 1010u; }, 30000)) << "the server's purse told";
+    EXPECT_EQ(header->getString(), before) << "held while the wheel turns";
+    ASSERT_TRUE(pump([&] { return tab->wheel()->getNumberOfRunningActions() == 0; }, 30000));
+    EXPECT_EQ(header->getString(), "1,010");
+}

@@ -167,7 +167,7 @@ protected:
             uint32_t pos = 0;
             for (auto [id, num] : pieces) w.bags[12].items.push_back({pos++, id, num});
         });
-        const int fc = static_cast<int>(server_.holdings().world().petFc);
+        const int fc = static_cast<int>(server_.holdings().world().petFc());
         pets()->initPetData();
         ASSERT_TRUE(pump([&] { return pets()->getPetTotalFC() == fc; }, 30000));
         // The pieces are known before the window opens, as after an earlier visit; the manager

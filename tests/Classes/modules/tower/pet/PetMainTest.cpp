@@ -8,7 +8,7 @@ namespace {
 using namespace pettest;
 
 TEST_F(PetMainTest, ShowingAsksForThePetBagAndShowsTheTotalCapacityOnPageOne) {
-    holdings([](HoldingsWorld& w) { w.petFc = 4321; });
+    holdings([](HoldingsWorld& w) { w.pets = {{301, 2, {}, 4000}, {302, 1, {}, 321}}; });
     catalogue(ofType(1, 9));
     PetMainUIMediator* s = open();
     ASSERT_NE(s, nullptr);
@@ -310,8 +310,7 @@ TEST_F(PetMainTest, APetListRefreshRebuildsTheGridAndCapacity) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(cellOf(1002)->node("lock")->isVisible());
     holdings([](HoldingsWorld& w) {
-        w.pets = {{1002, 3, {{1, 77.0f, 0.0f}}, 10}};
-        w.petFc = 999;
+        w.pets = {{1002, 3, {{1, 77.0f, 0.0f}}, 999}};
     });
     const size_t before = sent(725);
     pets()->initPetData();

@@ -1,0 +1,113 @@
+#include "PurseCheck.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "RunScene.h"
+#include "modules/common/CommonRewardTip.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+
+namespace pursecheck {
+namespace {
+
+// The shown nodes named `name` below `root`, depth first: the last is drawn over the others.
+void collect(cocos2d::Node* root, const std::string& name, std::vector<cocos2d::Node*>& out) {
+    if (root == nullptr) return;
+    for (cocos2d::Node* child : root->getChildren()) {
+        if (!child->isVisible()) continue;
+        if (child->getName() == name) out.push_back(child);
+        collect(child, name, out);
+    }
+}
+
+std::string grouped(int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value), out;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) out += ',';
+        out += digits[k];
+    }
+    return (value < 0 ? "-" : "") + out;
+}
+
+}  // namespace
+
+std::optional<int64_t> amountOf(const std::string& text) {
+    int64_t value = 0;
+    bool digits = false, negative = false;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            if (value > (INT64_MAX - 9) / 10) return std::nullopt;
+            value = value * 10 + (c - '0');
+            digits = true;
+        } else if (c == '-' && !digits) {
+            negative = true;
+        } else if (c == ',' && digits) {
+            continue;
+        } else if (digits) {
+            break;  // the amount ends; a caption may follow
+        }
+    }
+    if (!digits) return std::nullopt;
+    return negative ? -value : value;
+}
+
+int64_t amountShown(cocos2d::Node* node) { return amountOf(runscene::labelText(node)).value_or(0); }
+
+std::optional<Purse> shown() {
+    std::vector<cocos2d::Node*> golds;
+    collect(runscene::scene(), "goldNum", golds);
+    // The topmost screen's gold, and the diamonds of the same screen: the nearest ancestor that
+    // holds a shown diamond label.
+    for (auto it = golds.rbegin(); it != golds.rend(); ++it) {
+        const std::optional<int64_t> gold = amountOf(runscene::labelText(*it));
+        if (!gold) continue;
+        for (cocos2d::Node* up = (*it)->getParent(); up != nullptr; up = up->getParent()) {
+            std::vector<cocos2d::Node*> diamonds;
+            collect(up, "diamondNum", diamonds);
+            if (diamonds.empty()) continue;
+            const std::optional<int64_t> diamond = amountOf(runscene::labelText(diamonds.back()));
+            if (!diamond) break;
+            return Purse{*gold, *diamond};
+        }
+    }
+    return std::nullopt;
+}
+
+Purse rewardTipSays(const fightNS::CommonRewardTipMediator* popup) {
+    using Tip = fightNS::CommonRewardTipMediator;
+    Purse says;
+    if (popup == nullptr) return says;
+    for (int cell = 0; cell < Tip::kCells; ++cell) {
+        if (!runscene::shown(popup->getRow(cell))) continue;
+        const std::string text = runscene::labelText(popup->getCountLabel(cell));
+        const int64_t count = amountOf(text).value_or(0) * (!text.empty() && text.back() == 'w' ? 10000 : 1);
+        if (popup->getItemId(cell) == Tip::kGoldItem) says.gold += count;
+        if (popup->getItemId(cell) == Tip::kDiamondItem) says.diamonds += count;
+    }
+    return says;
+}
+
+namespace {
+std::vector<std::string>& kept() {
+    static std::vector<std::string> all;
+    return all;
+}
+}  // namespace
+
+void mismatch(const std::string& what) {
+    std::fprintf(stderr, "game_client: purse check failed: %s\n", what.c_str());
+    kept().push_back(what);
+}
+
+const std::vector<std::string>& mismatches() { return kept(); }
+
+std::string said(const Purse& purse, bool signedAmounts) {
+    auto amount = [signedAmounts](int64_t v) { return (signedAmounts && v >= 0 ? "+" : "") + grouped(v); };
+    return "gold " + amount(purse.gold) + " diamonds " + amount(purse.diamonds);
+}
+
+}  // namespace pursecheck

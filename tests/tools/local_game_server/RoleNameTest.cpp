@@ -1,0 +1,86 @@
+// The name a player types for a new role is the role's name everywhere the sample world says it:
+// the enter-game answer, the leaderboards, and after a rename the role list as well.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CreatePlayerAnswer.pb.h"
+#include "CreatePlayerRequest.pb.h"
+#include "EnterGameAnswer.pb.h"
+#include "EnterGameRequest.pb.h"
+#include "FrameClient.h"
+#include "LocalGameServer.h"
+#include "LoginRequest.pb.h"
+#include "PlayerInfoAnswer.pb.h"
+#include "PlayerInfoRequest.pb.h"
+#include "PlayerRenameRequest.pb.h"
+#include "RankListAnswer.pb.h"
+#include "RankListRequest.pb.h"
+
+namespace {
+
+constexpr const char* kAccount = "acct-9";
+
+class RoleName : public LinkedServerTest {
+protected:
+    // Logs in with the account and creates a role named `name`; its id.
+    uint64_t createRole(const std::string& name) {
+        LoginRequest login;
+        login.set_channel(1), login.set_openid("web"), login.set_key("k"), login.set_source("");
+        login.set_raw_openid(kAccount), login.set_raw_sid("");
+        EXPECT_FALSE(client_->ask(1, login.SerializePartialAsString()).empty());
+        CreatePlayerRequest create;
+        create.set_name(name), create.set_job(2);
+        const std::vector<Frame> created = client_->ask(5, create.SerializePartialAsString());
+        CreatePlayerAnswer a;
+        if (created.empty() || !a.ParseFromString(created[0].body) || a.playerinfo_size() != 1) return 0;
+        return a.playerinfo(0).playerid();
+    }
+    std::string enteredName(uint64_t role) {
+        EnterGameRequest enter;
+        enter.set_playerid(role);
+        const std::vector<Frame> frames = client_->ask(9, enter.SerializePartialAsString());
+        EnterGameAnswer a;
+        if (frames.empty() || !a.ParseFromString(frames[0].body)) return "(no answer)";
+        return a.playerinfo().name();
+    }
+    std::vector<std::string> listedNames() {
+        PlayerInfoRequest r;
+        r.set_openid(kAccount);
+        const std::vector<Frame> frames = client_->ask(3, r.SerializePartialAsString());
+        PlayerInfoAnswer a;
+        std::vector<std::string> names;
+        if (frames.empty() || !a.ParseFromString(frames[0].body)) return names;
+        for (const auto& p : a.playerinfo()) names.push_back(p.name());
+        return names;
+    }
+};
+
+TEST_F(RoleName, TheTypedNameIsTheNameTheGameAndTheLeaderboardsSay) {
+    const uint64_t role = createRole("旅人甲");
+    ASSERT_NE(role, 0u);
+    EXPECT_EQ(enteredName(role), "旅人甲");
+    RankListRequest board;
+    board.set_type(1), board.set_flag(0);
+    const std::vector<Frame> frames = client_->ask(137, board.SerializeAsString());
+    ASSERT_FALSE(frames.empty());
+    RankListAnswer ranks;
+    ASSERT_TRUE(ranks.ParseFromString(frames[0].body));
+    ASSERT_GE(ranks.num(), 1u);
+    ASSERT_LE(ranks.num(), static_cast<uint32_t>(ranks.data_size()));
+    EXPECT_EQ(ranks.data(static_cast<int>(ranks.num() - 1)).name(), "旅人甲");
+}
+
+TEST_F(RoleName, ARenameIsTheRolesNameInTheRoleListAndWhenEnteredAgain) {
+    const uint64_t role = createRole("旅人甲");
+    ASSERT_NE(role, 0u);
+    ASSERT_EQ(enteredName(role), "旅人甲");
+    PlayerRenameRequest rename;
+    rename.set_name("行者乙");
+    ASSERT_FALSE(client_->ask(442, rename.SerializeAsString()).empty());
+    EXPECT_EQ(listedNames(), std::vector<std::string>{"行者乙"});
+    EXPECT_EQ(enteredName(role), "行者乙");
+}
+
+}  // namespace
