@@ -1,6 +1,7 @@
 // A lost link during the debt collection's plunder fight (scene 1006): the fight pauses behind
 // the battle's reconnect dialog, which stands on top of the scene with its "重新连接" caption;
-// a touch on that caption, or the run's driver a second after the loss, reconnects from the city.
+// a touch on that caption, or the run's driver a second after the loss, reconnects, and the city
+// is entered once the re-login is done.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,6 +45,14 @@ protected:
         frames(1);
     }
     static GameSceneManage* scenes() { return GameSceneManage::getInstance(); }
+    // The fight stays while the re-login runs: a failed connect then must not find the city.
+    static void expectTheCityOnceLoggedInAgain() {
+        EXPECT_EQ(scenes()->getCurrentSceneId(), SCENE_ZHUIZHAI);
+        fightNS::BattleMediatorManager::getInstance()->releaseMediator(kConnecting);
+        TMessage::getInstance()->sendMsg(308);
+        frames(1);
+        EXPECT_EQ(scenes()->getCurrentSceneId(), SCENE_TOWER);
+    }
     static fightNS::CommonTipsWindowMediator* dialog() {
         return dynamic_cast<fightNS::CommonTipsWindowMediator*>(
             fightNS::BattleMediatorManager::getInstance()->getMediator(kReconnectDialog, false));
@@ -95,7 +104,7 @@ TEST_F(PlunderReconnect, TheDialogStandsOnTopAndATouchOnItsCaptionReconnects) {
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_NE(fightNS::BattleMediatorManager::getInstance()->getMediator(kConnecting, false), nullptr);
     EXPECT_FALSE(EnterFrameManager::isPaused());
-    EXPECT_EQ(scenes()->getCurrentSceneId(), SCENE_TOWER);
+    expectTheCityOnceLoggedInAgain();
 }
 
 // The run's driver answers the plunder fight's dialog as it answers the town's and the battle's.
@@ -116,7 +125,7 @@ TEST_F(PlunderReconnect, TheRunConfirmsTheDialogASecondAfterTheLoss) {
     EXPECT_NE(out.find("the plunder fight's reconnect dialog (48) confirmed"), std::string::npos) << out;
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_FALSE(EnterFrameManager::isPaused());
-    EXPECT_EQ(scenes()->getCurrentSceneId(), SCENE_TOWER);
+    expectTheCityOnceLoggedInAgain();
 }
 
 }  // namespace
