@@ -93,7 +93,14 @@ GUILayer* loadStageEndView(cocos2d::Node* parent) {
 NextStageProfile NextStageProfile::resultScreen() { return {9, 300, 200, 300, true, true, true}; }
 NextStageProfile NextStageProfile::exitScreen() { return {6, 230, 160, 0, false, false, false}; }
 
-NextStageControls::NextStageControls(const NextStageProfile& profile) : m_profile(profile) {}
+NextStageControls::NextStageControls(const NextStageProfile& profile) : m_profile(profile) {
+    // A restart lost at a drop would otherwise leave the screen hidden with no way out.
+    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (m_setVisible) m_setVisible(true);
+    });
+}
 
 NextStageControls::~NextStageControls() = default;
 
@@ -304,6 +311,7 @@ void NextStageControls::clickSound() const {
 }
 
 void NextStageControls::onRestartClick() {
+    if (m_createOut.locked()) return;
     clickSound();
     const int map = currentMapId();
     const int activity = GameConfigData::getInstance()->findActivityByRaidId(map);
@@ -316,7 +324,7 @@ void NextStageControls::onRestartClick() {
         return;
     }
     if (m_setVisible) m_setVisible(false);
-    SendCreateRaid(static_cast<unsigned int>(map));
+    sendCreate(static_cast<unsigned int>(map));
 }
 
 void NextStageControls::onNextRaidClick() {
@@ -376,6 +384,13 @@ void NextStageControls::SendCreateRaid(unsigned int mapId) {
     ServerTool::getInstance()->send(kRaidCreate, request);
 }
 
+void NextStageControls::sendCreate(unsigned int mapId) {
+    RaidCreateRequest request;
+    request.set_raidid(mapId);
+    request.set_playerid(0);
+    m_createOut.send(kRaidCreate, request);
+}
+
 void NextStageControls::onMainCityCall() { sendLeave(m_profile); }
 
 void NextStageControls::sendLeave(const NextStageProfile& profile) {
@@ -386,6 +401,7 @@ void NextStageControls::sendLeave(const NextStageProfile& profile) {
 
 void NextStageControls::onRaidCreateBack(TEvent* event) {
     const auto* answer = event ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (answer) m_createOut.release();
     if (!answer || answer->result() == 0) return;
     UtilTool::logOutError(static_cast<int>(answer->result()));
     // A refused restart would otherwise leave the screen hidden with no way out.

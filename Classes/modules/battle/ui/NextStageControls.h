@@ -4,6 +4,7 @@
 
 #include "comm/TEventHandle.h"
 #include "inc/HeldRef.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -94,6 +95,8 @@ public:
 
     // What the screen's model sends and hears.
     static void SendCreateRaid(unsigned int mapId);
+    // This screen's restart: one creation out until its answer or its report after a drop.
+    void sendCreate(unsigned int mapId);
     void onMainCityCall();
     // The leave request of a screen: 678 in a team copy where the profile says so, else 78.
     static void sendLeave(const NextStageProfile& profile);
@@ -110,6 +113,7 @@ private:
     void clickSound() const;
 
     NextStageProfile m_profile;
+    RequestLock m_createOut;
     HeldRef<GUILayer> m_view;
     cocos2d::Node* target() const;  // the screen's target, null once it has gone
 

@@ -114,11 +114,12 @@ void SHVSettlementModel::onRewardCall(int score, int raidId, int totalDamage, in
 }
 
 void SHVSettlementModel::SendCreateRaid(unsigned int raidId) {
+    if (m_createOut.locked()) return;
     m_raid = raidId;
     RaidCreateRequest request;
     request.set_raidid(raidId);
     request.set_playerid(0);
-    ServerTool::getInstance()->send(kCreate, request);
+    m_createOut.send(kCreate, request);
 }
 
 void SHVSettlementModel::onMainCityCall() {

@@ -5,6 +5,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/common/ViewEvents.h"
 
 class GUILayer;
@@ -26,13 +27,14 @@ public:
     void onRewardCall(int score, int raidId, int totalDamage, int seconds);
     void SendCreateRaid(unsigned int raidId);
     void onMainCityCall();
-    void onRaidCreateBack(TEvent*) {}
+    void onRaidCreateBack(TEvent*) { m_createOut.release(); }
     void onRaidStartNotify(TEvent* event);
     void onRewardBack(TEvent* event);
     unsigned int getRequestedRaid() const { return m_raid; }
 
 private:
     unsigned int m_raid = 0;
+    RequestLock m_createOut;  // a layer's fight costs an entry: one creation out until its answer
     TEventHandle<SHVSettlementModel> m_createHandle{this, &SHVSettlementModel::onRaidCreateBack};
     TEventHandle<SHVSettlementModel> m_startHandle{this, &SHVSettlementModel::onRaidStartNotify};
     TEventHandle<SHVSettlementModel> m_rewardHandle{this, &SHVSettlementModel::onRewardBack};

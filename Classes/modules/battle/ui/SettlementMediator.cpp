@@ -154,7 +154,7 @@ void SettlementModel::onRewardCall(int score, int raid, int hurt) {
 }
 
 void SettlementModel::SendCreateRaid(unsigned int raidId) {
-    if (NextStageControls* c = controls()) c->SendCreateRaid(raidId);
+    if (NextStageControls* c = controls()) c->sendCreate(raidId);
 }
 
 void SettlementModel::onMainCityCall() { NextStageControls::sendLeave(NextStageProfile::resultScreen()); }

@@ -88,6 +88,7 @@ void PkMatchLoginUiModle::inited() {
 }
 
 void PkMatchLoginUiModle::sendCreateRaid(unsigned int raid) {
+    if (m_createOut.locked()) return;
     if (m_raid == 0) m_sceneBefore = me()->getSceneId();
     m_raid = raid;
     // The battle loads the map of the player's scene.
@@ -95,11 +96,12 @@ void PkMatchLoginUiModle::sendCreateRaid(unsigned int raid) {
     RaidCreateRequest request;
     request.set_raidid(raid);
     request.set_playerid(0);
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    m_createOut.send(kCreateRequest, request);
 }
 
 void PkMatchLoginUiModle::onAnswerCreateRaid(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (a != nullptr) m_createOut.release();
     if (a == nullptr || a->result() == 0 || m_raid == 0) return;
     // Refused: the player stays where they were, and no later start counts as this sign-up's.
     me()->setSceneId(m_sceneBefore);

@@ -6,6 +6,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -44,6 +45,7 @@ private:
     void onRaidStartNotify(TEvent* event);
     void onAnswerCreateRaid(TEvent* event);
 
+    RequestLock m_createOut;  // the sign-up costs a try: one creation out until its answer
     unsigned int m_raid = 0;
     unsigned int m_sceneBefore = 0;  // the player's scene before the sign-up, back on a refusal
     TEventHandle<PkMatchLoginUiModle> m_started{this, &PkMatchLoginUiModle::onRaidStartNotify};

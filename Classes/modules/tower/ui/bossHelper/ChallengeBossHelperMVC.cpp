@@ -18,6 +18,7 @@
 #include "game/ServerTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/DiamondRechargeMediator.h"
 #include "modules/common/KitScene.h"
@@ -277,6 +278,11 @@ void ChallengeBossHelperModel::inited() {
     server->listenMsg(kStartNotify, m_started);
     server->listenMsg(kFriendAnswer, m_friends);
     m_listening = true;
+    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (m_controller != nullptr) controller()->onCreateLost();
+    });
     requestFriendList();
 }
 
@@ -291,12 +297,13 @@ void ChallengeBossHelperModel::requestCoolDowns() {
 }
 
 void ChallengeBossHelperModel::onRaidCreateCall(int raid, int cost, unsigned long long helperId) {
+    if (m_createOut.locked()) return;
     VAzoChannel::instance()->levelBegin(std::to_string(raid));
     RaidCreateRequest request;
     request.set_raidid(static_cast<uint32_t>(raid));
     request.set_playerid(helperId);
     request.set_cost(cost >= 1 ? 1 : 0);
-    if (ServerTool::getInstance()->send(kCreateRequest, request) != 0) ++m_createsOut;
+    m_createOut.send(kCreateRequest, request);
 }
 
 void ChallengeBossHelperModel::onFriendList(TEvent*) {
@@ -306,8 +313,8 @@ void ChallengeBossHelperModel::onFriendList(TEvent*) {
 void ChallengeBossHelperModel::onCreateBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     // 52 answers every raid creation; only one this screen sent is its own.
-    if (a == nullptr || m_controller == nullptr || m_createsOut == 0) return;
-    --m_createsOut;
+    if (a == nullptr || m_controller == nullptr || !m_createOut.locked()) return;
+    m_createOut.release();
     controller()->onCreateAnswer(a->result());
 }
 

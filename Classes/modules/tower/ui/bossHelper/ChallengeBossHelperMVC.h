@@ -9,6 +9,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/bossHelper/FriendHelperNode.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -43,6 +44,8 @@ public:
     void showWarningDialog(int textId);
     void onCreateAnswer(uint32_t result);
     void onRaidStart(int raid);
+    // The creation was lost at a drop: the start may be pressed again.
+    void onCreateLost() { m_canStart = true; }
 
     int getSelectedCard() const { return m_card; }
     uint64_t getSelectedHelper() const { return m_helper; }
@@ -114,7 +117,7 @@ private:
     ChallengeBossHelperController* controller() const { return static_cast<ChallengeBossHelperController*>(m_controller); }
 
     bool m_listening = false;
-    int m_createsOut = 0;
+    RequestLock m_createOut;  // a creation spends a try: one out until its answer or its report
     TEventHandle<ChallengeBossHelperModel> m_friends{this, &ChallengeBossHelperModel::onFriendList};
     TEventHandle<ChallengeBossHelperModel> m_created{this, &ChallengeBossHelperModel::onCreateBack};
     TEventHandle<ChallengeBossHelperModel> m_started{this, &ChallengeBossHelperModel::onStartNotify};

@@ -47,7 +47,8 @@ namespace fightNS {
 namespace {
 
 constexpr int kRequestInfo = 783, kAnswerInfo = 784, kRequestEncourage = 785, kAnswerEncourage = 786, kRequestFight = 787,
-              kAnswerFight = 788, kRequestRaid = 51, kRaidStart = 77, kAnswerStorage = 793;
+              kAnswerFight = 788, kRequestRaid = 51, kRaidCreated = 52, kRaidStart = 77,
+              kAnswerStorage = 793;
 constexpr int kMsgPurse = 900;
 constexpr int kTextShortOfDiamonds = 19, kTextFightRefused62 = 720, kTextFightRefused66 = 721, kTextEncourageRefused = 726,
               kTextLocked = 728, kTextTimeLeft = 734, kTextEncouraged = 735, kTextNoChapter = 736;
@@ -435,6 +436,7 @@ void GangSelectBossChapteMainUIModel::inited() {
                                                             {kAnswerEncourage, &M::onGangBuff},
                                                             {kAnswerFight, &M::onBossFight},
                                                             {kRaidStart, &M::onRaidStartNotify},
+                                                            {kRaidCreated, &M::onRaidCreated},
                                                             {kAnswerStorage, &M::onItemFenPeiCallBack}};
     for (const auto& [id, handler] : answers) {
         m_answers.emplace_back(id, std::make_unique<TEventHandle<M>>(this, handler));
@@ -467,6 +469,8 @@ void GangSelectBossChapteMainUIModel::requestBossFight() {
         notice(kTextLocked);
         return;
     }
+    // An attack granted leads to a raid's creation: none before the last one's is answered.
+    if (m_createOut.locked()) return;
     GuildBossCommonRequest request;
     request.set_domainid(static_cast<uint32_t>(s->getPlaceIndex()));
     m_fightOut.send(kRequestFight, request);
@@ -515,7 +519,7 @@ void GangSelectBossChapteMainUIModel::onBossFight(TEvent* event) {
             bosses()->setCurPlaceOfBossHp(answer->bosscurhp());
             RaidCreateRequest request = makeRaidCreateRequest(static_cast<uint32_t>(s->getCurChapterId()));
             request.set_playerid(0);
-            ServerTool::getInstance()->send(kRequestRaid, request);
+            m_createOut.send(kRequestRaid, request);
             return;
         }
         case kResult62: notice(kTextFightRefused62); return;

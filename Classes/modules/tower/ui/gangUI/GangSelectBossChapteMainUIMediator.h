@@ -147,12 +147,14 @@ public:
     void onGangBuff(TEvent* event);
     void onBossFight(TEvent* event);
     void onRaidStartNotify(TEvent* event);
+    void onRaidCreated(TEvent*) { m_createOut.release(); }
     void onItemFenPeiCallBack(TEvent* event);
     void onMySelfAttr(TEvent* event);
 
 private:
     RequestLock m_encourageOut;  // one encouragement out until its answer
     RequestLock m_fightOut;      // one attack out until its answer
+    RequestLock m_createOut;     // the granted attack's raid, out until its creation's answer
     GangSelectBossChapteMainUIMediator* screen() const { return static_cast<GangSelectBossChapteMainUIMediator*>(m_mediator); }
     std::vector<std::pair<int, std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>>>> m_answers;
     std::unique_ptr<TEventHandle<GangSelectBossChapteMainUIModel>> m_purse;

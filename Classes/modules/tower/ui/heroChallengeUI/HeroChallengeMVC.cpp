@@ -146,6 +146,7 @@ void HeroChallengeUIMediator::listen(bool on) {
         net->listenMsg(kOpponentsAnswer, m_opponents);
         net->listenMsg(kDuelAnswer, m_duel);
         net->listenMsg(kStartNotify, m_start);
+        net->listenMsg(kCreateAnswer, m_created);
     } else {
         bus->removeMsg(kLoadRecord, m_load);
         bus->removeMsg(kRedraw, m_redraw);
@@ -155,6 +156,7 @@ void HeroChallengeUIMediator::listen(bool on) {
         net->removeMsg(kOpponentsAnswer, m_opponents);
         net->removeMsg(kDuelAnswer, m_duel);
         net->removeMsg(kStartNotify, m_start);
+        net->removeMsg(kCreateAnswer, m_created);
     }
 }
 
@@ -447,6 +449,7 @@ void HeroChallengeUIMediator::showTips(int missionNumber) {
 }
 
 void HeroChallengeUIMediator::onRenovateClick(TEvent*) {
+    if (m_createOut.locked() || m_opponentsOut.locked() || m_duelOut.locked()) return;
     if (!inTown()) GameMusicTool::stopDefaultBGM();
     const uint32_t stage = drawStage(m_chosenMission > 0 ? m_chosenMission : m_model.serial + 1);
     if (stage == 0) return;
@@ -457,19 +460,18 @@ void HeroChallengeUIMediator::onRenovateClick(TEvent*) {
         RaidCreateRequest request;
         request.set_raidid(stage);
         request.set_playerid(0);
-        ServerTool::getInstance()->send(kCreateRequest, request);
+        m_createOut.send(kCreateRequest, request);
         return;
     }
     CommonRequest request;
-    m_opponentsOut = true;
-    ServerTool::getInstance()->send(kOpponentsRequest, request);
+    m_opponentsOut.send(kOpponentsRequest, request);
 }
 
 void HeroChallengeUIMediator::onGetAIAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CompetitiveNumberListAnswer*>(event->data) : nullptr;
     // The arena asks for its list too: only the answer to this screen's own ask is taken.
-    if (answer == nullptr || !m_opponentsOut) return;
-    m_opponentsOut = false;
+    if (answer == nullptr || !m_opponentsOut.locked()) return;
+    m_opponentsOut.release();
     if (m_model.stage == 0 || !isVisiable()) return;
     if (!isDuel(tables()->m_MapSet.getDataById(static_cast<int>(m_model.stage)))) return;
     if (answer->result() != 0) {
@@ -483,15 +485,14 @@ void HeroChallengeUIMediator::onGetAIAns(TEvent* event) {
     CompetitiveStartRequest request;
     request.set_playerid(*opponent);
     request.set_raid(m_model.stage);
-    m_duelOut = true;
-    ServerTool::getInstance()->send(kDuelRequest, request);
+    m_duelOut.send(kDuelRequest, request);
 }
 
 void HeroChallengeUIMediator::onStartAIAns(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     // The arena's duels are answered under the same id: only this screen's own leaves the city.
-    if (answer == nullptr || !m_duelOut) return;
-    m_duelOut = false;
+    if (answer == nullptr || !m_duelOut.locked()) return;
+    m_duelOut.release();
     if (answer->result() != 0) {
         UtilTool::logOutError(static_cast<int>(answer->result()));
         return;

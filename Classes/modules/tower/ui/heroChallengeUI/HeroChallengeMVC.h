@@ -56,7 +56,7 @@ public:
     static constexpr int kRewardRequest = 247, kRewardAnswer = 248;
     static constexpr int kOpponentsRequest = 265, kOpponentsAnswer = 266;
     static constexpr int kDuelRequest = 267, kDuelAnswer = 268;
-    static constexpr int kCreateRequest = 51, kStartNotify = 77, kLeaveRequest = 78;
+    static constexpr int kCreateRequest = 51, kCreateAnswer = 52, kStartNotify = 77, kLeaveRequest = 78;
 
     // The sound settings from before a mission's battle.
     static bool IsMusicOpen;
@@ -73,6 +73,7 @@ public:
     void onGetReward(TEvent* event);
     void onGetAIAns(TEvent* event);
     void onStartAIAns(TEvent* event);
+    void onCreateAns(TEvent*) { m_createOut.release(); }
     void onRaidStartNotify(TEvent* event);
     // "onIcon1Click" to "onIcon15Click": the mission's number is stored, then its start panel.
     void onIconClick(int mission);
@@ -147,10 +148,12 @@ private:
     TEventHandle<HeroChallengeUIMediator> m_opponents{this, &HeroChallengeUIMediator::onGetAIAns};
     TEventHandle<HeroChallengeUIMediator> m_duel{this, &HeroChallengeUIMediator::onStartAIAns};
     TEventHandle<HeroChallengeUIMediator> m_start{this, &HeroChallengeUIMediator::onRaidStartNotify};
+    TEventHandle<HeroChallengeUIMediator> m_created{this, &HeroChallengeUIMediator::onCreateAns};
     TEventHandle<HeroChallengeUIMediator> m_sure{this, &HeroChallengeUIMediator::onSure};
     TEventHandle<HeroChallengeUIMediator> m_cancel{this, &HeroChallengeUIMediator::onCancel};
     RequestLock m_resetOut, m_rewardOut;  // a reset or a chest claim goes once until its answer
-    bool m_opponentsOut = false, m_duelOut = false;  // the duel's list and start, likewise
+    // A mission's fight, a stage's creation or a duel's list and start, goes once until its answer.
+    RequestLock m_createOut, m_opponentsOut, m_duelOut;
 };
 
 }  // namespace fightNS

@@ -345,11 +345,13 @@ void HideMenu2Controller::onLeitaiClick(TEvent*) {
 }
 
 void HideMenu2Controller::onLianClick(TEvent*) {
-    me()->setSceneId(kTrainingRaid);
+    auto* model = dynamic_cast<HideMenu2Model*>(m_modle);
+    if (model == nullptr) return;
     RaidCreateRequest request;
     request.set_raidid(kTrainingRaid);
     request.set_playerid(0);
-    ServerTool::getInstance()->send(kRaidCreate, request);
+    if (!model->sendTraining(request)) return;
+    me()->setSceneId(kTrainingRaid);
     close();
 }
 
@@ -383,6 +385,8 @@ void HideMenu2Model::inited() {
     TMessage::getInstance()->listenMsg(kNewRecord, record);
     TMessage::getInstance()->listenMsg(kCollectionDone, done);
 }
+
+bool HideMenu2Model::sendTraining(RaidCreateRequest& request) { return m_trainingOut.send(kRaidCreate, request); }
 
 void HideMenu2Model::onRaidStart(TEvent* event) {
     // The menu stays alive hidden; another screen's raid (a pet boss's) is that screen's to start.

@@ -7,9 +7,11 @@
 #include "inc/CModle.h"
 #include "modules/common/GuideOverlays.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class GetDailyRewardAnswer;
+class RaidCreateRequest;
 class TEvent;
 
 namespace cocos2d {
@@ -149,7 +151,9 @@ class HideMenu2Model : public CModle {
 public:
     ~HideMenu2Model() override;
     void inited() override;
-    void onRaidCreated(TEvent*) {}
+    // The training costs a try: one creation out until its answer (52) or its report.
+    bool sendTraining(RaidCreateRequest& request);
+    void onRaidCreated(TEvent*) { m_trainingOut.release(); }
     void onRaidStart(TEvent*);
     void onNewRecord(TEvent*);
     void onCollectionDone(TEvent*);
@@ -157,6 +161,7 @@ public:
 private:
     HideMenu2Mediator* menu() const;
     bool m_listening = false;
+    RequestLock m_trainingOut;
 };
 
 }  // namespace fightNS

@@ -186,16 +186,20 @@ PetBattleReadyUIModel::~PetBattleReadyUIModel() {
     ServerTool::getInstance()->removeMsg(kFightBack, m_fightBack);
     ServerTool::getInstance()->removeMsg(kRaidStart, m_raidStart);
     ServerTool::getInstance()->removeMsg(kBought, m_bought);
+    ServerTool::getInstance()->removeMsg(kRaidCreated, m_created);
 }
 
 void PetBattleReadyUIModel::inited() {
     ServerTool::getInstance()->listenMsg(kFightBack, m_fightBack);
     ServerTool::getInstance()->listenMsg(kRaidStart, m_raidStart);
     ServerTool::getInstance()->listenMsg(kBought, m_bought);
+    ServerTool::getInstance()->listenMsg(kRaidCreated, m_created);
     m_listening = true;
 }
 
 void PetBattleReadyUIModel::onChallengeBoss(uint32_t uid, int mode, int raidId) {
+    // A granted fight leads to a raid's creation: none before the last one's is answered.
+    if (m_createOut.locked() || m_fightOut.locked()) return;
     m_raidId = raidId;
     PetDealerFightRequest request;
     request.set_uid(uid);
@@ -217,7 +221,7 @@ void PetBattleReadyUIModel::onChallengeBossBack(TEvent* event) {
     pets->setBattleUUID(static_cast<int>(answer->uid()));
     RaidCreateRequest request = makeRaidCreateRequest(static_cast<uint32_t>(m_raidId));
     request.set_playerid(0);
-    ServerTool::getInstance()->send(kCreateRaid, request);
+    m_createOut.send(kCreateRaid, request);
 }
 
 void PetBattleReadyUIModel::onRaidStartNotify(TEvent* event) {

@@ -82,7 +82,8 @@ private:
 // raid (77), leaves the city for the battle. A bought action value (741) fills the screen's.
 class PetBattleReadyUIModel : public CModle {
 public:
-    static constexpr int kFight = 735, kFightBack = 736, kCreateRaid = 51, kRaidStart = 77, kBought = 741;
+    static constexpr int kFight = 735, kFightBack = 736, kCreateRaid = 51, kRaidCreated = 52, kRaidStart = 77,
+                         kBought = 741;
     static constexpr int kRefusedText = 763;
 
     ~PetBattleReadyUIModel() override;
@@ -92,6 +93,7 @@ public:
     void onChallengeBossBack(TEvent* event);
     void onRaidStartNotify(TEvent* event);
     void onBuyBack(TEvent* event);
+    void onRaidCreated(TEvent*) { m_createOut.release(); }
     int getRaidId() const { return m_raidId; }
     void setRaidId(int raidId) { m_raidId = raidId; }
     // The action value purchase (740) out until its answer or its report after a drop.
@@ -103,8 +105,10 @@ private:
     TEventHandle<PetBattleReadyUIModel> m_fightBack{this, &PetBattleReadyUIModel::onChallengeBossBack};
     TEventHandle<PetBattleReadyUIModel> m_raidStart{this, &PetBattleReadyUIModel::onRaidStartNotify};
     TEventHandle<PetBattleReadyUIModel> m_bought{this, &PetBattleReadyUIModel::onBuyBack};
+    TEventHandle<PetBattleReadyUIModel> m_created{this, &PetBattleReadyUIModel::onRaidCreated};
     RequestLock m_buyOut;
-    RequestLock m_fightOut;  // a fight spends action value: one out at a time
+    RequestLock m_fightOut;   // a fight spends action value: one out at a time
+    RequestLock m_createOut;  // the granted fight's raid, out until its creation's answer
 };
 
 }  // namespace fightNS

@@ -354,6 +354,7 @@ void SHVMainUIController::onStartClick(TEvent*) {
     SHVMonsterNode* node = slot(m_current);
     if (node == nullptr) return;
     if (node->getSerialNum() == m_passed + 1) {
+        if (getModel()->creating()) return;
         GameMusicTool::playEventByEnum(kStartSound);
         me()->setSceneId(static_cast<uint32_t>(node->getRaid()));
         getModel()->SendCreateRaid(static_cast<unsigned int>(node->getRaid()));
@@ -383,6 +384,7 @@ void SHVMainUIController::onRapidPassClick(TEvent*) {
         notice(kNoEntriesLeft);
         return;
     }
+    if (getModel()->creating()) return;
     me()->setSceneId(static_cast<uint32_t>(node->getRaid()));
     getModel()->SendCreateRaid(static_cast<unsigned int>(node->getRaid()));
 }
@@ -474,9 +476,10 @@ void SHVMainUIModel::onSHVRankCall() {
 }
 
 void SHVMainUIModel::SendCreateRaid(unsigned int raid) {
+    if (m_createOut.locked()) return;
     m_raid = raid;
     RaidCreateRequest request = makeRaidCreateRequest(raid);
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    m_createOut.send(kCreateRequest, request);
 }
 
 void SHVMainUIModel::onGetInfoData(TEvent* event) {
@@ -484,7 +487,7 @@ void SHVMainUIModel::onGetInfoData(TEvent* event) {
     if (a != nullptr && m_controller != nullptr) controller()->onInfoAnswer(*a);
 }
 
-void SHVMainUIModel::onRaidCreateBack(TEvent*) {}
+void SHVMainUIModel::onRaidCreateBack(TEvent*) { m_createOut.release(); }
 
 void SHVMainUIModel::onRaidStartNotify(TEvent* event) {
     const auto* n = answerOf<RaidStartNotify>(event);

@@ -7,6 +7,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 #include "modules/tower/ui/thousandTowerUI/SHVScoreData.h"
 
@@ -140,6 +141,8 @@ public:
     void onSHVRankCall();
     void SendCreateRaid(unsigned int raid);
     unsigned int getRaid() const { return m_raid; }
+    // A floor's fight costs an entry: one creation out until its answer or its report.
+    bool creating() const { return m_createOut.locked(); }
 
     void onGetInfoData(TEvent* event);
     void onRaidCreateBack(TEvent* event);
@@ -152,6 +155,7 @@ private:
 
     bool m_listening = false;
     unsigned int m_raid = 0;
+    RequestLock m_createOut;
     TEventHandle<SHVMainUIModel> m_info{this, &SHVMainUIModel::onGetInfoData};
     TEventHandle<SHVMainUIModel> m_created{this, &SHVMainUIModel::onRaidCreateBack};
     TEventHandle<SHVMainUIModel> m_started{this, &SHVMainUIModel::onRaidStartNotify};

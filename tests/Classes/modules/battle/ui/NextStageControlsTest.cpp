@@ -16,6 +16,7 @@
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -202,6 +203,37 @@ TEST_F(NextStage, RestartHidesTheScreenSends51AndARefusalShowsItAgain) {
     TEvent ok(nullptr, &fine);
     c.onRaidCreateBack(&ok);
     EXPECT_EQ(visibility_.size(), 2u);
+}
+
+// A restart costs strength or a try: a second restart before the creation's answer sends
+// nothing; a refusal, or the creation's report after a drop, shows the screen again and leaves
+// the restart usable.
+TEST_F(NextStage, ASecondRestartBeforeTheAnswerSendsNothing) {
+    maps(1, 0, false);
+    ResultWorld w;
+    server_.results().setWorld(w);
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    NextStageControls& c = controls();
+    for (const SecondTapCase& k : kSecondTapCases) {
+        SCOPED_TRACE(k.name);
+        const size_t before = server_.receivedWithId(51).size();
+        c.onRestartClick();
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(51).size() == before + 1; }));
+        if (k.after == SecondTapAfter::Refusal) {
+            CommonAnswer refused;
+            refused.set_result(9);
+            TEvent answer(nullptr, &refused);
+            c.onRaidCreateBack(&answer);  // the owning screen forwards its 52
+        }
+        reportIfDropped(k.after, 51);
+        if (k.after != SecondTapAfter::Nothing) {
+            EXPECT_EQ(visibility_.back(), true);
+        }
+        c.onRestartClick();
+        flushed();
+        EXPECT_EQ(server_.receivedWithId(51).size(), before + k.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
 }
 
 TEST_F(NextStage, ALevelConditionNoticeReadsTheTextsAroundTheLevel) {

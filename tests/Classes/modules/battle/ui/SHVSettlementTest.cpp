@@ -10,6 +10,7 @@
 
 #include "Classes/modules/battle/ui/SettlementFixture.h"
 #include "CommonRequest.pb.h"
+#include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidGetRewardAnswer.pb.h"
 #include "RaidGetRewardRequest.pb.h"
@@ -27,6 +28,7 @@
 #include "modules/battle/ui/SHVRewardNode.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -397,13 +399,41 @@ TEST_F(TowerResult, TheButtonsLeaveRepeatOrClimb) {
     TEventDispathcher* d = screen->getView()->getDispatcher();
     d->dispatchEventWith("onBackClick");
     ASSERT_TRUE(waitSent(78, 1));
+    server_.battle().setMode(51, AnswerMode::Withhold);  // answered by hand: no start follows
     d->dispatchEventWith("onAgainClick");
     ASSERT_TRUE(waitSent(51, 1));
     EXPECT_EQ(lastSent<RaidCreateRequest>(51).raidid(), static_cast<uint32_t>(kSceneId));
     EXPECT_EQ(lastSent<RaidCreateRequest>(51).playerid(), 0u);
+    CommonAnswer created;
+    created.set_result(0);
+    ASSERT_TRUE(answerHeard(server_, 52, created, [this](auto done) { return pump(done); }));
     d->dispatchEventWith("onChallengClick");
     ASSERT_TRUE(waitSent(51, 2));
     EXPECT_EQ(lastSent<RaidCreateRequest>(51).raidid(), static_cast<uint32_t>(kNextLayerMap));
+}
+
+// A layer's fight costs an entry: a second repeat or climb before the creation's answer sends
+// nothing; the creation's report after a drop leaves the buttons usable again.
+TEST_F(TowerResult, ASecondRepeatOrClimbBeforeTheAnswerSendsNothing) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    SHVSettlementMediator* screen = open();
+    ASSERT_NE(screen, nullptr);
+    TEventDispathcher* d = screen->getView()->getDispatcher();
+    for (const char* button : {"onAgainClick", "onChallengClick"}) {
+        SCOPED_TRACE(button);
+        for (const SecondTapCase& c : kSecondTapCases) {
+            if (c.after == SecondTapAfter::Refusal) continue;  // an answered creation starts the layer
+            SCOPED_TRACE(c.name);
+            const size_t before = sent(51);
+            d->dispatchEventWith(button);
+            ASSERT_TRUE(waitSent(51, before + 1));
+            reportIfDropped(c.after, 51);
+            d->dispatchEventWith(button);
+            flushed();
+            EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+            reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
 }
 
 TEST_F(TowerResult, WithoutANextLayerTheNoticeShowsAndNothingIsAsked) {

@@ -20,6 +20,7 @@
 #include "support/HolderRows.h"
 #include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../rankUI/FigureEntities.h"
@@ -117,12 +118,11 @@ TEST_F(PkMatchLogin, WithoutTheAvatarRowNoFigures) {
     EXPECT_EQ(figures_->active(), 0);
 }
 
-TEST_F(PkMatchLogin, EachSignUpAsksForTheMatchWithTheMatchsScene) {
+TEST_F(PkMatchLogin, ASignUpAsksForTheMatchWithTheMatchsScene) {
     server_.battle().setMode(51, AnswerMode::Withhold);
     ASSERT_NE(open(), nullptr);
     press("onBaomingClick");
-    press("onBaomingClick");
-    ASSERT_TRUE(pump([&] { return sent(51) == 2; }, 30000));
+    ASSERT_TRUE(pump([&] { return sent(51) == 1; }, 30000));
     for (const auto& r : server_.receivedWithId(51)) {
         RaidCreateRequest asked;
         ASSERT_TRUE(asked.ParseFromString(r.body));
@@ -132,13 +132,40 @@ TEST_F(PkMatchLogin, EachSignUpAsksForTheMatchWithTheMatchsScene) {
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kMatch));
 }
 
+// A sign-up costs a try: a second press before the creation's answer sends nothing; a refusal,
+// or the creation's report after a drop, leaves the button usable again.
+TEST_F(PkMatchLogin, ASecondSignUpBeforeTheAnswerSendsNothing) {
+    BattleWorld refusing = server_.battle().world();
+    refusing.raidResult = 5;  // an answered sign-up is refused: no battle starts
+    server_.battle().setWorld(refusing);
+    ASSERT_NE(open(), nullptr);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.battle().setMode(51, firstTapMode(c.after));
+        const size_t before = sent(51);
+        const int heard = creates_;
+        press("onBaomingClick");
+        ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return creates_ == heard + 1; }, 30000));
+        }
+        reportIfDropped(c.after, 51);
+        press("onBaomingClick");
+        flushed();
+        EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        if (c.after == SecondTapAfter::Refusal) pump([&] { return creates_ == heard + 2; }, 30000);
+    }
+}
+
 TEST_F(PkMatchLogin, ARefusedSignUpPutsThePlayerBackInTheirScene) {
     BattleWorld refusing = server_.battle().world();
     refusing.raidResult = 5;
     server_.battle().setWorld(refusing);
     ASSERT_NE(open(), nullptr);
     press("onBaomingClick");
-    press("onBaomingClick");  // a second press keeps the scene before the first
+    ASSERT_TRUE(pump([&] { return creates_ == 1; }, 30000));
+    press("onBaomingClick");  // after a refusal the sign-up starts from the scene given back
     ASSERT_TRUE(pump([&] { return creates_ == 2; }, 30000));
     frames(2);
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCity));

@@ -21,6 +21,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/bossHelper/ChallengeBossHelperMVC.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "support/WallClockGuard.h"
@@ -281,6 +282,41 @@ TEST_F(HelperTest, AFreeHelperStartsAtOnceAndASecondPressWaitsForTheAnswer) {
     EXPECT_EQ(lastCreate().cost(), 0u);
     // A refusal other than 44 asks for the helper's price.
     EXPECT_EQ(dialogText(), "需要10钻石");
+}
+
+// A creation spends a try: on both ways to it (alone through the prompt, with a free helper at
+// once) a second start before the answer sends nothing, and its report after a drop leaves the
+// start usable again.
+TEST_F(HelperTest, ASecondStartBeforeTheCreationsAnswerSendsNothing) {
+    friends({friendRow(70001)});
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    struct Way {
+        const char* name;
+        bool withHelper;
+    };
+    for (const Way& way : {Way{"alone", false}, Way{"free helper", true}}) {
+        SCOPED_TRACE(way.name);
+        town()->releaseMediator(ChallengeBossHelperMediator::kScreen);
+        ASSERT_NE(open(), nullptr);
+        if (way.withHelper) pick(0);
+        ASSERT_EQ(screen()->controller()->getSelectedHelper(), way.withHelper ? 70001u : 0u);
+        auto start = [&] {
+            press("onStartClick");
+            if (!way.withHelper && dialog() != nullptr) dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+        };
+        for (const SecondTapCase& c : kSecondTapCases) {
+            if (c.after == SecondTapAfter::Refusal) continue;  // a refusal is the answer's own test above
+            SCOPED_TRACE(c.name);
+            const size_t before = sent(51);
+            start();
+            ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+            reportIfDropped(c.after, 51);
+            start();
+            flushed();
+            EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+            reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
 }
 
 TEST_F(HelperTest, ARefusalWithFortyFourOnlyReArmsTheStart) {

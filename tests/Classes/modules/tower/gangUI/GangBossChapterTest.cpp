@@ -284,6 +284,32 @@ TEST_F(GangBossChapter, TheFightAsksThePlaceThenTheChaptersRaid) {
     EXPECT_EQ(fightNS::GameServerData::getInstance()->getGangDataManage()->getCurPlaceOfBossHP(), 4000u);
 }
 
+// A granted attack creates its raid: a second attack before the creation's answer sends
+// neither an attack nor a creation; the creation's report after a drop lets the next one go.
+TEST_F(GangBossChapter, ASecondAttackBeforeTheRaidsCreationIsAnsweredSendsNothing) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        if (c.after == SecondTapAfter::Refusal) continue;  // an answered creation starts the battle
+        SCOPED_TRACE(c.name);
+        boss(8);
+        openPlace();
+        if (HasFatalFailure()) return;
+        const size_t before = sentCount(51), attacks = sentCount(787);
+        press(chapters()->getView(), "onTiaozhanClick");
+        ASSERT_TRUE(pump([&] { return sentCount(51) == before + 1; }));
+        reportIfDropped(c.after, 51);
+        press(chapters()->getView(), "onTiaozhanClick");
+        if (c.sentAfterTwo > 1) {
+            ASSERT_TRUE(pump([&] { return sentCount(51) == before + c.sentAfterTwo; }));
+        }
+        flushed();
+        EXPECT_EQ(sentCount(51), before + c.sentAfterTwo);
+        EXPECT_EQ(sentCount(787), attacks + c.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        townScreens()->releaseMediator(209);
+    }
+}
+
 TEST_F(GangBossChapter, RefusedFightsShowTheirNotices) {
     for (const auto& [result, notice] : {std::pair<uint32_t, const char*>{62, "refused 62"}, {66, "refused 66"}}) {
         SCOPED_TRACE(result);

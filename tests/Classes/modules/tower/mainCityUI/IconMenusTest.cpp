@@ -22,6 +22,7 @@
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/battle/BattleManager.h"
 #include "support/KeptScene.h"
+#include "support/RequestReports.h"
 
 #include "../../common/PopupServerFixture.h"
 
@@ -428,6 +429,29 @@ TEST_F(IconMenusTest, TrainingCreatesItsRaidAndTheOtherPvpButtons) {
     EXPECT_EQ(sent.playerid(), 0u);
     EXPECT_EQ(me()->getSceneId(), 2601u);
     EXPECT_FALSE(pvp->isVisiable());
+}
+
+// Training costs a try: a second press before the creation's answer sends nothing; the
+// creation's report after a drop leaves the button usable again.
+TEST_F(IconMenusTest, ASecondTrainingBeforeTheAnswerSendsNothing) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    me()->setAttr(41, 20);
+    auto* pvp = open<HideMenu2Mediator>(kPvpMenu);
+    ASSERT_NE(pvp, nullptr);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        if (c.after == SecondTapAfter::Refusal) continue;  // the local server grants every creation
+        SCOPED_TRACE(c.name);
+        const size_t before = sentCount(51);
+        pvp->setVisible(true);
+        press(pvp->getView(), "onLianClick");
+        ASSERT_TRUE(pump([&] { return sentCount(51) == before + 1; }));
+        reportIfDropped(c.after, 51);
+        pvp->setVisible(true);
+        press(pvp->getView(), "onLianClick");
+        flushed();
+        EXPECT_EQ(sentCount(51), before + c.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
 }
 
 }  // namespace

@@ -616,6 +616,32 @@ TEST_F(PetBossTest, AModeTheActionValueCoversAsksForTheFightAndItsYesCreatesTheR
     EXPECT_TRUE(open(202));
 }
 
+// A granted fight creates its raid: a second fight before the creation's answer sends neither a
+// fight nor a creation; the creation's report after a drop lets the next one go.
+TEST_F(PetBossTest, ASecondFightBeforeTheRaidsCreationIsAnsweredSendsNothing) {
+    holdings([](HoldingsWorld& w) { w.actionValue = 30; });
+    server_.battle().setMode(51, AnswerMode::Withhold);  // the city stays
+    ASSERT_NE(openBosses(), nullptr);
+    pressBoss("onGetClick");
+    ASSERT_NE(ready(), nullptr);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        if (c.after == SecondTapAfter::Refusal) continue;  // an answered creation starts the battle
+        SCOPED_TRACE(c.name);
+        const size_t before = sent(51), fights = sent(735);
+        pressReady("onJihuo2Click");
+        ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+        reportIfDropped(c.after, 51);
+        pressReady("onJihuo2Click");
+        if (c.sentAfterTwo > 1) {
+            ASSERT_TRUE(pump([&] { return sent(51) == before + c.sentAfterTwo; }, 30000));
+        }
+        flushed();
+        EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+        EXPECT_EQ(sent(735), fights + c.sentAfterTwo);
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
+}
+
 TEST_F(PetBossTest, AModeAboveTheActionValueOffersThePurchaseInstead) {
     holdings([](HoldingsWorld& w) { w.actionValue = 5; });
     vip(0, 2);

@@ -35,6 +35,7 @@
 #include "support/HolderRows.h"
 #include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
+#include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
 #include "../TownTestSupport.h"
@@ -413,6 +414,39 @@ TEST_F(SHVMainTest, StartOnTheNextFloorAsksForItsRaid) {
     event.data = &other;
     screen()->controller()->getModel()->onRaidStartNotify(&event);
     EXPECT_NE(screen(), nullptr);
+}
+
+// A floor's fight costs an entry: a second start or replay before the creation's answer sends
+// nothing; the creation's report after a drop leaves the buttons usable again.
+TEST_F(SHVMainTest, ASecondStartBeforeTheAnswerSendsNothing) {
+    world(8, passed(8));
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    me()->m_raidEntriesLeft.clear();
+    struct Way {
+        const char* name;
+        const char* button;
+        bool replay;  // the opening selects the next floor; a replay goes back to floor 2
+    };
+    for (const Way& way : {Way{"start", "onStartClick", false}, Way{"replay", "onKuaisuClick", true}}) {
+        SCOPED_TRACE(way.name);
+        if (way.replay) {
+            press("onLeftClick");
+            controller()->selectRaid(1);
+        }
+        for (const SecondTapCase& c : kSecondTapCases) {
+            if (c.after == SecondTapAfter::Refusal) continue;  // an answered creation starts the battle
+            SCOPED_TRACE(c.name);
+            const size_t before = sent(51);
+            press(way.button);
+            ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+            reportIfDropped(c.after, 51);
+            press(way.button);
+            flushed();
+            EXPECT_EQ(sent(51), before + c.sentAfterTwo);
+            reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
 }
 
 // The start notice of the floor asked for leaves the city as a whole for the battle scene.

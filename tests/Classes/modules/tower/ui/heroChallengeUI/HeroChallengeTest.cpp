@@ -26,6 +26,7 @@
 #include "inc/ResMultiMapTempete.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
 #include "support/KeptScene.h"
+#include "support/RequestReports.h"
 #include "support/TableRows.h"
 
 namespace {
@@ -395,6 +396,46 @@ TEST_F(HeroChallenge, AClosedChestTappedShowsItsPreviewAndTheNextTouchClosesIt) 
     EXPECT_FALSE(shown(s->node("reward")));
     flushed();
     EXPECT_EQ(sentCount(247), 0u) << "a preview claims nothing";
+}
+
+// A mission's fight costs a try: a second start before the answer of the stage's creation, the
+// duel's list or the duel's start sends nothing; the request's report after a drop leaves the
+// start usable again.
+TEST_F(HeroChallenge, ASecondStartBeforeTheFightsAnswerSendsNothing) {
+    BattleWorld w = server_.battle().world();
+    w.heroOpponents = {kRival};
+    server_.battle().setWorld(w);
+    struct Way {
+        const char* name;
+        int stage;
+        uint16_t request;  // the one withheld, and counted
+    };
+    for (const Way& way : {Way{"stage", kStage, 51}, Way{"opponents", kDuel, 265}, Way{"duel", kDuel, 267}}) {
+        SCOPED_TRACE(way.name);
+        server_.battle().setMode(way.request, AnswerMode::Withhold);
+        record(0, 0, 0, way.stage);
+        HeroChallengeUIMediator* s = open();
+        ASSERT_NE(s, nullptr);
+        press(s->getView(), "onIcon1Click");
+        for (const SecondTapCase& c : kSecondTapCases) {
+            if (c.after == SecondTapAfter::Refusal) continue;  // the refused duel has its own test
+            SCOPED_TRACE(c.name);
+            const size_t before = sentCount(way.request), lists = sentCount(265);
+            press(s->getView(), "onRenovateClick");
+            ASSERT_TRUE(pump([&] { return sentCount(way.request) == before + 1; }));
+            reportIfDropped(c.after, way.request);
+            press(s->getView(), "onRenovateClick");
+            if (c.sentAfterTwo > 1) {
+                ASSERT_TRUE(pump([&] { return sentCount(way.request) == before + c.sentAfterTwo; }));
+            }
+            flushed();
+            EXPECT_EQ(sentCount(way.request), before + c.sentAfterTwo);
+            EXPECT_EQ(sentCount(265), lists + (way.stage == kDuel ? c.sentAfterTwo : 0u));  // a duel starts at its list
+            reportNoAnswer(way.request, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+        townScreens()->releaseMediator(76);
+        server_.battle().setMode(way.request, AnswerMode::Normal);
+    }
 }
 
 TEST_F(HeroChallenge, ADuelStartsAgainstAnOpponentOfTheServersListAndLeavesTheCity) {
