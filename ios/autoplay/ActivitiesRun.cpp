@@ -145,6 +145,15 @@ bool wheelStopped() {
     return true;
 }
 
+// Touches the activity window's tab of `row`; false while the window lists none there. The tab's
+// picture is centred on its node.
+bool touchTab(PhasedRun& run, int row, const char* what) {
+    fightNS::ActiveNotifyTabNode* tab = window()->tabAt(row);
+    if (tab == nullptr) return false;
+    run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), what);
+    return true;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
@@ -170,21 +179,10 @@ std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
              },
              [] { return showsPageOf(0); }, 900, 30, "city_activities.png"},
             {"the event page's tab touched and its page shown",
-             [&run] {
-                 fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kEventTab);
-                 if (tab == nullptr) return false;
-                 // The tab's picture is centred on its node.
-                 run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the event page's tab");
-                 return true;
-             },
+             [&run] { return touchTab(run, kEventTab, "the event page's tab"); },
              [] { return showsPageOf(kEventTab); }, 300, 20, "city_activities_tab.png"},
             PhasedRun::notingPurse({"the gold purchase's tab touched, its rows shown with the record of the server",
-                                    [&run] {
-                                        fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kGoldTab);
-                                        if (tab == nullptr) return false;
-                                        run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the gold purchase's tab");
-                                        return true;
-                                    },
+                                    [&run] { return touchTab(run, kGoldTab, "the gold purchase's tab"); },
                                     [] { return goldRowClaimable(); }, 600, 20, ""}),
             PhasedRun::sayingPurse({"the claimable row claimed by its button (565, answered by 566), the reward shown",
                                     [&run] { return run.touch(goldRow(kClaimableRow)->node("btn"), "the row's claim"); },
@@ -194,12 +192,7 @@ std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
                                       [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
                                       [] { return rewardPopup() == nullptr && goldTab() != nullptr; }, 60, 10, ""}),
             PhasedRun::notingPurse({"the god of wealth's tab touched, the wheel shown with the first worship's price",
-                                    [&run] {
-                                        fightNS::ActiveNotifyTabNode* tab = window()->tabAt(kMammonTab);
-                                        if (tab == nullptr) return false;
-                                        run.touchAt(tab->convertToWorldSpace(cocos2d::Vec2::ZERO), "the god of wealth's tab");
-                                        return true;
-                                    },
+                                    [&run] { return touchTab(run, kMammonTab, "the god of wealth's tab"); },
                                     [] { return mammonReady(); }, 600, 20, ""}),
             PhasedRun::sayingPurse({"one worship by its button (420, answered by 421 and 422), the wheel stopped, the result shown",
                                     [&run] { return run.touch(mammonTab()->node("btn"), "the worship button"); },
