@@ -45,7 +45,11 @@ struct Drawn {
     Rect box;
     Clip clip;
     std::string path;
+    const Node* mover;  // the nearest of it and the nodes above it an action moves, turns, scales or fades
+    size_t window;     // the first drawn node of the innermost window it lies in, or kNoWindow
 };
+
+constexpr size_t kNoWindow = std::numeric_limits<size_t>::max();
 
 Rect spanOf(const Vec2* points, size_t count) {
     float minX = points[0].x, maxX = points[0].x, minY = points[0].y, maxY = points[0].y;
@@ -195,33 +199,59 @@ bool struckThrough(const Rect& over) {
     return over.size.height <= kLineWidth || over.size.width <= kLineWidth;
 }
 
+// The part of a node's box its clip lets show.
+Rect shownPart(const Drawn& d) {
+    return d.clip.any ? intersection(d.box, d.clip.rect) : d.box;
+}
+
+// A window laid over its screen (a tip, a popup, a result panel): a node whose first drawn node is
+// an opaque picture holding its texts, and the middle of every other picture it draws (a close
+// button may sit on its corner). What it draws lies over what its screen drew before, as a window
+// of another layer does.
+bool isWindow(const std::vector<Drawn>& out, size_t start) {
+    const Drawn& panel = out[start];
+    if (panel.label || panel.node->getDisplayedOpacity() < 255) return false;
+    const Rect panelPart = shownPart(panel);
+    const Rect frame(panelPart.origin.x - kTouchSlack, panelPart.origin.y - kTouchSlack,
+                     panelPart.size.width + 2 * kTouchSlack, panelPart.size.height + 2 * kTouchSlack);
+    bool texts = false;
+    for (size_t k = start + 1; k < out.size(); ++k) {
+        const Rect part = shownPart(out[k]);
+        if (empty(part)) continue;
+        if (out[k].label ? !inside(part, frame) : !frame.containsPoint(Vec2(part.origin.x + part.size.width / 2, part.origin.y + part.size.height / 2)))
+            return false;
+        texts = texts || out[k].label;
+    }
+    return texts;
+}
+
 // Children of negative z, the node itself, then the rest: the order of drawing.
-void walk(const Node* node, size_t layer, const Node* view, const Clip& clip, const std::string& path,
-          std::vector<Drawn>& out) {
+void walk(const Node* node, size_t layer, const Node* view, const Node* mover, const Clip& clip,
+          const std::string& path, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
+    if (node->getNumberOfRunningActions() > 0) mover = node;
     if (view == nullptr &&
         (dynamic_cast<const GUILayer*>(node) != nullptr || dynamic_cast<const GUINode*>(node) != nullptr))
         view = node;
     const std::string part = pathPart(node);
     const std::string here = part.empty() ? path : path + "/" + part;
     const Clip below = clipBelow(node, clip);
+    const size_t start = out.size();
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        walk(children[i], layer, view, below, here, out);
+        walk(children[i], layer, view, mover, below, here, out);
     bool label = false;
     Rect box = drawnBox(node, label);
     if (!empty(box)) {
         std::string name = here;
         if (label) name += " \"" + static_cast<const cocos2d::Label*>(node)->getString() + "\"";
-        out.push_back({node, layer, view, label, box, clip, name});
+        out.push_back({node, layer, view, label, box, clip, name, mover, kNoWindow});
     }
-    for (; i < children.size(); ++i) walk(children[i], layer, view, below, here, out);
-}
-
-// The part of a node's box its clip lets show.
-Rect shownPart(const Drawn& d) {
-    return d.clip.any ? intersection(d.box, d.clip.rect) : d.box;
+    for (; i < children.size(); ++i) walk(children[i], layer, view, mover, below, here, out);
+    if (start + 1 < out.size() && isWindow(out, start))
+        for (size_t k = start; k < out.size(); ++k)
+            if (out[k].window == kNoWindow || out[k].window < start) out[k].window = start;
 }
 
 }  // namespace
@@ -230,7 +260,7 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
     std::vector<Drawn> drawn;
     if (root == nullptr || !root->isVisible()) return {};
     const std::vector<Node*>& layers = root->getChildren();
-    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, Clip{}, "", drawn);
+    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, Clip{}, "", drawn);
     std::vector<Fault> found;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& a = drawn[i];
@@ -240,7 +270,10 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
         std::vector<Fault> own;
         // The world, under no layout view, pans with the camera: its texts pass the screen's sides.
         const bool pans = a.view == nullptr;
-        if (!((pans || insideX(inset(a.box), screen)) && insideY(inset(a.box), screen)))
+        // A text running across its clip is cut by the clip where it enters and leaves, and a
+        // moving text (a walker's name) passes the screen's sides.
+        const bool runs = (a.clip.any && a.clip.scrollsX) || a.mover != nullptr;
+        if (!((pans || runs || insideX(inset(a.box), screen)) && insideY(inset(a.box), screen)))
             own.push_back({"leaves the screen", a.path, a.box, "the screen", screen});
         if (a.clip.any && !((a.clip.scrollsX || insideX(inset(a.box), a.clip.rect)) &&
                             (a.clip.scrollsY || insideY(inset(a.box), a.clip.rect))))
@@ -251,13 +284,22 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
             const Rect over = shownPart(b);
             if (empty(over) || !crosses(inset(shown), inset(over))) continue;
             if (!b.label) {
+                // What moves apart from the text (a stamp, a glow, a walker) passes over it.
+                if (b.mover != a.mover) continue;
                 hidden = inside(shown, over);
                 if (struckThrough(over)) continue;
+                // A window drawn after the label, which it does not hold, lies over it.
+                if (b.window != kNoWindow && b.window > i) continue;
                 // A window or tip over another layer covers that layer's texts as it lies.
                 if (!hidden && b.layer == a.layer && b.view == a.view)
                     own.push_back({"is covered by", a.path, a.box, b.path, b.box});
                 continue;
             }
+            // Texts that move apart (two walkers' names) pass each other, and in the world the
+            // names of two figures meet where play has them stand.
+            if (b.mover != a.mover || (pans && b.view == nullptr && b.layer == a.layer &&
+                                       a.node->getParent() != b.node->getParent()))
+                continue;
             // The same caption twice in one place (a tab's lit and dimmed state) reads as one.
             if (b.box == a.box && static_cast<const cocos2d::Label*>(b.node)->getString() ==
                                       static_cast<const cocos2d::Label*>(a.node)->getString())

@@ -15,12 +15,17 @@ class Node;
 // layout view in it, if any: the world, the interface over it, a window, a tip.
 // Only what is drawn counts: a node and all above it visible, its own opacity above 0, a label
 // with text, a box inside its clip. A label wholly under something drawn later is hidden, and a
-// later screen covers what it lies over: neither is a fault. Two labels do not cross where
-// something drawn between them hides the lower one, nor when they are one caption twice in one
-// place (a tab's lit and dimmed state); a line through a text is drawn on purpose. The world
+// later screen covers what it lies over: neither is a fault. So does a window of its own screen
+// (a tip, a popup, a result panel): a node whose first drawn node is an opaque picture holding
+// its texts and the middle of its other pictures. What an action moves, turns, scales or fades
+// apart from a text (a stamp, a glow, another walker) passes over it: no cover and no crossing;
+// in the world the names of two figures meet where play has them stand. Two labels do not cross
+// where something drawn between them hides the lower one, nor when they are one caption twice in
+// one place (a tab's lit and dimmed state); a line through a text is drawn on purpose. The world
 // (what lies under no layout view) pans with the camera, so its texts pass the screen's sides,
-// and a scroll view's rows pass its edges along the way they scroll. Boxes are world boxes
-// without rotation; edges that touch within `kTouchSlack` do not count.
+// as a moving text (a walker's name) does; a scroll view's rows pass its edges along the way
+// they scroll, and a text running across its clip enters and leaves it, at the screen's side
+// too. Boxes are world boxes without rotation; edges that touch within `kTouchSlack` do not count.
 namespace showntext {
 
 constexpr float kTouchSlack = 1;

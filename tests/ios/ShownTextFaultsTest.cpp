@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ClippingNode.h"
+#include "engine/FadeActions.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/ScrollView.h"
@@ -32,6 +33,7 @@ struct Piece {
     bool visible = true;
     unsigned char opacity = 255;
     int z = 0;
+    bool animated = false;  // an action fades it, as a stamp or a glow
 };
 
 struct TextCase {
@@ -87,6 +89,7 @@ protected:
         n->setPosition(Vec2(p.x, p.y));
         n->setVisible(p.visible);
         n->setOpacity(p.opacity);
+        if (p.animated) n->runAction(cocos2d::FadeOut::create(2));
         return n;
     }
 };
@@ -207,6 +210,73 @@ INSTANTIATE_TEST_SUITE_P(
                  {}},
         TextCase{"worldNamePastTheSide", {{K::Label, -2, 900, 100, 80, 30}}, {}},
         TextCase{"worldNamePastTheTop", {{K::Label, -2, 100, 620, 80, 30}}, {"leaves the screen"}},
+        // A popup of the screen: its panel drawn first, opaque, holding its own texts.
+        TextCase{"labelPartlyUnderALaterPopup",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 90, 200, 100},
+                  {K::Label, 1, 200, 150, 80, 30}},
+                 {}},
+        TextCase{"labelPartlyUnderAPopupWithACloseOnItsCorner",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 90, 200, 100},
+                  {K::Label, 1, 200, 150, 80, 30},
+                  {K::Sprite, 1, 320, 170, 30, 30}},
+                 {}},
+        TextCase{"labelPartlyUnderASeeThroughPopup",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 90, 200, 100, "", true, 128},
+                  {K::Label, 1, 200, 150, 80, 30}},
+                 {"is covered by"}},
+        TextCase{"labelPartlyUnderAPanelItsTextsLeave",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 90, 200, 100},
+                  {K::Label, 1, 300, 150, 80, 30}},
+                 {"is covered by"}},
+        TextCase{"labelPartlyUnderAPanelWithoutTexts",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -1, 0, 0, 0, 0}, {K::Panel, 1, 140, 90, 200, 100}},
+                 {"is covered by"}},
+        TextCase{"labelUnderAFadingStamp",
+                 {{K::Label, -1, 100, 100, 80, 30}, {K::Sprite, -1, 160, 90, 40, 40, "", true, 255, 0, true}},
+                 {}},
+        TextCase{"namesOfTwoWalkersPassing",
+                 {{K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Label, 2, 150, 110, 80, 30}},
+                 {}},
+        TextCase{"namesMovingTogether",
+                 {{K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::Label, 0, 150, 110, 80, 30}},
+                 {"crosses"}},
+        TextCase{"walkersNamePastTheSide",
+                 {{K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true}, {K::Label, 0, 900, 100, 80, 30}},
+                 {}},
+        TextCase{"worldNameUnderAPassingPicture",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::Sprite, 0, 160, 90, 40, 40, "", true, 255, 0, true}},
+                 {}},
+        TextCase{"worldNameUnderAStillPicture",
+                 {{K::Group, -2, 0, 0, 0, 0}, {K::Label, 0, 100, 100, 80, 30}, {K::Sprite, 0, 160, 90, 40, 40}},
+                 {"is covered by"}},
+        TextCase{"namesOfTwoWorldFiguresMeeting",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::Group, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::Group, 0, 0, 0, 0, 0},
+                  {K::Label, 3, 150, 110, 80, 30}},
+                 {}},
+        TextCase{"textsOfOneWorldFigureCrossing",
+                 {{K::Group, -2, 0, 0, 0, 0}, {K::Label, 0, 100, 100, 80, 30}, {K::Label, 0, 150, 110, 80, 30}},
+                 {"crosses"}},
+        TextCase{"noticeEnteringAtTheScreensSide",
+                 {{K::Clip, -1, 100, 100, 860, 40, "noticeStrip"}, {K::Label, 0, 800, 5, 200, 30}},
+                 {}},
         TextCase{"emptyTextIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
                  {}}),
