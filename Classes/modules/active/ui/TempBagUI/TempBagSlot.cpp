@@ -121,6 +121,9 @@ void TempBagSlot::updateContent() {
     cocos2d::Sprite* dressed = isPetItem(m_itemId) ? m_frame : m_quality;
     if (dressed != nullptr && m_icon != nullptr) IconManager::getInstance()->setItemFrame(static_cast<unsigned>(m_itemId), dressed, m_icon, -1);
     if (m_num == nullptr) return;
+    // A piece's frame lies over its icon: the count lies over the frame, readable.
+    if (m_num->getParent() == m_quality->getParent() && m_num->getLocalZOrder() <= m_quality->getLocalZOrder())
+        m_num->setLocalZOrder(m_quality->getLocalZOrder() + 1);
     if (m_count != 0) {
         m_num->setString(std::to_string(m_count));
         m_num->enableOutline(cocos2d::Color4B::BLACK, 1);

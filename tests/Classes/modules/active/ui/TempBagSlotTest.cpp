@@ -52,7 +52,13 @@ protected:
         return r;
     }
     fightNS::GameConfigData& t = *fightNS::GameConfigData::getInstance();
-    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {withIcon<tagItemAttrSet>(70001, "item_potion.png")}};
+    static tagItemAttrSet piece() {
+        tagItemAttrSet r = withIcon<tagItemAttrSet>(70002, "item_potion.png");
+        r.kind = 8;
+        r.quality = 2;
+        return r;
+    }
+    TableRows<tagItemAttrSet> items_{t.m_ItemAttrSet, {withIcon<tagItemAttrSet>(70001, "item_potion.png"), piece()}};
     TableRows<tagEquipAttrSet> equips_{t.m_EquipAttrSet, {withIcon<tagEquipAttrSet>(10001, "equip_sword.png")}};
     TableRows<tagPetItemSet> pets_{t.m_PetItemSet, {bone()}};
     TempBagSlot* slot_ = nullptr;
@@ -75,6 +81,16 @@ TEST_F(TempBagSlotTest, AFilledSlotShowsItsRowsIconAndCountOverTheQualityFrame) 
 
     slot_->setNum(0);
     EXPECT_FALSE(slot_->node("num")->isVisible());
+}
+
+// A piece's frame is drawn over its icon; its count is drawn over that frame.
+TEST_F(TempBagSlotTest, APiecesCountLiesOverTheFrameOverItsIcon) {
+    slot_->setItem(70002);
+    slot_->setNum(5);
+    cocos2d::Node* num = slot_->node("num");
+    ASSERT_EQ(num->getParent(), slot_->qualitySprite()->getParent());
+    EXPECT_GT(slot_->qualitySprite()->getLocalZOrder(), slot_->node("icon")->getLocalZOrder());
+    EXPECT_GT(num->getLocalZOrder(), slot_->qualitySprite()->getLocalZOrder());
 }
 
 TEST_F(TempBagSlotTest, EachRangeReadsItsOwnTable) {
