@@ -52,6 +52,7 @@ RecordBytes soloStageMapRow() {
         .i32(offsetof(tagMapSet, timeLimit), 180)
         .text(offsetof(tagMapSet, mapFolder), 20, kSoloStageFolder)
         .i32(offsetof(tagMapSet, bossId), kSoloStageBossRow)
+        .i32(offsetof(tagMapSet, recommendPower), kSoloStagePower)
         .i32(offsetof(tagMapSet, iMountGroupNum), 1)
         .i32(offsetof(tagMapSet, mountGroups), 11);
     return r;
@@ -76,6 +77,7 @@ RecordBytes soloEliteStageMapRow(int id) {
         .i32(offsetof(tagMapSet, type), 2)
         .text(offsetof(tagMapSet, name), 40, next ? "Border Keep" : "Border Road Elite")
         .text(offsetof(tagMapSet, icon), 20, next ? "fb3.png" : "fb2.png")
+        .i32(offsetof(tagMapSet, recommendPower), next ? kSoloEliteNextStagePower : kSoloEliteStagePower)
         .i32(offsetof(tagMapSet, dailyLimit), 3)
         .i32(offsetof(tagMapSet, unlockCount), 1)
         .i32(unlock, 3)

@@ -24,6 +24,9 @@ namespace sample_data {
 constexpr int kSoloStage = 3002;
 constexpr int kSoloEliteStage = 3202;
 constexpr int kSoloEliteNextStage = 3203;
+// The capacity each stage recommends. Capacity is attack alone (SampleCapacityWeights.h): the
+// stage asks for about a new player's 100 attack, its elite twins a little more.
+constexpr int kSoloStagePower = 100, kSoloEliteStagePower = 120, kSoloEliteNextStagePower = 150;
 constexpr int kSoloStageMonsterRow = 2101;
 constexpr int kSoloStageBossRow = 2102;
 constexpr int kSoloStageTalk = 9001;

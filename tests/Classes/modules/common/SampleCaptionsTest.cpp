@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptions, ::testing::Values(
     CaptionCase{"purchaseDialog", "ui/PromptInterface/GUILayer4.json", {}, {"sure", "cancel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A number a screen writes carries its caption beside it, on its line in the same parent; a
-// caption with no number (`value` empty) is anywhere in the layout.
+// A number a screen writes carries its caption beside it, on its line where the layout places
+// both (positions summed up their parents); a caption with no number (`value` empty) is anywhere
+// in the layout.
 struct BesideCase {
     const char* name;
     const char* layout;
@@ -91,28 +92,27 @@ struct BesideCase {
 };
 
 struct Placed {
-    const rapidjson::Value* parent;
     std::string member, text;
     double x = 0, y = 0;
 };
 
-void placedLabels(const rapidjson::Value& node, const rapidjson::Value* parent, std::vector<Placed>& out) {
-    if (node.HasMember("class") && std::string(node["class"].GetString()) == "CCLabelTTF" && node.HasMember("properties")) {
-        Placed l;
-        l.parent = parent;
-        l.member = node.HasMember("member") ? node["member"].GetString() : "";
+void placedLabels(const rapidjson::Value& node, double parentX, double parentY, std::vector<Placed>& out) {
+    Placed l;
+    l.member = node.HasMember("member") ? node["member"].GetString() : "";
+    l.x = parentX;
+    l.y = parentY;
+    if (node.HasMember("properties"))
         for (const auto& p : node["properties"].GetArray()) {
             const std::string name = p["name"].GetString();
             if (name == "string" && p["value"].IsString()) l.text = p["value"].GetString();
             if (name == "position" && p["value"].IsArray() && p["value"].Size() >= 2) {
-                l.x = p["value"][0].GetDouble();
-                l.y = p["value"][1].GetDouble();
+                l.x += p["value"][0].GetDouble();
+                l.y += p["value"][1].GetDouble();
             }
         }
-        out.push_back(l);
-    }
+    if (node.HasMember("class") && std::string(node["class"].GetString()) == "CCLabelTTF") out.push_back(l);
     if (node.HasMember("children"))
-        for (const auto& child : node["children"].GetArray()) placedLabels(child, &node, out);
+        for (const auto& child : node["children"].GetArray()) placedLabels(child, l.x, l.y, out);
 }
 
 class SampleCaptionBeside : public ::testing::TestWithParam<BesideCase> {};
@@ -122,7 +122,7 @@ TEST_P(SampleCaptionBeside, IsShownBesideItsNumber) {
     rapidjson::Document d;
     ASSERT_TRUE(readLayout(c.layout, d)) << c.layout;
     std::vector<Placed> labels;
-    placedLabels(d["root"], nullptr, labels);
+    placedLabels(d["root"], 0, 0, labels);
     const auto captioned = [&c](const Placed& l) { return l.text == c.caption; };
     if (std::string(c.value).empty()) {
         EXPECT_NE(std::find_if(labels.begin(), labels.end(), captioned), labels.end()) << "no caption " << c.caption;
@@ -131,7 +131,7 @@ TEST_P(SampleCaptionBeside, IsShownBesideItsNumber) {
     const auto value = std::find_if(labels.begin(), labels.end(), [&c](const Placed& l) { return l.member == c.value; });
     ASSERT_NE(value, labels.end()) << "no label " << c.value;
     const bool beside = std::any_of(labels.begin(), labels.end(), [&](const Placed& l) {
-        return captioned(l) && l.parent == value->parent && std::abs(l.y - value->y) <= 4 && std::abs(l.x - value->x) <= 100;
+        return captioned(l) && std::abs(l.y - value->y) <= 4 && std::abs(l.x - value->x) <= 100;
     });
     EXPECT_TRUE(beside) << c.caption << " beside " << c.value;
 }
@@ -173,7 +173,39 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptionBeside, ::testing::Values(
     BesideCase{"playerViewVip", "ui/CommonRes/ViewFriends.json", "", "贵宾"},
     BesideCase{"playerViewChat", "ui/CommonRes/ViewFriends.json", "", "私聊"},
     BesideCase{"stageStart", "ui/CopySweep/CopySweep1.json", "", "开始战斗"},
-    BesideCase{"towerStart", "ui/Mercenary/Storvaharnvelt.json", "", "开始挑战"}),
+    BesideCase{"towerStart", "ui/Mercenary/Storvaharnvelt.json", "", "开始挑战"},
+    BesideCase{"levelUpButton", "ui/PromptInterface/GUILayer22.json", "", "确定"},
+    BesideCase{"wheelDaysLeft", "ui/login_system/Caishen1.json", "day", "天"},
+    BesideCase{"wheelHoursLeft", "ui/login_system/Caishen1.json", "hours", "时"},
+    BesideCase{"wheelMinutesLeft", "ui/login_system/Caishen1.json", "minute", "分"},
+    BesideCase{"wheelTriesLeft", "ui/login_system/Caishen1.json", "chance", "剩余次数"},
+    BesideCase{"guildMemberLevel", "ui/Guild/Guild1Scroll.json", "lv_num", "等级"},
+    BesideCase{"guildMemberShare", "ui/Guild/Guild1Scroll.json", "donate", "贡献"},
+    BesideCase{"petBossExperience", "ui/CopyActivites/Chongwu.json", "exp", "经验"},
+    BesideCase{"petBossGuildCoin", "ui/CopyActivites/Chongwu.json", "gangbi", "公会币"},
+    BesideCase{"petBossRenown", "ui/CopyActivites/Chongwu.json", "mingwang", "声望"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A badge the chat draws in its lines (the sender's VIP mark) is a picture that says what it is,
+// in every sheet that holds it.
+TEST(SampleBadges, TheChatsVipMarkIsWorded) {
+    for (const char* sheet : {"Boss.json", "Guild.json", "EmailWord.json"}) {
+        std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/sheets/ui/allplist/" + sheet);
+        ASSERT_TRUE(in) << sheet;
+        std::stringstream text;
+        text << in.rdbuf();
+        rapidjson::Document d;
+        d.Parse(text.str().c_str());
+        ASSERT_TRUE(!d.HasParseError() && d.IsObject() && d.HasMember("frames") && d["frames"].IsArray()) << sheet;
+        bool worded = false, found = false;
+        for (const auto& f : d["frames"].GetArray())
+            if (f.HasMember("name") && std::string(f["name"].GetString()) == "ChatVip.png") {
+                found = true;
+                worded = f.HasMember("caption") && f["caption"].IsString() && std::string(f["caption"].GetString()) == "贵宾";
+            }
+        EXPECT_TRUE(found) << sheet;
+        EXPECT_TRUE(worded) << sheet;
+    }
+}
 
 }  // namespace

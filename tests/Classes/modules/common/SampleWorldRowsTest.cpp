@@ -161,4 +161,17 @@ TEST_F(SampleWorldRows, TheDefaultPlayersStonesHaveRowsAndSheets) {
     }
 }
 
+// The stages the run enters (the solo stage and its two elite twins) recommend a capacity, so the
+// stage detail's "推荐战力" reads a figure beside the player's own.
+TEST_F(SampleWorldRows, TheRunsStagesRecommendACapacity) {
+    const std::vector<tagMapSet> maps = sampleRows<tagMapSet>("MapSet");
+    for (int id : {3002, 3202, 3203}) {
+        const tagMapSet* row = nullptr;
+        for (const tagMapSet& m : maps)
+            if (m.id == id) row = &m;
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_GT(row->recommendPower, 0) << id;
+    }
+}
+
 }  // namespace
