@@ -46,6 +46,8 @@ struct Drawn {
     Clip clip;
     std::string path;
     const Node* mover;  // the nearest of it and the nodes above it an action moves, turns, scales or fades
+    bool turned;        // it or a node above it is turned: its world box is wider than what it draws
+    Rect local;         // what it draws, in its own space
     size_t window;     // the first drawn node of the innermost window it lies in, or kNoWindow
 };
 
@@ -114,14 +116,14 @@ const cocos2d::Texture2D* blankTexture() {
     return cocos2d::Director::getInstance()->getTextureCache()->getTextureForKey("/cc_2x2_Opacity_image");
 }
 
-// The box of what the node draws itself, empty when it draws nothing.
-Rect drawnBox(const Node* node, bool& label) {
+// What the node draws itself, in its own space; empty when it draws nothing.
+Rect drawnLocal(const Node* node, bool& label) {
     label = false;
     if (node->getDisplayedOpacity() == 0) return Rect();
     if (const auto* text = dynamic_cast<const cocos2d::Label*>(node)) {
         if (text->getString().empty()) return Rect();
         label = true;
-        return worldBoxOf(node, contentRect(node));
+        return contentRect(node);
     }
     if (const auto* sprite = dynamic_cast<const cocos2d::Sprite*>(node)) {
         // The quad, not the content: a trimmed frame draws less than its untrimmed size.
@@ -131,13 +133,47 @@ Rect drawnBox(const Node* node, bool& label) {
         const cocos2d::V3F_C4B_T2F_Quad& q = sprite->getQuad();
         const Vec2 corners[2] = {Vec2(q.bl.vertices.x, q.bl.vertices.y),
                                  Vec2(q.tr.vertices.x, q.tr.vertices.y)};
-        return worldBoxOf(node, spanOf(corners, 2));
+        return spanOf(corners, 2);
     }
     if (dynamic_cast<const cocos2d::ui::Scale9Sprite*>(node) != nullptr ||
         dynamic_cast<const cocos2d::LayerColor*>(node) != nullptr ||
         dynamic_cast<const cocos2d::ProgressTimer*>(node) != nullptr)
-        return worldBoxOf(node, contentRect(node));
+        return contentRect(node);
     return Rect();
+}
+
+// The world box of what the node draws itself, empty when it draws nothing.
+Rect drawnBox(const Node* node, bool& label) {
+    const Rect local = drawnLocal(node, label);
+    return empty(local) ? Rect() : worldBoxOf(node, local);
+}
+
+// The box of a node's drawing in the space of `frame`, a node above it.
+Rect boxIn(const Node* frame, const Node* node, const Rect& local) {
+    const Vec2 corners[4] = {
+        frame->convertToNodeSpace(node->convertToWorldSpace(local.origin)),
+        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY()))),
+        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY()))),
+        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()))),
+    };
+    return spanOf(corners, 4);
+}
+
+const Node* commonAncestor(const Node* a, const Node* b) {
+    for (const Node* x = a; x != nullptr; x = x->getParent())
+        for (const Node* y = b; y != nullptr; y = y->getParent())
+            if (x == y) return x;
+    return nullptr;
+}
+
+// Where a node turned with its neighbour (a wheel's sector and its picture) draws apart from it,
+// their world boxes, wider than what they draw, may still cross: they are compared in the space
+// of the nearest node above both.
+bool apartWhereTurned(const Drawn& a, const Drawn& b) {
+    if (!a.turned && !b.turned) return false;
+    const Node* frame = commonAncestor(a.node, b.node);
+    if (frame == nullptr) return false;
+    return !crosses(inset(boxIn(frame, a.node, a.local)), inset(boxIn(frame, b.node, b.local)));
 }
 
 // Clips whose content runs across them along x by design, cut at their ends on its way in
@@ -226,9 +262,10 @@ bool isWindow(const std::vector<Drawn>& out, size_t start) {
 }
 
 // Children of negative z, the node itself, then the rest: the order of drawing.
-void walk(const Node* node, size_t layer, const Node* view, const Node* mover, const Clip& clip,
+void walk(const Node* node, size_t layer, const Node* view, const Node* mover, bool turned, const Clip& clip,
           const std::string& path, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
+    turned = turned || node->getRotation() != 0;
     if (node->getNumberOfRunningActions() > 0) mover = node;
     if (view == nullptr &&
         (dynamic_cast<const GUILayer*>(node) != nullptr || dynamic_cast<const GUINode*>(node) != nullptr))
@@ -240,15 +277,16 @@ void walk(const Node* node, size_t layer, const Node* view, const Node* mover, c
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        walk(children[i], layer, view, mover, below, here, out);
+        walk(children[i], layer, view, mover, turned, below, here, out);
     bool label = false;
-    Rect box = drawnBox(node, label);
+    const Rect local = drawnLocal(node, label);
+    const Rect box = empty(local) ? Rect() : worldBoxOf(node, local);
     if (!empty(box)) {
         std::string name = here;
         if (label) name += " \"" + static_cast<const cocos2d::Label*>(node)->getString() + "\"";
-        out.push_back({node, layer, view, label, box, clip, name, mover, kNoWindow});
+        out.push_back({node, layer, view, label, box, clip, name, mover, turned, local, kNoWindow});
     }
-    for (; i < children.size(); ++i) walk(children[i], layer, view, mover, below, here, out);
+    for (; i < children.size(); ++i) walk(children[i], layer, view, mover, turned, below, here, out);
     if (start + 1 < out.size() && isWindow(out, start))
         for (size_t k = start; k < out.size(); ++k)
             if (out[k].window == kNoWindow || out[k].window < start) out[k].window = start;
@@ -260,7 +298,7 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
     std::vector<Drawn> drawn;
     if (root == nullptr || !root->isVisible()) return {};
     const std::vector<Node*>& layers = root->getChildren();
-    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, Clip{}, "", drawn);
+    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, false, Clip{}, "", drawn);
     std::vector<Fault> found;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& a = drawn[i];
@@ -282,7 +320,7 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
         for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {
             const Drawn& b = drawn[j];
             const Rect over = shownPart(b);
-            if (empty(over) || !crosses(inset(shown), inset(over))) continue;
+            if (empty(over) || !crosses(inset(shown), inset(over)) || apartWhereTurned(a, b)) continue;
             if (!b.label) {
                 // What moves apart from the text (a stamp, a glow, a walker) passes over it.
                 if (b.mover != a.mover) continue;

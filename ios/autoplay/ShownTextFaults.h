@@ -25,7 +25,9 @@ class Node;
 // (what lies under no layout view) pans with the camera, so its texts pass the screen's sides,
 // as a moving text (a walker's name) does; a scroll view's rows pass its edges along the way
 // they scroll, and a text running across its clip enters and leaves it, at the screen's side
-// too. Boxes are world boxes without rotation; edges that touch within `kTouchSlack` do not count.
+// too. Boxes are world boxes without rotation; where a turned node's box crosses another's, the
+// two are compared again in the space of the nearest node above both (a wheel's sector and its
+// picture). Edges that touch within `kTouchSlack` do not count.
 namespace showntext {
 
 constexpr float kTouchSlack = 1;

@@ -34,6 +34,7 @@ struct Piece {
     unsigned char opacity = 255;
     int z = 0;
     bool animated = false;  // an action fades it, as a stamp or a glow
+    float rotation = 0;
 };
 
 struct TextCase {
@@ -90,6 +91,7 @@ protected:
         n->setVisible(p.visible);
         n->setOpacity(p.opacity);
         if (p.animated) n->runAction(cocos2d::FadeOut::create(2));
+        n->setRotation(p.rotation);
         return n;
     }
 };
@@ -277,6 +279,17 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"noticeEnteringAtTheScreensSide",
                  {{K::Clip, -1, 100, 100, 860, 40, "noticeStrip"}, {K::Label, 0, 800, 5, 200, 30}},
                  {}},
+        // A wheel turned by 45 degrees: its sector's caption and picture lie apart on it.
+        TextCase{"captionBesideItsPictureOnATurnedWheel",
+                 {{K::Group, -1, 300, 300, 0, 0, "", true, 255, 0, false, 45},
+                  {K::Label, 0, 0, 0, 80, 30},
+                  {K::Sprite, 0, 84, 0, 40, 30}},
+                 {}},
+        TextCase{"captionUnderItsPictureOnATurnedWheel",
+                 {{K::Group, -1, 300, 300, 0, 0, "", true, 255, 0, false, 45},
+                  {K::Label, 0, 0, 0, 80, 30},
+                  {K::Sprite, 0, 60, 0, 40, 30}},
+                 {"is covered by"}},
         TextCase{"emptyTextIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
                  {}}),
