@@ -75,7 +75,9 @@
 //                      one of them does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
 // never runs longer than 600 s of wall time beyond --seconds. Exits 2 on a bad option, a missing
-// data folder or a malformed GAME_FRAME_KEY; --help lists the options and exits 0.
+// data folder or a malformed GAME_FRAME_KEY; --help lists the options and exits 0. Exits 3 when
+// data files were refused, and 4 when a picture showed a text crossing another, lying under a
+// picture or leaving the screen or its clip (a line each, naming the picture and the nodes).
 #include <malloc.h>
 
 #include <chrono>
@@ -428,9 +430,11 @@ int main(int argc, char** argv) {
         if (rc == 0) rc = 3;
     }
     std::printf("game_client: the pictures' texts checked in %.2f s\n", runscene::shownTextSeconds());
-    if (runscene::shownTextFaultCount() > 0)
+    if (runscene::shownTextFaultCount() > 0) {
         std::fprintf(stderr, "game_client: %d texts of the pictures cross, lie under or leave what shows them\n",
                      runscene::shownTextFaultCount());
+        if (rc == 0) rc = 4;
+    }
     player.reset();
     city.reset();
     watch.reset();
