@@ -22,7 +22,7 @@ using namespace oldhenchmen;
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
 // World points of the sample layouts.
-const cocos2d::Vec2 kFirstCard(195, 400), kFirstSlot(520, 300), kSlotButton(480, 170), kMaterial(480, 280),
+const cocos2d::Vec2 kFirstCard(195, 400), kFirstSlot(520, 240), kSlotButton(480, 170), kMaterial(480, 280),
     kComposeButton(480, 150);
 
 class ComposeChainTest : public OverLocalServer<OldHenchmenTest> {

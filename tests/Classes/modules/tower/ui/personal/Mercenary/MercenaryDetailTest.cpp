@@ -62,7 +62,7 @@ fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::ge
 
 // Where the sample layout puts things (the view fills the window from its lower left corner).
 const cocos2d::Vec2 kClose(40, 610), kExpButton(420, 125), kSkill(420, 470), kPassive(420, 400), kChipArea(90, 165);
-const cocos2d::Vec2 kSlots[6] = {{520, 300}, {610, 300}, {700, 300}, {520, 210}, {610, 210}, {700, 210}};
+const cocos2d::Vec2 kSlots[6] = {{520, 240}, {610, 240}, {700, 240}, {520, 150}, {610, 150}, {700, 150}};
 const cocos2d::Vec2 kNowhere(300, 560);
 
 class HenchmanDetailTest : public OldHenchmenTest {

@@ -25,7 +25,7 @@ constexpr int kArmour = 92010, kMirror = 92011, kScrap = 92012;
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
 // World points of the sample layouts.
-const cocos2d::Vec2 kFirstCard(195, 400), kFirstSlot(520, 300), kSlotButton(480, 170), kLeftMaterial(340, 280),
+const cocos2d::Vec2 kFirstCard(195, 400), kFirstSlot(520, 240), kSlotButton(480, 170), kLeftMaterial(340, 280),
     kComposeButton(480, 150);
 
 class SampleChainTest : public OverLocalServer<OldHenchmenTest> {
