@@ -28,6 +28,7 @@
 #include "SampleSettlementData.h"
 #include "SampleSkillData.h"
 #include "SampleRaidData.h"
+#include "SampleRoleLevels.h"
 #include "SampleTowerData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
@@ -294,9 +295,9 @@ bool writeTables(const fs::path& root, std::string& error) {
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= static_cast<int>(sample_data::kTopSampleLevel); ++level) {
         RecordBytes r(sizeof(tagExpSet));
-        r.i32(0, level).i32(4, level * 100).i32(8, 60 + 2 * level);
+        r.i32(0, level).i32(4, static_cast<int>(sample_data::levelStartExp(level))).i32(8, 60 + 2 * level);
         levels.push_back(r);
     }
     if (!writeTable(root, "ExpSet", sizeof(tagExpSet), levels, error)) return false;
