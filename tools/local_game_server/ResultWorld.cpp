@@ -108,7 +108,7 @@ std::string towerInfo(const ResultWorld& w) {
     return bytesOf(a);
 }
 
-// A passed floor's row shows its score, experience and items, no gold: it pays none.
+// A passed floor's row shows its score and items, neither gold nor experience: it pays neither.
 constexpr uint32_t kFloorExp = 50, kMostFloors = 100;
 constexpr uint32_t kGoldAttr = 37, kDragonSoulAttr = 49, kExpAttr = 40;
 
@@ -163,7 +163,6 @@ void ResultAnswers::payFloors(uint32_t first, uint32_t last) {
         PurseReward floorReward;
         if (floor % 2 != 0) floorReward.add(m_world.towerSweepItem, floor);
         givePurse(floorReward);
-        movePurse(kExpAttr, kFloorExp);
     }
 }
 

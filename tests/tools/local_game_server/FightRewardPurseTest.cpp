@@ -115,16 +115,16 @@ INSTANTIATE_TEST_SUITE_P(
                       change<BattleAnswers, BattleWorld>(s.battle(), [](BattleWorld& w) { w.sweepResult = 7; });
                   },
                   80, 81, [] { return sweep(2); }, {}, false},
-        // Three floors at 300 gold each, 50 experience each; floors 1 and 3 give an item.
+        // Three floors at 300 gold each; floors 1 and 3 give an item.
         FightCase{"towerGoldPassThreeFloors", [](LocalGameServer&) {}, 633, 634, [] { return goldPass(1, 3); },
-                  {{kGold, 100}, {kExp, 150}}, true},
+                  {{kGold, 100}}, true},
         FightCase{"towerGoldPassRefused",
                   [](LocalGameServer& s) {
                       change<ResultAnswers, ResultWorld>(s.results(), [](ResultWorld& w) { w.towerSweepResult = 18; });
                   },
                   633, 634, [] { return goldPass(1, 3); }, {}, false},
-        // The dice's four floors are free and give their experience and items as the gold pass's do.
-        FightCase{"towerDicePassFourFloors", [](LocalGameServer&) {}, 625, 626, none, {{kExp, 200}}, true},
+        // The dice's four floors are free and give their items as the gold pass's do.
+        FightCase{"towerDicePassFourFloors", [](LocalGameServer&) {}, 625, 626, none, {}, true},
         // The sample arena rows: 35 coins for a win, half of them (17) after a loss.
         FightCase{"arenaWin", [](LocalGameServer&) {}, 224, 225, [] { return arenaEnd(1); }, {{kArenaCoins, 35}}, false},
         FightCase{"arenaLoss", [](LocalGameServer&) {}, 224, 225, [] { return arenaEnd(0); }, {{kArenaCoins, 17}}, false},

@@ -34,6 +34,7 @@ struct ExperienceCase {
 void PrintTo(const ExperienceCase& c, std::ostream* os) { *os << c.name; }
 
 std::string sweepTwo() { return sweep(2); }
+std::string sweepThree() { return sweep(3); }
 std::string goldPassThree() { return goldPass(1, 3); }
 
 class RewardExperience : public LinkedServerTest, public ::testing::WithParamInterface<ExperienceCase> {
@@ -60,7 +61,8 @@ TEST_P(RewardExperience, RaisesTheRolesExperienceAndItsLevelWhenItCrosses) {
     const std::vector<Frame> frames = client_->ask(c.request, c.body());
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front().id, c.answer);
-    EXPECT_EQ(toldExp(frames), c.expAfter);
+    // A reward of no experience tells none.
+    EXPECT_EQ(toldExp(frames), c.expAfter == c.expBefore ? 0u : c.expAfter);
     const std::vector<uint16_t> ids = idsOf(frames);
     const uint32_t rises = c.levelAfter - 12;
     EXPECT_EQ(static_cast<uint32_t>(std::count(ids.begin(), ids.end(), kLevelUp)), rises);
@@ -92,9 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Two sweep rounds of 50.
         ExperienceCase{"sweepShort", 80, 81, sweepTwo, 1000, 1100, 12},
         ExperienceCase{"sweepCrosses", 80, 81, sweepTwo, 1290, 1390, 13},
-        // Three floors of the gold pass, 50 each; four of the dice's, two levels in one pass.
-        ExperienceCase{"goldPassCrosses", 633, 634, goldPassThree, 1200, 1350, 13},
-        ExperienceCase{"dicePassTwoLevels", 625, 626, none, 1290, 1490, 14},
+        // The tower's passed floors show no experience (their rows show score and items) and
+        // pay none, though at the edge of a level.
+        ExperienceCase{"goldPassShowsNone", 633, 634, goldPassThree, 1290, 1290, 12},
+        ExperienceCase{"dicePassShowsNone", 625, 626, none, 1290, 1290, 12},
+        // Three sweep rounds of 50 from the edge: two levels in one answer.
+        ExperienceCase{"sweepTwoLevels", 80, 81, sweepThree, 1290, 1440, 14},
         // The pet dealer's 200.
         ExperienceCase{"petDealerCrosses", 738, 739, petDealerBeaten, 1150, 1350, 13}),
     [](const auto& info) { return std::string(info.param.name); });
