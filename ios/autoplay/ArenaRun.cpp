@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "PurseCheck.h"
 #include "RunScene.h"
 #include "TownScreensRun.h"
 #include "core/GameSceneManage.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "game/GameServerData.h"
 #include "inc/GameConfigData.h"
 #include "modules/battle/BattleMediatorManager.h"
@@ -102,7 +104,8 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return true;
              },
              600, 30, "arena.png"},
-            {"the first opponent challenged (222, 223): the arena fight on an arena map",
+            // The purse check reads the arena's own purse here: its coins in the place of gold.
+            PhasedRun::notingPurse({"the first opponent challenged (222, 223): the arena fight on an arena map",
              [&run] { return run.touch(cityArena()->node("challenge1"), "the first challenge"); },
              [] {
                  // The arena draws its fight from every arena-kind map, the hero duel's among them.
@@ -111,12 +114,12 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return inScene(SCENE_BATTLE) && fightNS::GameServerData::getInstance()->sceneLoaded && runscene::hero() != nullptr &&
                         map != nullptr && map->type == 4;
              },
-             1200, 30, ""},
+             1200, 30, ""}),
             {"the arena result when the fight ends (224, 238)",
              nullptr,
              [] { return result() != nullptr && result()->isVisiable(); },
              3600, 30, "arena_result.png"},
-            {"the result's animation run to its end by a touch",
+            PhasedRun::sayingPurse({"the result's animation run to its end by a touch",
              [&run] {
                  run.touchAt(middle(), "the arena result");
                  return true;
@@ -126,17 +129,23 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return c != nullptr && c->isAniFinished();
              },
              120, 10, ""},
+             [] {
+                 // A win shows the whole coins, a loss its share.
+                 fightNS::ArenaSettlementMediator* shown = result();
+                 if (shown == nullptr) return pursecheck::Purse{};
+                 return pursecheck::Purse{pursecheck::amountShown(shown->getResult() == 1 ? shown->coin_num2 : shown->coin_num1), 0};
+             }),
             {"a second's pause before the result hands over",
              nullptr,
              [waited] { return ++*waited > 75; },
              200, 0, ""},
-            {"the arena in the battle scene from the result's touch, with fresh opponents (338)",
+            PhasedRun::checkingPurse({"the arena in the battle scene from the result's touch, with fresh opponents (338)",
              [&run] {
                  run.touchAt(middle(), "the arena result");
                  return true;
              },
              [] { return opponentsDrawn(battleArena()); },
-             600, 30, "arena_battle.png"},
+             600, 30, "arena_battle.png"}),
             {"the city again by the arena's close in the battle scene (78, 79)",
              [&run] { return run.touch(battleArena()->node("close"), "the arena's close"); },
              [] {

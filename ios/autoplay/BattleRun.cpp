@@ -17,11 +17,15 @@
 #include "modules/battle/BattleMediatorManager.h"
 #include "engine/FrameCapture.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
 #include "game/GameServerData.h"
+#include "inc/GUINode.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/ui/SettlementMediator.h"
+#include "modules/common/IconManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/raidUI/RaidController.h"
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
@@ -105,6 +109,7 @@ void BattleRun::start() {
     TMessage::getInstance()->listenMsg(kMonsterDead, m_deadHandle);
     TMessage::getInstance()->listenMsg(kWon, m_wonHandle);
     TMessage::getInstance()->listenMsg(fightNS::SweepManager::kPlaybackEnded, m_sweepHandle);
+    notePurse();
     std::printf("game_client: %s: the hero walks to the city's right portal\n", kWho);
     m_phase = Phase::Portal;
     newPhase();
@@ -186,6 +191,12 @@ void BattleRun::sweep() {
     }
     std::printf("game_client: %s: the sweep's result played back (80 answered by 81), %zu reward icons\n", kWho,
                 result->getRaidResultController()->getRewardIcons().size());
+    pursecheck::Purse rounds;
+    fightNS::SweepManager* sweeps = fightNS::SweepManager::getInstance();
+    for (int i = 0; i < sweeps->getTimes() && i < fightNS::SweepManager::kMostCells; ++i)
+        if (GUINode* cell = sweeps->getCell(i)) rounds.gold += pursecheck::amountShown(cell->getRegisterNodeByName("gold1"));
+    m_purseSaid = m_purseSaid + rounds;
+    std::printf("game_client: %s: purse check: the sweep's rounds say %s\n", kWho, pursecheck::said(rounds, true).c_str());
     if (!runscene::picture(m_pictureDir, "stage_sweep.png", "the sweep's result", kWho)) return fail("no picture of the sweep");
     // A touch outside the result's panel closes it.
     cocos2d::Node* panel = result->getPanel();
@@ -339,6 +350,16 @@ void BattleRun::watchResult() {
     if (++m_countUp < kCountUpFrames) return;
     std::printf("game_client: the result screen shows %s and %s\n", text(screen->node("value1")).c_str(),
                 text(screen->node("value2")).c_str());
+    // The gold is the amount beside the gold coin, in whichever slot it came.
+    pursecheck::Purse reward;
+    cocos2d::SpriteFrame* gold = fightNS::IconManager::getInstance()->getSpriteFrameByName("GoldCoin.png");
+    for (int n = 1; n <= 4; ++n) {
+        auto* coin = dynamic_cast<cocos2d::Sprite*>(screen->node(("coin" + std::to_string(n)).c_str()));
+        if (coin != nullptr && coin->isVisible() && coin->isFrameDisplayed(gold))
+            reward.gold += pursecheck::amountShown(screen->node(("value" + std::to_string(n)).c_str()));
+    }
+    m_purseSaid = m_purseSaid + reward;
+    std::printf("game_client: %s: purse check: the result screen says %s\n", kWho, pursecheck::said(reward, true).c_str());
     m_resultPictured = picture(m_resultPicture, "result screen");
     if (!runscene::touch(m_touches, screen->node("nextRaid_btn"), "the result's next-stage button", kWho))
         return fail("the result screen offers no next stage");
@@ -384,6 +405,39 @@ void BattleRun::leaving() {
     }
     // The town is built over a few frames once its scene runs.
     if (m_phaseFrames < kSettleFrames) return;
+    if (!m_purseChecked) return checkPurse();
     std::printf("game_client: %s: the stage left (78, answered by 79), back in the city\n", kWho);
     m_done = true;
+}
+
+void BattleRun::notePurse() {
+    m_purseBefore = pursecheck::shown();
+    m_purseSaid = {};
+    if (m_purseBefore)
+        std::printf("game_client: %s: purse check: the city shows %s\n", kWho, pursecheck::said(*m_purseBefore, false).c_str());
+    else
+        pursecheck::mismatch(std::string(kWho) + ": the city shows no purse before the stage");
+}
+
+// Waits in the city for the shown purse to have moved by what the screens said, until the
+// phase's wait runs out.
+void BattleRun::checkPurse() {
+    if (!m_purseBefore) {
+        m_purseChecked = true;
+        return;
+    }
+    const std::optional<pursecheck::Purse> now = pursecheck::shown();
+    const pursecheck::Purse expected = *m_purseBefore + m_purseSaid;
+    if (now && *now == expected) {
+        std::printf("game_client: %s: purse check: %s to %s, as the screens said (%s)\n", kWho,
+                    pursecheck::said(*m_purseBefore, false).c_str(), pursecheck::said(*now, false).c_str(),
+                    pursecheck::said(m_purseSaid, true).c_str());
+        m_purseChecked = true;
+        return;
+    }
+    if (!m_phaseWait.passed()) return;
+    pursecheck::mismatch(std::string(kWho) + ": the sweep and the stage's reward: the screens said " +
+                         pursecheck::said(m_purseSaid, true) + " from " + pursecheck::said(*m_purseBefore, false) +
+                         ", the city shows " + (now ? pursecheck::said(*now, false) : std::string("no purse")));
+    m_purseChecked = true;
 }

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "HeroInputScript.h"
+#include "PurseCheck.h"
 #include "comm/TEventHandle.h"
 #include "StepDeadline.h"
 #include "engine/TouchInjector.h"
@@ -19,7 +21,9 @@ class TEvent;
 // The result screen then opens, asks the server for the reward (82) and counts its answer (83)
 // up. Its next-stage button then opens the next elite stage's detail over the battle's stage
 // map (`stage_detail_next.png`); the detail's close and the map's close (which leaves the
-// stage, 78) bring the city back.
+// stage, 78) bring the city back. The purse the city shows before the portal must have moved,
+// once the city is back, by the gold the sweep's rounds and the result screen show (the purse
+// check: a mismatch is named and fails the run at its end).
 // The picture of the battle goes to `picture` in the first frame the hero has a raider in
 // reach while damage numbers rise over them (map, hero, raider and the numbers on screen),
 // else in the fight's last frame; the result screen's, once its amounts are counted up, to
@@ -96,6 +100,12 @@ private:
     int m_fightFrames = 0;
     int m_dead = 0;
     int m_countUp = 0;
+    // The purse check: what the city showed before the portal, and what the screens said since.
+    void notePurse();
+    void checkPurse();
+    std::optional<pursecheck::Purse> m_purseBefore;
+    pursecheck::Purse m_purseSaid;
+    bool m_purseChecked = false;
     cocos2d::TouchInjector m_touches;
     HeroTouchScript m_script{m_touches};
     TEventHandle<BattleRun> m_startHandle{this, &BattleRun::onRaidStart};

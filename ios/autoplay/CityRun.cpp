@@ -380,8 +380,10 @@ std::vector<PhasedRun::Phase> levelUpPhases(const ServerNudge& server, PhasedRun
              120, 10, ""}};
 }
 
+constexpr const char* kLevelUpStep = "level-up";
+
 std::optional<Step> cityLevelUp(Shared& shared) {
-    return phased(shared, "level-up", "the server's level-up did not show its window in the city, or it did not close",
+    return phased(shared, kLevelUpStep, "the server's level-up did not show its window in the city, or it did not close",
                   levelUpPhases);
 }
 
@@ -818,6 +820,7 @@ void CityRun::eachFrame(bool mayStart, bool reloginOverdue) {
         step.start();
     }
     if (!step.throughRelogin && !reloginOverdue && runscene::reloggingIn()) return;
+    if (levelUpWindowHolds(step)) return;
     step.eachFrame();
     if (!step.finished()) return;
     m_running = false;
@@ -833,6 +836,19 @@ void CityRun::restartCurrent() {
     m_running = false;
     if (m_current >= m_makers.size()) return;
     if (std::optional<Step> step = m_makers[m_current](*m_shared)) m_steps[m_current] = std::move(*step);
+}
+
+bool CityRun::levelUpWindowHolds(const Step& step) {
+    fightNS::LevelupUIMediator* window = step.name == kLevelUpStep ? nullptr : levelUpWindow();
+    if (window == nullptr || !window->isVisiable()) {
+        m_levelUpTapped = false;
+        return false;
+    }
+    // Its stars show once its opening has played; a tap before then is not taken.
+    GUILayer* view = window->getView();
+    if (!m_levelUpTapped && view != nullptr && runscene::shown(view->getRegisterNodeByName("xingxing")))
+        m_levelUpTapped = runscene::touch(m_touches, view, "a level-up window a reward earned", "city");
+    return true;
 }
 
 bool CityRun::finished() const { return m_failed || m_current >= m_steps.size(); }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/TouchInjector.h"
+
 class TownScreensRun;
 class BattleRun;
 
@@ -81,4 +83,10 @@ private:
     size_t m_current = 0;
     bool m_running = false;
     bool m_failed = false;
+    // A reward's experience can raise the role a level during any step: its window, over the
+    // city, holds the step until a tap closes it, as a player's would (the level-up step
+    // pictures and closes its own). True while such a window is up.
+    bool levelUpWindowHolds(const Step& step);
+    cocos2d::TouchInjector m_touches;
+    bool m_levelUpTapped = false;
 };

@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr uint32_t kSweepGoldAttr = 37;
+constexpr uint32_t kSweepGoldAttr = 37, kExpAttr = 40;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -294,8 +294,11 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             const uint32_t rounds = w.sweepRounds != 0 && w.sweepRounds < r.times() ? w.sweepRounds : r.times();
             a.set_times(rounds);
             for (uint32_t i = 0; w.sweepResult == 0 && i < rounds && i < 100; ++i) {
-                // Each round's gold joins the purse as the round shows it.
-                if (mode != Mode::Withhold) movePurse(kSweepGoldAttr, w.sweepGold);
+                // Each round's gold and experience join the role as the round shows them.
+                if (mode != Mode::Withhold) {
+                    movePurse(kSweepGoldAttr, w.sweepGold);
+                    movePurse(kExpAttr, w.sweepExp);
+                }
                 RewardData* round = a.add_reward();
                 round->set_gold(w.sweepGold);
                 round->set_exp(w.sweepExp);

@@ -468,6 +468,11 @@ std::vector<GuildAnswers::Frame> GuildAnswers::answer(uint16_t requestId, const 
     return {};
 }
 
+void GuildAnswers::addContribution(uint32_t coins) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.contribution += coins;
+}
+
 std::vector<std::pair<uint32_t, uint32_t>> GuildAnswers::takeCharges() {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::pair<uint32_t, uint32_t>> taken;

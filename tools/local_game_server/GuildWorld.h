@@ -92,6 +92,8 @@ public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint64_t role = 0);
     // The purse charges of the answers so far (see GuildWorld::charges), taken out.
     std::vector<std::pair<uint32_t, uint32_t>> takeCharges();
+    // Guild coins another area's reward paid join the own contribution.
+    void addContribution(uint32_t coins);
     // The body of notice 412; false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The requests this area answers, in the table's order.

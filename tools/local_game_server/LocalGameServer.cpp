@@ -28,6 +28,7 @@
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
+#include "SampleRoleLevels.h"
 #include "comm/FrameKey.h"
 
 namespace {
@@ -42,7 +43,9 @@ constexpr uint32_t kAvatarAttr = 35;   // the figure the role shows
 constexpr uint32_t kSkinAttr = 65;     // the fashion the role wears
 constexpr uint16_t kRename = 442;
 constexpr uint16_t kLevelUpNotice = 353;
+constexpr uint16_t kArenaChallenge = 222;
 constexpr uint32_t kStaminaAttr = 39, kCapacityAttr = 43;
+constexpr uint32_t kExpAttr = 40;  // the role's experience total
 
 uint32_t attrOf(const PlayerWorld& world, uint32_t id) {
     const auto it = world.attrs.find(id);
@@ -479,6 +482,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             }
             std::vector<std::string> frames;
             const RoleTraits traits = roleTraits();
+            const uint32_t expBefore = attrOf(m_world.world(), kExpAttr);
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
@@ -505,6 +509,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_city.answer(id, body)) answers.push_back(f);
             if (ArenaAnswers::handles(id, body)) {
                 for (PlayerWorldAnswers::Frame& f : m_arena.answer(id, body)) answers.push_back(f);
+                if (id == kArenaChallenge && m_arena.world().challengeResult == 0) m_settlement.arenaFightStarted();
                 for (const auto& [attr, amount] : m_arena.takeCharges()) answers.push_back(spend(attr, amount, role));
             } else {
                 for (PlayerWorldAnswers::Frame& f : m_battle.answer(id, body, role)) answers.push_back(f);
@@ -539,7 +544,9 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : summed(m_battle.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : summed(m_settlement.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : summed(m_debt.takePurseMoves())) answers.push_back(movePurse(attr, change, role));
+            if (const uint32_t coins = m_settlement.takeGuildCoins()) m_guild.addContribution(coins);
             giveClaimedItems(answers);
+            if (attrOf(m_world.world(), kExpAttr) > expBefore) levelUpsByExperience(answers);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -700,9 +707,28 @@ bool LocalGameServer::pushNotice(uint16_t id) {
     return writeFrames(frames, WriteMode::Whole);
 }
 
+bool LocalGameServer::pushLevelUp() {
+    std::vector<std::string> frames;
+    for (const PlayerWorldAnswers::Frame& f : levelUp()) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        frames.push_back(makeFrame(f.id, m_sequence++, f.body));
+    }
+    return writeFrames(frames, WriteMode::Whole);
+}
+
+void LocalGameServer::levelUpsByExperience(std::vector<PlayerWorldAnswers::Frame>& answers) {
+    for (uint32_t rises = 0; rises < sample_data::kTopSampleLevel; ++rises) {
+        const PlayerWorld world = m_world.world();
+        const uint32_t level = attrOf(world, kLevelAttr);
+        if (level >= sample_data::kTopSampleLevel || attrOf(world, kExpAttr) < sample_data::levelStartExp(level + 1)) return;
+        for (const PlayerWorldAnswers::Frame& f : levelUp()) answers.push_back(f);
+        if (attrOf(m_world.world(), kLevelAttr) <= level) return;  // a world that gains no level
+    }
+}
+
 // The player rises a level: the notice says its figures before and after, and the attributes
 // that follow say the same after, with the capacity they make.
-bool LocalGameServer::pushLevelUp() {
+std::vector<PlayerWorldAnswers::Frame> LocalGameServer::levelUp() {
     PlayerWorld world = m_world.world();
     const std::string notice = m_city.levelUp(world.attrs);
     m_world.setWorld(world);
@@ -720,13 +746,7 @@ bool LocalGameServer::pushLevelUp() {
     PlayerAttr* capacity = attrs.add_attr();
     capacity->set_id(kCapacityAttr);
     capacity->set_value(static_cast<float>(PlayerWorldAnswers::capacityOf(world)));
-    std::vector<std::string> frames;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        frames.push_back(makeFrame(kLevelUpNotice, m_sequence++, notice));
-        frames.push_back(makeFrame(48, m_sequence++, serialize(attrs)));
-    }
-    return writeFrames(frames, WriteMode::Whole);
+    return {{kLevelUpNotice, notice, false}, {48, serialize(attrs), false}};
 }
 
 bool LocalGameServer::sendMessage(uint16_t id, const google::protobuf::MessageLite& message, WriteMode mode) {

@@ -197,6 +197,10 @@ private:
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
     void carnivalTempBag(uint16_t id);
     bool pushLevelUp();
+    // The level-up notice (353) and the attributes after it (48), the level raised in the world.
+    std::vector<PlayerWorldAnswers::Frame> levelUp();
+    // Each level the experience now reaches, one level-up at a time, after the answers.
+    void levelUpsByExperience(std::vector<PlayerWorldAnswers::Frame>& answers);
     // The name role `id` was created or renamed with; none for a role no account holds. The
     // caller holds m_mutex.
     std::optional<std::string> nameOfRoleLocked(uint64_t id) const;

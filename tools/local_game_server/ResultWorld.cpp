@@ -108,9 +108,9 @@ std::string towerInfo(const ResultWorld& w) {
     return bytesOf(a);
 }
 
-// A passed floor's row shows its score and items, no gold: it pays none.
+// A passed floor's row shows its score and items, neither gold nor experience: it pays neither.
 constexpr uint32_t kFloorExp = 50, kMostFloors = 100;
-constexpr uint32_t kGoldAttr = 37, kDragonSoulAttr = 49;
+constexpr uint32_t kGoldAttr = 37, kDragonSoulAttr = 49, kExpAttr = 40;
 
 // How many floors a pass from `first` to `last` answers for: at most a hundred.
 uint32_t floorsOf(uint32_t first, uint32_t last) {
@@ -180,6 +180,7 @@ std::vector<ResultAnswers::Frame> ResultAnswers::answer(uint16_t requestId, cons
                 for (const ResultWorld::Item& item : w.items) paid.add(item.id, item.count);
                 givePurse(paid);
                 movePurse(kDragonSoulAttr, w.dragonSoul);
+                movePurse(kExpAttr, w.exp);
             }
             return PlayerWorldAnswers::framesFor(83, reward(w), mode);
         }

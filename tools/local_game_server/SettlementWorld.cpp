@@ -2,6 +2,8 @@
 
 #include "SampleFightPrices.h"
 
+#include <utility>
+
 #include "CommonAnswer.pb.h"
 #include "CompetitiveCompleteRequest.pb.h"
 #include "CompetitiveRankNotify.pb.h"
@@ -14,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kArenaCoinAttr = 48, kRenownAttr = 63;
+constexpr uint32_t kArenaCoinAttr = 48, kRenownAttr = 63, kExpAttr = 40;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -23,6 +25,16 @@ std::string bytesOf(const google::protobuf::MessageLite& m) {
 }
 
 }  // namespace
+
+void SettlementAnswers::arenaFightStarted() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.arenaFightPaid = false;
+}
+
+uint32_t SettlementAnswers::takeGuildCoins() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return std::exchange(m_guildCoins, 0u);
+}
 
 std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t requestId, const std::string& body) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -34,7 +46,11 @@ std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t request
         case 224: {
             CompetitiveCompleteRequest r;
             if (!r.ParsePartialFromString(body)) return {};
-            if (mode != Mode::Withhold) movePurse(kArenaCoinAttr, sample_data::arenaCoins(r.state() == 1));
+            // A completion sent again for the same fight is answered as the first, and pays nothing.
+            if (mode != Mode::Withhold && !w.arenaFightPaid) {
+                movePurse(kArenaCoinAttr, sample_data::arenaCoins(r.state() == 1));
+                m_world.arenaFightPaid = true;
+            }
             CommonAnswer a;
             a.set_result(0);
             add(PlayerWorldAnswers::framesFor(225, bytesOf(a), mode));
@@ -63,6 +79,8 @@ std::vector<SettlementAnswers::Frame> SettlementAnswers::answer(uint16_t request
                 for (const SettlementWorld::Item& item : w.petDrops) paid.add(item.id, item.count);
                 givePurse(paid);
                 movePurse(kRenownAttr, w.petRenown);
+                movePurse(kExpAttr, w.petExp);
+                m_guildCoins += w.petGuildCoin;
             }
             PetDealerFightRewardAnswer a;
             a.set_result(w.petResult);

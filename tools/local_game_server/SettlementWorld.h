@@ -20,8 +20,10 @@ struct SettlementWorld {
         uint32_t itemId;  // the entry's item when it has no id
     };
 
-    // 238
+    // 238. An arena fight pays its coins at its first 224 only; the next challenge (222) granted
+    // is a fight to pay again.
     uint32_t rankResult = 0;
+    bool arenaFightPaid = false;
     uint32_t rank = 120, highest = 0;
     // 791
     uint32_t guildResult = 0;
@@ -39,10 +41,18 @@ struct SettlementWorld {
 };
 
 // The arena's coins for the fight (by the sample tables, as its window reckons them) and the pet
-// dealer's gold, renown and drops are paid into the purse and the bags with their answers.
+// dealer's gold, experience, renown and drops are paid into the purse and the bags with their
+// answers; the dealer's guild coins go to the guild, which keeps them.
 class SettlementAnswers : public AreaAnswers<SettlementWorld> {
 public:
     std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // A granted arena challenge: its fight's end pays.
+    void arenaFightStarted();
+    // The guild coins the answers since the last call paid.
+    uint32_t takeGuildCoins();
     // The body of a notice this area pushes (348, 395); false for another id.
     bool notice(uint16_t id, std::string& body) const;
+
+private:
+    uint32_t m_guildCoins = 0;
 };

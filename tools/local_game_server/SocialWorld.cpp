@@ -196,6 +196,20 @@ std::string ownHenchmen(const SocialWorld& w) {
     return bytesOf(a);
 }
 
+// A sample henchman's level is what its experience reaches under its star's cap, and its
+// capacity the tables' at that level: the figures every screen reckons alike. Experience past
+// the cap is lost, as the client keeps it; a henchman outside the rows keeps its own.
+void relevel(SocialWorld::Henchman& h) {
+    const int dan = sample_data::sampleHenchmanDan(static_cast<int>(h.id));
+    if (dan == 0) return;
+    const int cap = std::min(sample_data::henchmanMaxLevel(static_cast<int>(h.star)), sample_data::kHenchmanTopLevel);
+    int level = 1;
+    while (level < cap && h.levelexp >= static_cast<uint32_t>(sample_data::henchmanLevelExp(level + 1, dan))) ++level;
+    if (level == cap) h.levelexp = std::min(h.levelexp, static_cast<uint32_t>(sample_data::henchmanLevelExp(cap, dan)));
+    h.lv = static_cast<uint32_t>(level);
+    h.fc = sample_data::sampleHenchmanCapacity(static_cast<int>(h.id), level, static_cast<int>(h.star));
+}
+
 SocialWorld::Henchman* henchmanAt(SocialWorld& w, uint32_t id, uint32_t pos) {
     for (auto& h : w.list)
         if (h.id == id && h.pos == pos) return &h;
@@ -247,10 +261,8 @@ std::string henchmanAction(SocialWorld& w, uint16_t requestId, const std::string
                     if (exp != w.potionExp.end()) h->levelexp += exp->second;
                 } else {
                     ++h->star;
-                    // The capacity the tables give at the new star; a henchman outside them keeps its own.
-                    if (const uint32_t fc = sample_data::sampleHenchmanCapacity(static_cast<int>(h->id), static_cast<int>(h->lv), static_cast<int>(h->star)))
-                        h->fc = fc;
                 }
+                relevel(*h);
             }
             if (requestId == 157) return common(result);
             MaChaiUpgradeAnswer a;
@@ -261,7 +273,17 @@ std::string henchmanAction(SocialWorld& w, uint16_t requestId, const std::string
         case 641: {
             MachaiMergeRequest r;
             if (!r.ParseFromString(body)) return {};
-            if (w.mergeResult == 0) removeHenchmen(w, pairsOf(r.id2(), r.pos2()));
+            if (w.mergeResult == 0) {
+                // The kept henchman takes what each swallowed one gives before they go.
+                const std::vector<std::pair<uint32_t, uint32_t>> swallowed = pairsOf(r.id2(), r.pos2());
+                if (SocialWorld::Henchman* kept = henchmanAt(w, r.id1(), r.pos1())) {
+                    for (const auto& [id, pos] : swallowed)
+                        if (const SocialWorld::Henchman* gone = henchmanAt(w, id, pos); gone != nullptr && gone != kept)
+                            kept->levelexp += sample_data::henchmanMergeExp(gone->levelexp);
+                    relevel(*kept);
+                }
+                removeHenchmen(w, swallowed);
+            }
             return common(w.mergeResult);
         }
         case 643: {

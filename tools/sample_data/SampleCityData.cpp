@@ -142,6 +142,12 @@ bool writeCityRows(const std::string& root, std::string& error) {
 
 }  // namespace
 
+std::string characterName(int id) {
+    for (const Character& c : kCharacters)
+        if (c.id == id) return c.name;
+    return std::string();
+}
+
 // The world map's cities by their number on it.
 RecordBytes cityMapRow() { return townRow(kCityScene, 0, "主城").i32(offsetof(tagMapSet, cityId), 1); }
 RecordBytes secondCityMapRow() { return townRow(kSecondCityScene, 0, "西城").i32(offsetof(tagMapSet, cityId), 2); }

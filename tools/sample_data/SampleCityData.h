@@ -31,6 +31,8 @@ table_writer::RecordBytes secondCityMapRow();
 table_writer::RecordBytes bossGateMapRow();
 // The characters' avatar rows, written with the battle's.
 std::vector<table_writer::RecordBytes> cityAvatarRows();
+// A character's name as its NPCSet row holds it; empty for an id the town does not hold.
+std::string characterName(int id);
 
 bool writeSampleCityData(const std::string& root, std::string& error);
 

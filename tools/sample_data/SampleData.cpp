@@ -28,6 +28,7 @@
 #include "SampleSettlementData.h"
 #include "SampleSkillData.h"
 #include "SampleRaidData.h"
+#include "SampleRoleLevels.h"
 #include "SampleTowerData.h"
 #include "SampleStageData.h"
 #include "SampleBehaviorData.h"
@@ -283,6 +284,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     for (RecordBytes& r : sample_data::guildFormulaRows()) formulas.push_back(r);
     for (RecordBytes& r : sample_data::socialFormulaRows()) formulas.push_back(r);
     formulas.push_back(sample_data::henchmanTradeRow());
+    formulas.push_back(sample_data::oldHenchmanLevelWeightsRow());
     formulas.push_back(sample_data::arenaResetCostRow());
     formulas.push_back(sample_data::skillConfigLevelRow());
     for (RecordBytes& r : sample_data::wingFormulaRows()) formulas.push_back(r);
@@ -294,25 +296,28 @@ bool writeTables(const fs::path& root, std::string& error) {
     if (!writeTable(root, "FormulaConstant", sizeof(tagFormulaConstantSet), formulas, error)) return false;
     if (!writeTable(root, "SkillSet", sizeof(tagSkillSet), sample_data::skillRows(), error)) return false;
     std::vector<RecordBytes> levels;
-    for (int level = 1; level <= 30; ++level) {
+    for (int level = 1; level <= static_cast<int>(sample_data::kTopSampleLevel); ++level) {
         RecordBytes r(sizeof(tagExpSet));
-        r.i32(0, level).i32(4, level * 100).i32(8, 60 + 2 * level);
+        r.i32(0, level).i32(4, static_cast<int>(sample_data::levelStartExp(level))).i32(8, 60 + 2 * level);
         levels.push_back(r);
     }
     if (!writeTable(root, "ExpSet", sizeof(tagExpSet), levels, error)) return false;
     RecordBytes firstQuest(sizeof(tagQuestSet));
     firstQuest.i32(0, 1001).text(4, 20, "初入江湖").i32(offsetof(tagQuestSet, questType), 1);
-    // The next main quest is taken from the healer (102) standing in the city.
+    // The next main quest is taken from the healer (102) standing in the city. The quest dialog
+    // has no label of its own for who speaks, so the character's line begins with its name.
+    constexpr int kHealer = 102;
+    const std::string healerLine = sample_data::characterName(kHealer) + "：来得正好，这些东西你先拿去用吧。";
     RecordBytes healerQuest(sizeof(tagQuestSet));
     healerQuest.i32(0, sample_data::kHealerQuest)
         .text(4, 20, "拜见药师")
         .i32(offsetof(tagQuestSet, questType), 1)
-        .i32(offsetof(tagQuestSet, acceptNpc), 102)
-        .i32(offsetof(tagQuestSet, finishNpc), 102)
+        .i32(offsetof(tagQuestSet, acceptNpc), kHealer)
+        .i32(offsetof(tagQuestSet, finishNpc), kHealer)
         .i32(offsetof(tagQuestSet, preQuest), 1001)
         .text(offsetof(tagQuestSet, desc), 600, "城中的药师有要事相托，前去拜见他。")
         .text(offsetof(tagQuestSet, finishText1), 300, "药师，我来了。")
-        .text(offsetof(tagQuestSet, finishText2), 300, "来得正好，这些东西你先拿去用吧。")
+        .text(offsetof(tagQuestSet, finishText2), 300, healerLine.c_str())
         .i32(offsetof(tagQuestSet, param1860), sample_data::kHealerQuestExp)
         .i32(offsetof(tagQuestSet, coins), sample_data::kHealerQuestGold)
         .i32(offsetof(tagQuestSet, coins) + 4, sample_data::kHealerQuestDiamonds)

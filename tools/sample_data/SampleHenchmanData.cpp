@@ -33,7 +33,7 @@ RecordBytes henchman(const SampleHenchman& h) {
         .i32(offsetof(tagMachaiExSet, star), 0)
         .i32(offsetof(tagMachaiExSet, maxStar), 10)
         .i32(offsetof(tagMachaiExSet, avatarId), kHenchmanAvatar)
-        .i32(offsetof(tagMachaiExSet, mergeValue), 100)
+        .i32(offsetof(tagMachaiExSet, mergeValue), kHenchmanMergeValue)
         .i32(offsetof(tagMachaiExSet, sellValue), 50)
         .i32(offsetof(tagMachaiExSet, attrCount), 2);
     const size_t attrs = offsetof(tagMachaiExSet, attrs);
@@ -50,7 +50,7 @@ std::vector<RecordBytes> stars() {
             .i32(offsetof(tagMachaiStarUpExSet, chips), s < 10 ? 10 * (s + 1) : 0)
             .f32(offsetof(tagMachaiStarUpExSet, baseFactor), starFactor(s))
             .f32(offsetof(tagMachaiStarUpExSet, growthFactor), starFactor(s))
-            .i32(offsetof(tagMachaiStarUpExSet, maxLevel), 10 + 10 * s);
+            .i32(offsetof(tagMachaiStarUpExSet, maxLevel), henchmanMaxLevel(s));
         rows.push_back(r);
     }
     return rows;
@@ -58,11 +58,11 @@ std::vector<RecordBytes> stars() {
 
 std::vector<RecordBytes> levels() {
     std::vector<RecordBytes> rows;
-    for (int level = 1; level <= 110; ++level) {
+    for (int level = 1; level <= kHenchmanTopLevel; ++level) {
         RecordBytes r(sizeof(tagMachaiExpExSet));
         r.i32(0, level);
         for (int d = 0; d < fightNS::kMachaiExpClassCount; ++d)
-            r.i32(offsetof(tagMachaiExpExSet, totalExp) + 4 * static_cast<size_t>(d), d * 50 * level * (level - 1));
+            r.i32(offsetof(tagMachaiExpExSet, totalExp) + 4 * static_cast<size_t>(d), henchmanLevelExp(level, d));
         rows.push_back(r);
     }
     return rows;
@@ -151,7 +151,7 @@ RecordBytes henchmanFunctionRow() {
 
 RecordBytes henchmanTradeRow() {
     RecordBytes r(sizeof(tagFormulaConstantSet));
-    r.i32(0, 40).i32(4, 4).f32(8, 1.0f).f32(12, 1.0f).f32(16, 0.5f);
+    r.i32(0, 40).i32(4, 4).f32(8, 1.0f).f32(12, 1.0f).f32(16, kHenchmanMergeShare);
     return r;
 }
 

@@ -5,8 +5,10 @@
 
 #include "SampleBattleData.h"
 #include "SampleHenchmanEquips.h"
+#include "SampleHenchmen.h"
 #include "SampleKitData.h"
 #include "inc/tables/HenchmanRecords.h"
+#include "inc/tables/TextConstantRecords.h"
 
 namespace sample_data {
 
@@ -14,6 +16,10 @@ using table_writer::RecordBytes;
 
 namespace {
 
+// The older rows of the newer henchmen, so that both generations of screens reckon one henchman
+// alike: the older sum base + star x perStar + (growth + star x growthPerStar) x level (the level
+// weighed 1, formula constant 6) is the newer (1 + star / 2) x (base + level x base / 10) when the
+// star adds half the base and a twentieth of it to the growth. No defence: the newer rows have none.
 struct OldHenchman {
     int id;
     const char* name;
@@ -21,13 +27,23 @@ struct OldHenchman {
     float growth[3], growthPerStar[3];
     int attrPerStar[3];
 };
-constexpr OldHenchman kOldHenchmen[] = {
-    {101001, "赤焰", {500, 60, 30}, {20, 3, 2}, {4, 1, 0.5f}, {50, 6, 3}},
-    {101002, "青锋", {400, 50, 25}, {16, 2.5f, 1.5f}, {3, 0.5f, 0.5f}, {40, 5, 2}},
-    {101003, "白羽", {300, 40, 20}, {12, 2, 1}, {2, 0.5f, 0.25f}, {30, 4, 2}},
-    {102001, "玄甲", {800, 90, 60}, {30, 4, 4}, {6, 1, 1}, {80, 9, 6}},
-    {103001, "紫电", {1200, 130, 80}, {40, 6, 5}, {8, 1.5f, 1}, {120, 13, 8}}};
-constexpr int kTopStar = 10, kTopLevel = 110;
+constexpr OldHenchman older(const SampleHenchman& h) {
+    const int life = static_cast<int>(h.life), attack = static_cast<int>(h.attack);
+    return {h.id,
+            h.name,
+            {life, attack, 0},
+            {h.life / 10, h.attack / 10, 0.0f},
+            {h.life / 20, h.attack / 20, 0.0f},
+            {life / 2, attack / 2, 0}};
+}
+constexpr OldHenchman kOldHenchmen[] = {older(kSampleHenchmen[0]), older(kSampleHenchmen[1]), older(kSampleHenchmen[2]),
+                                        older(kSampleHenchmen[3]), older(kSampleHenchmen[4])};
+static_assert(sizeof(kOldHenchmen) / sizeof(kOldHenchmen[0]) == sizeof(kSampleHenchmen) / sizeof(kSampleHenchmen[0]));
+constexpr int kTopStar = 10;
+
+// The older experience table is by quality 0 to 3, the newer by dan: the sample's qualities 0
+// to 2 are dan 1's henchmen, quality 3 dan 2's.
+constexpr int danOfQuality(int quality) { return quality < 3 ? 1 : 2; }
 
 std::vector<RecordBytes> henchmanRows() {
     std::vector<RecordBytes> rows;
@@ -75,7 +91,7 @@ std::vector<RecordBytes> starCapRows() {
         for (int star = 0; star <= kTopStar; ++star) {
             RecordBytes r(sizeof(tagMaChaiStarUpRequireSet));
             r.i32(0, h.id).i32(offsetof(tagMaChaiStarUpRequireSet, star), star)
-                .i32(offsetof(tagMaChaiStarUpRequireSet, maxLevel), 10 + 10 * star);
+                .i32(offsetof(tagMaChaiStarUpRequireSet, maxLevel), henchmanMaxLevel(star));
             rows.push_back(r);
         }
     return rows;
@@ -83,11 +99,13 @@ std::vector<RecordBytes> starCapRows() {
 
 std::vector<RecordBytes> experienceRows() {
     std::vector<RecordBytes> rows;
-    for (int level = 1; level <= kTopLevel; ++level) {
+    // Experience from the start of a level to the next, as the newer table's totals part it.
+    for (int level = 1; level <= kHenchmanTopLevel; ++level) {
         RecordBytes r(sizeof(tagMaChaiExpSet));
         r.i32(0, level);
         for (int q = 0; q < 4; ++q)
-            r.i32(offsetof(tagMaChaiExpSet, exp) + 4 * static_cast<size_t>(q), 100 * level + 100 * q);
+            r.i32(offsetof(tagMaChaiExpSet, exp) + 4 * static_cast<size_t>(q),
+                  henchmanLevelExp(level + 1, danOfQuality(q)) - henchmanLevelExp(level, danOfQuality(q)));
         rows.push_back(r);
     }
     return rows;
@@ -114,6 +132,12 @@ std::vector<RecordBytes> equipmentRows() {
 }
 
 }  // namespace
+
+table_writer::RecordBytes oldHenchmanLevelWeightsRow() {
+    RecordBytes r(sizeof(tagFormulaConstantSet));
+    r.i32(0, 6).i32(4, 3).f32(8, 1.0f).f32(12, 1.0f).f32(16, 1.0f);
+    return r;
+}
 
 bool writeSampleOldHenchmanTables(const std::string& root, std::string& error) {
     return writeTableRows(root, "MaChaiSet", sizeof(tagMaChaiSet), henchmanRows(), error) &&

@@ -1,6 +1,7 @@
 #include "game/MercenaryManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "CommonAnswer.pb.h"
@@ -34,6 +35,7 @@ constexpr int kListBag = 26, kMaChaiList = 163, kCompose = 155, kDrink = 157, kQ
 constexpr int kListArrived = 1211, kBagCounts = 1218, kComposed = 1221, kSupportSaved = 1225, kMixtureDrunk = 1232;
 constexpr int kGameEntered = 4, kSweepEnded = 315;
 constexpr int kTimeLimitedKind = 5;
+constexpr int kTopLevel = 110;  // the experience table's last row
 constexpr int kFrameTag = 100;
 
 bool inRange(int id, int low, int high) { return id >= low && id <= high; }
@@ -138,7 +140,11 @@ void MercenaryManager::fillOwned(_MercenaryInfo& h, const MaChaiData& d) {
     h.star = static_cast<int32_t>(d.star_lv());
     h.quality = static_cast<int32_t>(d.quality());
     h.trainLevel = static_cast<int32_t>(d.quality_lv());
-    h.exp = static_cast<int32_t>(d.levelexp());
+    // The list carries the experience in all; these screens count it from the level's start,
+    // as a mixture drunk does, so it is told against the next level's need.
+    int64_t exp = d.levelexp();
+    for (int level = 1; level < h.level && level <= kTopLevel; ++level) exp -= m_helper.getRequiredExpByQuality(level, h.quality);
+    h.exp = static_cast<int32_t>(std::clamp<int64_t>(exp, 0, INT32_MAX));
     h.expToNext = m_helper.getRequiredExpByQuality(h.level, h.quality);
     const std::vector<int> equipment = getEquipArrayByID(id);
     const _MercenaryAttr a = m_helper.getAttr(id, h.level, h.star, h.quality, h.trainLevel, &equipment);

@@ -428,6 +428,26 @@ TEST_F(HenchmanList, TheOwnedListHoldsOneRecordPerHenchmanHeldAndTheFullListOneP
     EXPECT_TRUE(m()->isListLoaded());
 }
 
+// The list's experience is the henchman's in all; the detail tells it from the level's start
+// against the next level's need, as a mixture drunk counts it.
+TEST_F(HenchmanList, TheExperienceIsCountedFromTheLevelsStart) {
+    HolderRows<ResMapTempete<tagMaChaiExpSet>, tagMaChaiExpSet> exp{store().m_MaChaiExpSet, [] {
+        std::vector<tagMaChaiExpSet> rows;
+        for (int level = 1; level <= 3; ++level) {
+            tagMaChaiExpSet r = tableRow<tagMaChaiExpSet>(level);
+            r.exp[0] = 100 * level;  // 100 to level 2, 200 more to level 3, 300 more to level 4
+            rows.push_back(r);
+        }
+        return rows;
+    }()};
+    setSocial([](SocialWorld& w) { w.list = {held(101, 3, 0, 0, 0, 0, 350)}; });
+    LocalMessages posted({1211});
+    ASSERT_TRUE(loadList(posted));
+    ASSERT_EQ(m()->m_owned.size(), 1u);
+    EXPECT_EQ(m()->m_owned[0]->exp, 50);  // 350 - 100 - 200
+    EXPECT_EQ(m()->m_owned[0]->expToNext, 300);
+}
+
 TEST_F(HenchmanList, ANewListReplacesTheOldAndKeepsHandedOutRecordsAlive) {
     setSocial([](SocialWorld& w) { w.list = {held(101, 5, 1, 0, 0, 0, 1), held(102, 6, 1, 0, 0, 0, 1)}; });
     LocalMessages posted({1211});

@@ -12,19 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "CompetitiveCompleteRequest.pb.h"
+#include "CompetitiveStartRequest.pb.h"
+#include "FightEndRequests.h"
 #include "FrameClient.h"
 #include "HijackRequest.pb.h"
 #include "LocalGameServer.h"
-#include "PetDealerSyncHpRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
-#include "RaidGetRewardRequest.pb.h"
-#include "RaidSweepRequest.pb.h"
-#include "ThousandTowerRaidSweepRequest.pb.h"
 
 namespace {
 
-constexpr uint32_t kGold = 37, kArenaCoins = 48, kDragonSoul = 49, kRenown = 63;
+using namespace fight_end_requests;
+
+constexpr uint32_t kGold = 37, kExp = 40, kArenaCoins = 48, kDragonSoul = 49, kRenown = 63;
 constexpr uint32_t kStartGold = 1000;
 
 using Attrs = std::map<uint32_t, uint32_t>;
@@ -40,43 +39,12 @@ struct FightCase {
 
 void PrintTo(const FightCase& c, std::ostream* os) { *os << c.name; }
 
-std::string stageReward() {
-    RaidGetRewardRequest r;
-    r.set_score(3), r.set_hurt(0), r.set_raid(3002);
-    return r.SerializeAsString();
-}
-
-std::string sweep(uint32_t times) {
-    RaidSweepRequest r;
-    r.set_raidid(3202), r.set_times(times);
-    return r.SerializeAsString();
-}
-
-std::string goldPass(uint32_t first, uint32_t last) {
-    ThousandTowerRaidSweepRequest r;
-    r.set_start_serial_num(first), r.set_end_serial_num(last);
-    return r.SerializeAsString();
-}
-
-std::string arenaEnd(uint32_t state) {
-    CompetitiveCompleteRequest r;
-    r.set_state(state);
-    return r.SerializeAsString();
-}
-
-std::string petDealerBeaten() {
-    PetDealerSyncHpRequest r;
-    r.set_uid(7001), r.set_curhp(0);
-    return r.SerializeAsString();
-}
-
 std::string plunder() {
     HijackRequest r;
     r.set_playerid(4321), r.set_machai(101001);
     return r.SerializeAsString();
 }
 
-std::string empty() { return std::string(); }
 
 template <class Area, class World>
 void change(Area& area, const std::function<void(World&)>& edit) {
@@ -103,6 +71,7 @@ TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
     const FightCase& c = GetParam();
     change<PlayerWorldAnswers, PlayerWorld>(server_.playerWorld(), [](PlayerWorld& p) {
         p.attrs[kGold] = kStartGold;
+        p.attrs[kExp] = 0;
         p.attrs[kArenaCoins] = 0;
         p.attrs[kDragonSoul] = 0;
         p.attrs[kRenown] = 0;
@@ -124,22 +93,23 @@ TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
 INSTANTIATE_TEST_SUITE_P(
     Fights, FightRewardPurse,
     ::testing::Values(
-        // The sample reward: 300 gold and two kinds of items.
-        FightCase{"stageReward", [](LocalGameServer&) {}, 82, 83, stageReward, {{kGold, 1300}}, true},
+        // The sample reward: 300 gold, 120 experience and two kinds of items.
+        FightCase{"stageReward", [](LocalGameServer&) {}, 82, 83, stageReward, {{kGold, 1300}, {kExp, 120}}, true},
         FightCase{"stageRewardWithDragonSoul",
                   [](LocalGameServer& s) {
                       change<ResultAnswers, ResultWorld>(s.results(), [](ResultWorld& w) {
                           w.gold = 50, w.dragonSoul = 20, w.items = {};
                       });
                   },
-                  82, 83, stageReward, {{kGold, 1050}, {kDragonSoul, 20}}, false},
+                  82, 83, stageReward, {{kGold, 1050}, {kExp, 120}, {kDragonSoul, 20}}, false},
         FightCase{"stageRewardRefused",
                   [](LocalGameServer& s) {
                       change<ResultAnswers, ResultWorld>(s.results(), [](ResultWorld& w) { w.rewardResult = 56; });
                   },
                   82, 83, stageReward, {}, false},
-        // Two rounds of 100 gold each.
-        FightCase{"sweepTwoRounds", [](LocalGameServer&) {}, 80, 81, [] { return sweep(2); }, {{kGold, 1200}}, false},
+        // Two rounds of 100 gold and 50 experience each.
+        FightCase{"sweepTwoRounds", [](LocalGameServer&) {}, 80, 81, [] { return sweep(2); }, {{kGold, 1200}, {kExp, 100}},
+                  false},
         FightCase{"sweepRefused",
                   [](LocalGameServer& s) {
                       change<BattleAnswers, BattleWorld>(s.battle(), [](BattleWorld& w) { w.sweepResult = 7; });
@@ -154,16 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   633, 634, [] { return goldPass(1, 3); }, {}, false},
         // The dice's four floors are free and give their items as the gold pass's do.
-        FightCase{"towerDicePassFourFloors", [](LocalGameServer&) {}, 625, 626, empty, {}, true},
+        FightCase{"towerDicePassFourFloors", [](LocalGameServer&) {}, 625, 626, none, {}, true},
         // The sample arena rows: 35 coins for a win, half of them (17) after a loss.
         FightCase{"arenaWin", [](LocalGameServer&) {}, 224, 225, [] { return arenaEnd(1); }, {{kArenaCoins, 35}}, false},
         FightCase{"arenaLoss", [](LocalGameServer&) {}, 224, 225, [] { return arenaEnd(0); }, {{kArenaCoins, 17}}, false},
-        // The sample dealer: 150 gold and two drops; renown when the world gives some.
+        // The sample dealer: 150 gold, 200 experience and two drops; renown when the world gives some.
         FightCase{"petDealerBeaten",
                   [](LocalGameServer& s) {
                       change<SettlementAnswers, SettlementWorld>(s.settlement(), [](SettlementWorld& w) { w.petRenown = 30; });
                   },
-                  738, 739, petDealerBeaten, {{kGold, 1150}, {kRenown, 30}}, true},
+                  738, 739, petDealerBeaten, {{kGold, 1150}, {kExp, 200}, {kRenown, 30}}, true},
         FightCase{"petDealerRefused",
                   [](LocalGameServer& s) {
                       change<SettlementAnswers, SettlementWorld>(s.settlement(), [](SettlementWorld& w) { w.petResult = 3; });
@@ -176,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                           w.rewardItems = {{70010, 3}};
                       });
                   },
-                  372, 373, empty, {{kGold, 2000}}, true},
+                  372, 373, none, {{kGold, 2000}}, true},
         FightCase{"plunderWon",
                   [](LocalGameServer& s) {
                       change<DebtAnswers, DebtWorld>(s.debt(), [](DebtWorld& w) {
@@ -192,5 +162,43 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   384, 385, plunder, {}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An arena fight's end sent again (a completion the link lost the answer to) pays once; the
+// next challenge granted is a fight that pays again.
+class FightEnds : public LinkedServerTest {
+protected:
+    uint32_t coins() { return server_.playerWorld().world().attrs.at(kArenaCoins); }
+    static std::string challenge() {
+        CompetitiveStartRequest r;
+        r.set_playerid(20001), r.set_raid(4001);
+        return r.SerializeAsString();
+    }
+};
+
+TEST_F(FightEnds, AnArenaFightPaysOnceThoughItsEndComesTwice) {
+    change<PlayerWorldAnswers, PlayerWorld>(server_.playerWorld(), [](PlayerWorld& p) { p.attrs[kArenaCoins] = 0; });
+    EXPECT_EQ(idsOf(client_->ask(224, arenaEnd(1))).front(), 225);
+    EXPECT_EQ(coins(), 35u);
+    const std::vector<Frame> again = client_->ask(224, arenaEnd(1));
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(again.front().id, 225) << "a completion sent again is still answered";
+    const std::vector<uint16_t> ids = idsOf(again);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), uint16_t{48}), 0);
+    EXPECT_EQ(coins(), 35u);
+    EXPECT_EQ(idsOf(client_->ask(222, challenge())).front(), 223);
+    client_->ask(224, arenaEnd(0));
+    EXPECT_EQ(coins(), 35u + 17u);
+}
+
+// The pet dealer's guild coins join the own guild contribution, which the guild's store spends.
+TEST_F(FightEnds, ThePetDealersGuildCoinsJoinTheGuildContribution) {
+    change<GuildAnswers, GuildWorld>(server_.guild(), [](GuildWorld& g) { g.contribution = 40; });
+    change<SettlementAnswers, SettlementWorld>(server_.settlement(), [](SettlementWorld& w) { w.petGuildCoin = 12; });
+    EXPECT_EQ(client_->ask(738, petDealerBeaten()).front().id, 739);
+    EXPECT_EQ(server_.guild().world().contribution, 52u);
+    change<SettlementAnswers, SettlementWorld>(server_.settlement(), [](SettlementWorld& w) { w.petResult = 3; });
+    client_->ask(738, petDealerBeaten());
+    EXPECT_EQ(server_.guild().world().contribution, 52u) << "a refused settlement pays nothing";
+}
 
 }  // namespace

@@ -144,8 +144,8 @@ TEST_F(HoldingsPetBosses, TheHealthAFightLeavesStaysWithTheDealerAndOnlyTheSettl
     EXPECT_EQ(server_.holdings().world().dealers[0].curHp, 120u);
     hit.set_curhp(0);
     const std::vector<Frame> frames = client_->ask(738, hit.SerializeAsString());
-    // The settlement, then the gold and the two bags its drops joined.
-    EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{739, 48, 27, 27}));
+    // The settlement, then the gold, the experience and the two bags its drops joined.
+    EXPECT_EQ(idsOf(frames), (std::vector<uint16_t>{739, 48, 48, 27, 27}));
     EXPECT_EQ(server_.holdings().world().dealers[0].curHp, 0u);
     // Beaten, it now pays its reward.
     EXPECT_EQ(commonResult(client_->ask(742, rewardLive()).at(0)), 0u);

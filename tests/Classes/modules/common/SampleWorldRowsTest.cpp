@@ -4,14 +4,19 @@
 // and rows and sheets for the stones the default player holds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HoldingsWorld.h"
 #include "SocialWorld.h"
 #include "engine/FileUtils.h"
 #include "inc/GameConfigData.h"
+#include "inc/ResMultiMapTempete.h"
+#include "inc/tables/HenchmanExRecords.h"
+#include "inc/tables/HenchmanRecords.h"
 #include "support/TableRows.h"
 #include "support/TestPaths.h"
 
@@ -105,6 +110,95 @@ TEST_F(SampleWorldRows, EveryCharacterHasAPortraitThatExists) {
         const std::string portrait = field(c.portrait, sizeof(c.portrait));
         ASSERT_FALSE(portrait.empty());
         EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist("ui/BanShen/" + portrait)) << portrait;
+    }
+}
+
+// The quest dialog has no label for who speaks: a character's line (its offer and its hand-in
+// line) begins with the character's name, as its NPCSet row holds it.
+TEST_F(SampleWorldRows, EveryCharactersLineInAQuestDialogNamesItsSpeaker) {
+    const std::vector<tagNPCSet> characters = sampleRows<tagNPCSet>("NPCSet");
+    auto nameOf = [&characters](int id) {
+        for (const tagNPCSet& c : characters)
+            if (c.id == id) return field(c.name, sizeof(c.name));
+        return std::string();
+    };
+    int lines = 0;
+    for (const tagQuestSet& q : sampleRows<tagQuestSet>("QuestSet")) {
+        const std::pair<int, std::string> said[] = {{q.acceptNpc, field(q.acceptText1, sizeof(q.acceptText1))},
+                                                    {q.finishNpc, field(q.finishText2, sizeof(q.finishText2))}};
+        for (const auto& [who, line] : said) {
+            if (line.empty()) continue;
+            ++lines;
+            SCOPED_TRACE(std::to_string(q.id) + ": " + line);
+            const std::string name = nameOf(who);
+            ASSERT_FALSE(name.empty()) << "character " << who;
+            EXPECT_EQ(line.rfind(name + "：", 0), 0u);
+        }
+    }
+    EXPECT_GT(lines, 0);
+}
+
+// The older henchman screens read the older tables, the newer screens the newer ones: for every
+// sample henchman both give one life and attack at each level and star, one level cap per star
+// and one experience from a level's start to the next.
+TEST_F(SampleWorldRows, BothGenerationsOfHenchmanTablesGiveOneHenchmanTheSameFigures) {
+    auto loaded = [](auto& holder, const char* table) {
+        EXPECT_EQ(holder.loadData((std::string("excelData/") + table + ".bin").c_str()), 0) << table;
+    };
+    ResMapTempete<tagMaChaiSet> henchmen;
+    ResMapTempete<tagMaChaiLevelUpProperSet> levelUp;
+    ResMapTempete<tagMaChaiStarUpProperSet> starUp;
+    ResMultiMapTempete<tagMaChaiStarUpRequireSet> starCaps;
+    ResMapTempete<tagMaChaiExpSet> exp;
+    ResMapTempete<tagMachaiStarUpExSet> newStars;
+    ResMapTempete<tagMachaiExpExSet> newExp;
+    ResMapTempete<tagFormulaConstantSet> formulas;
+    loaded(henchmen, "MaChaiSet");
+    loaded(levelUp, "MaChaiLevelUpProperSet");
+    loaded(starUp, "MaChaiStarUpProperSet");
+    loaded(starCaps, "MaChaiStarUpRequireSet");
+    loaded(exp, "MaChaiExpSet");
+    loaded(newStars, "MachaiStarUpExSet");
+    loaded(newExp, "MachaiExpExSet");
+    loaded(formulas, "FormulaConstant");
+    const ResMapTempete<tagMaChaiTrainUpProperSet> noTraining;
+    const ResMultiMapTempete<tagMaChaiTrainRequireSet> noTrainingRows;
+    const ResMapTempete<tagMaChaiEquipSet> noEquipment;
+    const ResMapTempete<tagMaChaiSkillSet> noSkills;
+    const ResMapTempete<tagMaChaiBuffSet> noBuffs;
+    const fightNS::MaChaiTables older{henchmen, levelUp, starUp, noTraining, noTrainingRows, noEquipment, noSkills, noBuffs};
+    const tagFormulaConstantSet* weights = formulas.getDataById(6);
+    ASSERT_NE(weights, nullptr) << "the older level weights";
+    const std::array<float, 3> levelWeights = {weights->floatValue(2), weights->floatValue(3), weights->floatValue(4)};
+    const std::vector<tagMachaiExSet> newer = sampleRows<tagMachaiExSet>("MachaiExSet");
+    ASSERT_FALSE(newer.empty());
+    for (const tagMachaiExSet& h : newer) {
+        SCOPED_TRACE(h.id);
+        ASSERT_NE(henchmen.getDataById(h.id), nullptr) << "no older row";
+        for (const auto& [level, star] : {std::pair{1, 0}, {5, 1}, {6, 1}, {20, 1}, {12, 3}}) {
+            SCOPED_TRACE(std::to_string(level) + " at star " + std::to_string(star));
+            const tagMachaiStarUpExSet* factors = newStars.getDataById(star);
+            ASSERT_NE(factors, nullptr);
+            fightNS::MaChaiState state;
+            state.id = h.id, state.level = level, state.star = star;
+            const std::array<double, 3> old = fightNS::machaiMainAttrs(older, state, levelWeights);
+            for (int k = 0; k < h.attrCount && k < 6; ++k) {
+                const tagMachaiExAttr& a = h.attrs[k];
+                const double value = a.base * factors->baseFactor + level * a.growth * factors->growthFactor;
+                const int attr = static_cast<int>(a.type);
+                ASSERT_TRUE(attr >= 1 && attr <= 3);
+                EXPECT_DOUBLE_EQ(old[static_cast<size_t>(attr - 1)], value) << "attribute " << attr;
+            }
+            EXPECT_EQ(fightNS::machaiMaxLevelAtStar(starCaps, h.id, star), factors->maxLevel);
+        }
+        // The older table has columns for qualities 0 to 3 alone.
+        for (int level = 1; level < 30 && h.quality <= 3; ++level) {
+            const tagMachaiExpExSet* at = newExp.getDataById(level);
+            const tagMachaiExpExSet* next = newExp.getDataById(level + 1);
+            ASSERT_TRUE(at != nullptr && next != nullptr);
+            EXPECT_EQ(fightNS::machaiExpToNext(exp, level, h.quality), next->totalExp[h.expClass] - at->totalExp[h.expClass])
+                << "level " << level;
+        }
     }
 }
 
