@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Entity.h"
 #include "EntityAction.h"
@@ -44,11 +45,8 @@ void BindAvatar::setBindEffect(BindEffectSet* set, EntityController* controller)
     if (set == nullptr || controller == nullptr || controller->m_entity == nullptr) return;
     const auto& d = *set->getData();
     Entity& owner = *controller->m_entity;
-    EntityEffect* effect = nullptr;
-    auto it = m_binds.find(d.managerid());
-    if (it != m_binds.end()) {
-        effect = it->second;
-    } else {
+    EntityEffect* effect = boundEffect(d.managerid());
+    if (effect == nullptr) {
         EntityManager* manager = IBattleInterface::entityManager;
         const std::string avatar = wingAvatarOf(owner);
         if (manager == nullptr || avatar.empty()) return;
@@ -58,21 +56,31 @@ void BindAvatar::setBindEffect(BindEffectSet* set, EntityController* controller)
         effect->setPlayType(1);
         owner.getHolder()->m_root->m_body->addChild(effect->getHolder(), -1);
         m_binds[d.managerid()] = effect;
+        m_bindIds[d.managerid()] = effect->getEntityId();
     }
     effect->getHolder()->setPosition(static_cast<float>(d.posx()), static_cast<float>(d.posy()));
     effect->setFaceRight(owner.isFaceRight());
     effect->setToFrame(d.startframe());
 }
 
+EntityEffect* BindAvatar::boundEffect(int key) {
+    auto it = m_binds.find(key);
+    if (it == m_binds.end()) return nullptr;
+    EntityManager* manager = IBattleInterface::entityManager;
+    if (manager != nullptr && manager->isStillListed(it->second, m_bindIds[key])) return it->second;
+    m_binds.erase(it);
+    m_bindIds.erase(key);
+    return nullptr;
+}
+
 void BindAvatar::reset() {
     if (m_binds.empty()) return;
-    std::map<int, EntityEffect*> bound;
-    bound.swap(m_binds);
-    EntityManager* manager = IBattleInterface::entityManager;
-    for (auto& entry : bound) {
-        if (manager != nullptr) manager->freeEnity(entry.second);
-        else entry.second->reset();
-    }
+    std::vector<EntityEffect*> bound;
+    for (const auto& entry : std::map<int, EntityEffect*>(m_binds))
+        if (EntityEffect* effect = boundEffect(entry.first)) bound.push_back(effect);
+    m_binds.clear();
+    m_bindIds.clear();
+    for (EntityEffect* effect : bound) IBattleInterface::entityManager->freeEnity(effect);
 }
 
 }  // namespace fightNS

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 
 namespace fightNS {
@@ -25,6 +26,14 @@ public:
 
     FramePlayer* m_player;
     std::map<int, EntityEffect*> m_binds;
+
+private:
+    // The bound effect of `key` while the entity manager still lists it under the id it had
+    // when bound; a bind whose effect went (the battle's end frees every entity) is forgotten
+    // unread, as its pooled object may be another effect's by now.
+    EntityEffect* boundEffect(int key);
+
+    std::map<int, uint64_t> m_bindIds;
 };
 
 }  // namespace fightNS

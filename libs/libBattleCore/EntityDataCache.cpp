@@ -137,6 +137,12 @@ void EntityDataCache::FreeEnity(Entity* entity) {
     }
 }
 
+bool EntityDataCache::isPooled(const Entity* entity) const {
+    if (auto* monster = dynamic_cast<const EntityMonster*>(entity)) return m_clsMonster.holds(monster);
+    if (auto* effect = dynamic_cast<const EntityEffect*>(entity)) return m_clsEffectPool.holds(effect);
+    return false;
+}
+
 int EntityDataCache::getUsedEffectNum() { return m_clsEffectPool.getUsedCount(); }
 
 void EntityDataCache::clear() {

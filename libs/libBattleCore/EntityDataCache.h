@@ -53,6 +53,8 @@ public:
     EntityEffect* CreateEffect(const std::string& path, int camp);
     // Back to the pool of its kind; an entity of any other kind is left alone.
     void FreeEnity(Entity* entity);
+    // Whether one of the pools handed the entity out and has not taken it back.
+    bool isPooled(const Entity* entity) const;
     int getUsedEffectNum();
     // Forgets every group and action set; the pools are not touched.
     void clear();

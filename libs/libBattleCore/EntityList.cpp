@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Entity.h"
+#include "comm/HeapChecked.h"
 
 namespace fightNS {
 
@@ -22,7 +23,12 @@ void EntityList::dropOne(uint64_t id, const Entity* entity) {
     std::vector<Entity*>& entities = bucket->second;
     auto entry = std::find(entities.begin(), entities.end(), entity);
     if (entry != entities.end()) entities.erase(entry);
-    if (entities.empty()) m_spareIds.push_back(m_byId.extract(bucket));
+    if (!entities.empty()) return;
+#ifdef GAME_CHUNKS_POISON
+    m_byId.erase(bucket);
+#else
+    m_spareIds.push_back(m_byId.extract(bucket));
+#endif
 }
 
 void EntityList::push_back(Entity* entity) {
@@ -91,7 +97,12 @@ void EntityList::unindex(Entity* entity) {
     auto found = m_indexed.find(entity);
     if (found == m_indexed.end()) return;
     dropOne(found->second.id, entity);
-    if (--found->second.listings == 0) m_spareIndexed.push_back(m_indexed.extract(found));
+    if (--found->second.listings != 0) return;
+#ifdef GAME_CHUNKS_POISON
+    m_indexed.erase(found);
+#else
+    m_spareIndexed.push_back(m_indexed.extract(found));
+#endif
 }
 
 }  // namespace fightNS

@@ -43,6 +43,8 @@ public:
     // since has lost none, so it is the list it was with those added at its end.
     uint64_t appends() const { return m_appends; }
 
+    // Whether the entity has a listing.
+    bool holds(const Entity* entity) const { return m_indexed.count(entity) != 0; }
     // Moves the entity's listings to the id it now carries.
     void reindex(Entity* entity);
     // The first active entity indexed under the id that still carries it; failing that, the
@@ -66,7 +68,8 @@ private:
     ById m_byId;
     std::unordered_map<const Entity*, Indexed> m_indexed;
     // Entries of ids and entities no longer listed, kept for the next ones (with their room):
-    // effects are listed and dropped all through a fight, each under an id of its own.
+    // effects are listed and dropped all through a fight, each under an id of its own. None are
+    // kept under the address checker.
     std::vector<ById::node_type> m_spareIds;
     std::vector<std::unordered_map<const Entity*, Indexed>::node_type> m_spareIndexed;
 };

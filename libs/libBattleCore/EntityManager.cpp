@@ -151,7 +151,11 @@ void EntityManager::freeEnity(Entity* entity) {
     if (entity->m_holder->getParent() != nullptr) entity->m_holder->removeFromParentAndCleanup(true);
     entity->m_active = 0;
     entity->rectsChanged();
-    m_dataCache->FreeEnity(entity);
+    // A listed entity goes back to its pool only once the clean takes it off the list: given
+    // back now, the pool would lend it to the next entity made while the list still holds it.
+    // It leaves the battle now all the same (its tree, timers and nodes), as its pool resets it.
+    if (!m_entityList.holds(entity)) m_dataCache->FreeEnity(entity);
+    else if (m_dataCache->isPooled(entity)) entity->reset();
 }
 
 void EntityManager::checkEntityClean() {
@@ -161,8 +165,8 @@ void EntityManager::checkEntityClean() {
             ++it;
             continue;
         }
-        if (!entity->isFreeState) freeEnity(entity);
         it = m_entityList.erase(it);
+        if (!entity->isFreeState && !m_entityList.holds(entity)) freeEnity(entity);
     }
 }
 
@@ -234,16 +238,20 @@ void EntityManager::onMonsterDie(TEvent* event) {
 
 Entity* EntityManager::getEntityById(uint64_t id) const { return m_entityList.findActive(id); }
 
+bool EntityManager::isStillListed(const Entity* kept, uint64_t id) const {
+    return kept != nullptr && m_entityList.holds(kept) && kept->m_active != 0 && kept->m_entityId == id;
+}
+
 Entity* EntityManager::getEntityByMonsterId(int tableId) const {
     for (Entity* entity : m_entityList) {
-        if (!entity->isFreeState && entity->m_judge != nullptr && entity->m_judge->m_tableId == tableId) return entity;
+        if (entity->m_active != 0 && entity->m_judge != nullptr && entity->m_judge->m_tableId == tableId) return entity;
     }
     return nullptr;
 }
 
 Entity* EntityManager::getEntityByMonsterType(int type) const {
     for (Entity* entity : m_entityList) {
-        if (entity->isFreeState) continue;
+        if (entity->m_active == 0) continue;
         const tagMonsterSet* row = monsterRowOf(entity);
         if (row != nullptr && row->kind == type) return entity;
     }

@@ -52,8 +52,8 @@ public:
     EntityEffect* CreateEffectForOthers(const std::string& name, int camp);
     // Refused when an active listed entity already has the id.
     void addEntityToList(Entity* entity);
-    // Takes the entity out of the map and gives it back to its pool; it leaves the list at the
-    // next clean.
+    // Takes the entity out of the map; it leaves the list at the next clean and goes back to its
+    // pool then (at once when it is not listed).
     void freeEnity(Entity* entity);
     void checkEntityClean();
     // Ends an entity set: every entity freed, the list and the cache emptied, ids from 10000.
@@ -70,6 +70,9 @@ public:
     Entity* getPlayer() const { return m_player; }
 
     Entity* getEntityById(uint64_t id) const;
+    // Whether `kept` is still listed, active and carrying `id`. It is read only once found in
+    // the list: a pointer kept past the entity's free may be asked about.
+    bool isStillListed(const Entity* kept, uint64_t id) const;
     Entity* getEntityByMonsterId(int tableId) const;
     Entity* getEntityByMonsterType(int type) const;
     EntityList& getEntityList() { return m_entityList; }

@@ -2,8 +2,18 @@
 
 #include <iterator>
 
+#include "comm/HeapChecked.h"
+
 namespace fightNS {
 namespace path_nodes {
+
+#ifdef GAME_CHUNKS_POISON
+// Every node is the heap's, so a point read after its node went is reported.
+void pushFront(Path& path, const cocos2d::Vec2& point) { path.push_front(point); }
+void popFront(Path& path) { path.pop_front(); }
+void clear(Path& path) { path.clear(); }
+void resize(Path& path, size_t count) { path.resize(count); }
+#else
 namespace {
 
 // Never destroyed: a path of a static may be dropped while the program ends.
@@ -40,6 +50,8 @@ void resize(Path& path, size_t count) {
         }
     }
 }
+
+#endif
 
 }  // namespace path_nodes
 }  // namespace fightNS

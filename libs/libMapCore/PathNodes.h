@@ -10,7 +10,7 @@ namespace fightNS {
 // takes its points' nodes from it, a walk gives back the nodes of the points it passes, and a
 // path dropped gives back all of them. Monsters and walkers search and walk paths all through
 // a fight or a town; the heap is asked only when more points are held at once than ever
-// before. Main thread only.
+// before. Main thread only. Under the address checker no node is kept.
 namespace path_nodes {
 
 using Path = std::list<cocos2d::Vec2>;

@@ -131,9 +131,9 @@ TEST_F(AfterImages, FadeInRealFrameTimeAndGoBackToTheirPoolEvenAfterTheActChange
     EnterFrameManager::getInstance()->update(0.25f);
     EXPECT_EQ(s->getOpacity(), 127);
     EXPECT_EQ(s->getColor(), cocos2d::Color3B(0x10, 0x20, 0x30));  // no colour change asked for
-    EXPECT_FALSE(s->isFreeState);
+    EXPECT_TRUE(fightNS::remainShadowPool->holds(s));
     EnterFrameManager::getInstance()->update(0.25f);
-    EXPECT_TRUE(s->isFreeState);
+    EXPECT_FALSE(fightNS::remainShadowPool->holds(s));
     EXPECT_TRUE(shadows().empty());
 }
 
@@ -158,7 +158,7 @@ TEST_F(AfterImages, ALifeOfZeroOrLessIsShownForOneFrame) {
         ASSERT_EQ(shadows().size(), 1u) << life;
         fightNS::RemainShadowSprite* s = shadows()[0];
         EnterFrameManager::getInstance()->update(1.0f / 60);
-        EXPECT_TRUE(s->isFreeState) << life;
+        EXPECT_FALSE(fightNS::remainShadowPool->holds(s)) << life;
     }
 }
 

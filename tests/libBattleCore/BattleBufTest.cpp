@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -455,7 +456,10 @@ TEST_F(ArmourGlow, GoldAddedOverTheImagesOnTheFrontNode) {
     EXPECT_GT(pixel(32, 32).r, plain.r + 20);
 
     f_.getBufManager()->clearBuf();
-    EXPECT_EQ(glow->getParent(), nullptr);
+    // Off the front node and back in its pool (gone under the address checker: never read).
+    const auto& front = f_.getHolder()->m_root->m_front->getChildren();
+    EXPECT_EQ(std::find(front.begin(), front.end(), glow), front.end());
+    EXPECT_FALSE(fightNS::BattleBufManager::overlayPool().holds(glow));
     render();
     EXPECT_LE(pixel(32, 32).r, 8);
 }

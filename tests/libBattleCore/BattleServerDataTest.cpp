@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BattleServerData.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ TEST(BattleServerData, SevenPoolsInOrderStartEmpty) {
 }
 
 TEST(BattleServerData, ARecordTakenAgainKeepsItsOldValues) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     fightNS::BattleServerData data;
     fightNS::SyncActionData* action = data.actionPool.getObject();
     action->entityid = 10001;

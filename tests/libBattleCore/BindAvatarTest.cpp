@@ -79,6 +79,23 @@ TEST_F(WingBinding, OneLoopingEffectPerBindIdBehindTheBodyReplacedWhenEnteredAga
     EXPECT_EQ(effects(), 0u);
 }
 
+// A wing effect freed elsewhere (the battle's end frees every entity) whose pooled object is
+// then another effect's: the next act forgets the bind and leaves that other effect alone.
+TEST_F(WingBinding, AWingFreedElsewhereIsForgottenAndTheEffectMadeAfterItLivesOn) {
+    fighter_->m_judge->m_wingId = 7;
+    avatar().setBindEffect(bind(1, 5, 7, 3), fighter_->m_controller);
+    ASSERT_EQ(avatar().m_binds.size(), 1u);
+    manager_->freeEnity(avatar().m_binds[1]);
+    manager_->checkEntityClean();
+    fightNS::EntityEffect* other = manager_->CreateEffect(std::string("role/wingA_attack.anm"), 0);
+    ASSERT_NE(other, nullptr);
+    other->setPlayType(1);
+    fighter_->m_controller->setActName("stand", 1);  // the next act lets the binds go
+    EXPECT_TRUE(avatar().m_binds.empty());
+    EXPECT_EQ(other->m_active, 1);
+    EXPECT_EQ(effects(), 1u);
+}
+
 TEST_F(WingBinding, WingsWithoutAnAvatarBindNothing) {
     for (int wing : {8, 9, 12}) {  // empty name, no avatar row, no wing row
         fighter_->m_judge->m_wingId = wing;

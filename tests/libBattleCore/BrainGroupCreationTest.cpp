@@ -18,6 +18,7 @@
 #include "EntityHeaderNode.h"
 #include "EntityHpNode.h"
 #include "EntityJudge.h"
+#include "support/HeapChecked.h"
 #include "FightCompressData.h"
 #include "MonsterAI.h"
 #include "MonsterAiPolicy.h"
@@ -196,7 +197,9 @@ TEST_F(Creation, ADebtHenchmanWalksTheSecondContainerNamedAndAskedAgainIsTheSame
     record.name = "Ann";
     auto* walker = dynamic_cast<fightNS::EntityMonster*>(brains_.createZhuizhaiMazai(record));
     ASSERT_NE(walker, nullptr);
+#ifndef GAME_CHUNKS_POISON
     ASSERT_EQ(walker, hidden);  // the pool gives the freed object back
+#endif
     EXPECT_NE(walker->getEntityId(), 0u);
     EXPECT_EQ(manager_->getEntityById(walker->getEntityId()), walker);
     EXPECT_EQ(walker->m_layer, manager_->getZhuizhaiEntityHolder());

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "DamageNode.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "support/HeapChecked.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -17,6 +19,12 @@ using fightNS::DamageManager;
 using fightNS::MissNode;
 using fightNS::NormalDamage;
 using fightNS::PerfectComboNode;
+
+// Whether the mark is out of its pool, told without reading it: one given back may be gone.
+bool handedOut(const NormalDamage* m) { return fightNS::static_nomalDamage.holds(m); }
+bool handedOut(const CriticalDamage* m) { return fightNS::static_criticalDamage.holds(m); }
+bool handedOut(const MissNode* m) { return fightNS::static_missNode.holds(m); }
+bool handedOut(const PerfectComboNode* m) { return fightNS::static_perfectComboNode.holds(m); }
 
 // Marks hung on the running scene at a fixed hit point.
 class DamageMarks : public ScreenTest {
@@ -120,6 +128,15 @@ protected:
             default: { PerfectComboNode* m = hang(PerfectComboNode::create()); m->play(); return m; }
         }
     }
+    // Made while the mark is out: tells later whether it still is, without reading it then.
+    static std::function<bool()> outOf(PoolItem* mark, int kind) {
+        switch (kind) {
+            case 0: { auto* m = static_cast<NormalDamage*>(mark); return [m] { return handedOut(m); }; }
+            case 1: { auto* m = static_cast<CriticalDamage*>(mark); return [m] { return handedOut(m); }; }
+            case 2: { auto* m = static_cast<MissNode*>(mark); return [m] { return handedOut(m); }; }
+            default: { auto* m = static_cast<PerfectComboNode*>(mark); return [m] { return handedOut(m); }; }
+        }
+    }
     static cocos2d::Node* rootOf(PoolItem* mark, int kind) {
         switch (kind) {
             case 0: return static_cast<NormalDamage*>(mark)->getRootNode();
@@ -132,13 +149,13 @@ protected:
 
 TEST_P(MarkLives, GoBackToTheirPoolWhenTheAnimationEnds) {
     const LifeCase& c = GetParam();
-    PoolItem* mark = start(c.kind);
+    const auto out = outOf(start(c.kind), c.kind);
     const size_t children = scene_->getChildrenCount();
     frame(c.seconds - 0.02f);
-    EXPECT_FALSE(mark->isFreeState);
+    EXPECT_TRUE(out());
     EXPECT_EQ(scene_->getChildrenCount(), children);
     frame(0.04f);
-    EXPECT_TRUE(mark->isFreeState);
+    EXPECT_FALSE(out());
     EXPECT_EQ(scene_->getChildrenCount(), children - 1);  // the root left the map
 }
 
@@ -150,12 +167,13 @@ INSTANTIATE_TEST_SUITE_P(Marks, MarkLives, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DamageMarks, APooledNumberShowsOnlyItsOwnDigits) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     DamageManager::freeAllDamage();
     NormalDamage* first = hang(NormalDamage::create());
     first->play(123456);
     EXPECT_EQ(visibleXs(first->getDigits()).size(), 6u);
     frame(1.0f);
-    ASSERT_TRUE(first->isFreeState);
+    ASSERT_FALSE(handedOut(first));
     NormalDamage* second = hang(NormalDamage::create());
     ASSERT_EQ(second, first);  // the pool hands the same object back
     second->play(7);
@@ -189,26 +207,30 @@ TEST_F(DamageMarks, FreeingAllWhileRisingLeavesNoLateEndCall) {
     frame(0.2f);
     const size_t before = scene_->getChildrenCount();
     DamageManager::freeAllDamage();
-    EXPECT_TRUE(normal->isFreeState);
-    EXPECT_TRUE(critical->isFreeState);
-    EXPECT_TRUE(miss->isFreeState);
+    EXPECT_FALSE(handedOut(normal));
+    EXPECT_FALSE(handedOut(critical));
+    EXPECT_FALSE(handedOut(miss));
     EXPECT_EQ(scene_->getChildrenCount(), before - 3);
     // The same normal mark, played again at once, outlives the old animation's end (0.71 s on).
     NormalDamage* again = hang(NormalDamage::create());
+#ifndef GAME_CHUNKS_POISON
     ASSERT_EQ(again, normal);
+#endif
     again->play(5);
     frame(0.8f);
-    EXPECT_FALSE(again->isFreeState);
+    EXPECT_TRUE(handedOut(again));
     frame(0.2f);
-    EXPECT_TRUE(again->isFreeState);
+    EXPECT_FALSE(handedOut(again));
 }
 
 // The battle's map layer is torn down before the battle's exit frees the marks: each mark's
 // animation stops with it, so a mark played again at once is not freed by the old one's end.
 TEST_P(MarkLives, AMarkWhoseMapWentFirstStopsItsAnimationWhenFreed) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     const LifeCase& c = GetParam();
     DamageManager::freeAllDamage();
     PoolItem* mark = start(c.kind);
+    const auto markOut = outOf(mark, c.kind);
     cocos2d::Node* root = rootOf(mark, c.kind);
     auto* map = cocos2d::Node::create();
     scene_->addChild(map);
@@ -219,20 +241,22 @@ TEST_P(MarkLives, AMarkWhoseMapWentFirstStopsItsAnimationWhenFreed) {
     frame(0.1f);
     map->removeFromParentAndCleanup(false);  // the map goes, uncleaned: the mark is off it, still rising
     DamageManager::freeAllDamage();
-    ASSERT_TRUE(mark->isFreeState);
+    ASSERT_FALSE(markOut());
     EXPECT_EQ(root->getParent(), nullptr);
     for (cocos2d::Node* inner : root->getChildren()) EXPECT_EQ(inner->getNumberOfRunningActions(), 0u);
     PoolItem* again = start(c.kind);
     ASSERT_EQ(again, mark);
+    const auto againOut = outOf(again, c.kind);
     frame(c.seconds - 0.02f);
-    EXPECT_FALSE(again->isFreeState);
+    EXPECT_TRUE(againOut());
     frame(0.04f);
-    EXPECT_TRUE(again->isFreeState);
+    EXPECT_FALSE(againOut());
 }
 
 // A map released uncleaned leaves its numbers off any parent: freed, they still hide their digits,
 // or the next, shorter number played on that mark shows the old one's higher digits.
 TEST_F(DamageMarks, ANumberWhoseMapWentFirstHidesItsDigitsWhenFreed) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     DamageManager::freeAllDamage();
     NormalDamage* normal = NormalDamage::create();
     CriticalDamage* critical = CriticalDamage::create();
@@ -246,8 +270,8 @@ TEST_F(DamageMarks, ANumberWhoseMapWentFirstHidesItsDigitsWhenFreed) {
     map->removeFromParentAndCleanup(false);  // its last holder: the map goes, uncleaned
     ASSERT_EQ(normal->getRootNode()->getParent(), nullptr);
     DamageManager::freeAllDamage();
-    ASSERT_TRUE(normal->isFreeState);
-    ASSERT_TRUE(critical->isFreeState);
+    ASSERT_FALSE(handedOut(normal));
+    ASSERT_FALSE(handedOut(critical));
     EXPECT_EQ(visibleXs(normal->getDigits()), std::vector<float>{});
     EXPECT_EQ(visibleXs(critical->getDigits()), std::vector<float>{});
 }

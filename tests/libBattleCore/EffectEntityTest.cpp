@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "BattleLoopFixture.h"
+#include "EntityDataCache.h"
 #include "RootInner.h"
 #include "comm/TEventDispathcher.h"
 
@@ -48,7 +50,7 @@ TEST_F(EffectEntities, PlayTypeZeroEndsAfterItsActWith13Then14AndGoesBackToItsPo
     EXPECT_EQ(heard[0].data, e);
     EXPECT_EQ(heard[1].key, 14);
     EXPECT_EQ(heard[1].data, e);
-    EXPECT_TRUE(e->isFreeState);
+    EXPECT_FALSE(fightNS::m_clsEffectPool.holds(e));
     EXPECT_EQ(manager_->getUsedEffectNum(), used - 1);
     EXPECT_TRUE(manager_->getEntityList().empty());
 }
@@ -79,6 +81,25 @@ TEST_F(EffectEntities, PositionSettersAskNoMapAndKeepTheZOrder) {
     e->setPixPosXY(15, 25);
     EXPECT_EQ(e->getPixPosXZ(), cocos2d::Vec2(15, 30));
     EXPECT_EQ(e->getHolder()->getLocalZOrder(), 77);
+}
+
+// An effect freed in a step stays the manager's, unlisted only at the clean: an effect made
+// before that clean is another object, listed once and stepped once a step, and the freed one
+// goes back to its pool at the clean.
+TEST_F(EffectEntities, AnEffectMadeBeforeTheCleanOfAFreedOneIsAnotherListedOnce) {
+    fightNS::EntityEffect* gone = spark();
+    gone->setPlayType(1);
+    manager_->freeEnity(gone);
+    fightNS::EntityEffect* made = spark();
+    made->setPlayType(1);
+    EXPECT_NE(made, gone);
+    const fightNS::EntityList& list = manager_->getEntityList();
+    EXPECT_EQ(std::count(list.begin(), list.end(), made), 1);
+    steps(3);
+    EXPECT_EQ(std::count(list.begin(), list.end(), made), 1);
+    EXPECT_EQ(made->getFramePlayer()->m_curFrame, 4);  // frame 1, then one a step
+    EXPECT_FALSE(fightNS::m_clsEffectPool.holds(gone));
+    EXPECT_TRUE(fightNS::m_clsEffectPool.holds(made));
 }
 
 TEST_F(EffectEntities, ALentJudgeIsForgottenOnReset) {

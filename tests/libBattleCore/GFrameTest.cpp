@@ -8,6 +8,7 @@
 #include "GFrameConfigPureColor.h"
 #include "comm/ObjectPool.h"
 #include "engine/GLProgramCache.h"
+#include "support/HeapChecked.h"
 #include "engine/GLProgramState.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
@@ -40,6 +41,7 @@ protected:
 };
 
 TEST_F(GFrameTest, TakenAgainAfterUseItIsBlankWhiteAndUnplaced) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ObjectPool<GFrame> pool;
     GFrame* f = pool.getObject();
     cocos2d::GLProgramState* normal = f->getGLProgramState();

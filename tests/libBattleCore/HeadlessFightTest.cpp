@@ -60,6 +60,14 @@ protected:
     void onDeath(TEvent* event) { deaths.push_back(event->data); }
     void onDied(TEvent*) { ++diedEvents; }
 
+    // Whether the fighter is listed and active, told without reading one the list let go: that
+    // one is back in its pool.
+    bool active(const fightNS::Entity* e) const {
+        for (const fightNS::Entity* listed : manager_->getEntityList())
+            if (listed == e) return e->m_active != 0;
+        return false;
+    }
+
     void frame() {
         clock_.advance(17);
         cocos2d::Director::getInstance()->mainLoop(1.0f / 60);
@@ -112,14 +120,14 @@ protected:
             out.trace.push_back(line.str());
         }
         uint64_t dieStarted = 0;
-        for (int i = 0; i < 200 && monster->m_active != 0; ++i) {
+        for (int i = 0; i < 200 && active(monster); ++i) {
             if (dieStarted == 0 && monster->getActName() == "die") {
                 dieStarted = clock_.now();
                 out.monsterActAtEnd = "die";
             }
             frame();
         }
-        if (dieStarted != 0 && monster->m_active == 0)
+        if (dieStarted != 0 && !active(monster))
             out.msFromDieToFree = static_cast<int64_t>(clock_.now() - dieStarted);
         deathsBefore_ = deaths.size();
         return out;
@@ -178,6 +186,7 @@ protected:
         cocos2d::seedRandom(11);
         manager_->clear();
         std::vector<fightNS::Entity*> fighters;
+        std::vector<uint64_t> ids;
         for (int i = 0; i < 12; ++i) {
             const bool hero = i % 2 == 0;
             fightNS::Entity* e = manager_->CreateMonster(0, hero ? "role/hero1.mobile" : "role/monster1.mobile",
@@ -190,20 +199,21 @@ protected:
             e->setPixPosXZ(280.0f + 14.0f * static_cast<float>(i), i >= 10 ? 290.0f : 300.0f);
             e->turnFaceRight(i % 4 != 1);
             fighters.push_back(e);
+            ids.push_back(e->getEntityId());
         }
         record._onStartRecord();
         const uint64_t start = clock_.now();
         for (int step = 0; step < 240; ++step) {
             for (size_t i = 0; i < fighters.size(); i += 2) {
                 fightNS::Entity* hero = fighters[i];
-                if (hero->m_active != 0 && (step + static_cast<int>(i)) % 5 == 0 && hero->getActName() == "stand")
+                if (active(hero) && (step + static_cast<int>(i)) % 5 == 0 && hero->getActName() == "stand")
                     hero->perfrom("attack", false);
             }
-            if (step == 40 && fighters[5]->m_active != 0) {
+            if (step == 40 && active(fighters[5])) {
                 fighters[5]->moveByDir(fightNS::DIR_UP);
                 fighters[5]->changeState(2);
             }
-            if (step == 90 && fighters[5]->m_active != 0) fighters[5]->changeState(1);
+            if (step == 90 && active(fighters[5])) fighters[5]->changeState(1);
             frame();
         }
         for (const FightAction& entry : record.getRecord().fightactioninfos()) {
@@ -215,8 +225,15 @@ protected:
                                 body.hitpoint().x(), body.hitpoint().y(), body.sufferpoint().x(),
                                 body.sufferpoint().z(), body.timestamp() - start});
         }
-        for (fightNS::Entity* e : fighters) {
-            // Freed fighters keep their last numbers; the pool hands none out during the fight.
+        for (size_t i = 0; i < fighters.size(); ++i) {
+            fightNS::Entity* e = fighters[i];
+            // A freed fighter is its pool's again: that it went is what is compared.
+            if (!active(e)) {
+                FighterEnd gone{};
+                gone.id = ids[i];
+                out.ends.push_back(gone);
+                continue;
+            }
             out.ends.push_back({e->getEntityId(), e->getPixPosX(), e->getPixPosY(), e->getPixPosZ(), e->m_judge ? e->m_judge->m_hp : 0.0f,
                                 e->getStateName(), e->m_safeFrame, e->isFaceRight(), e->m_active != 0,
                                 e->getActName(), e->m_judge ? e->m_judge->m_rand.getRand() : 0.0});

@@ -4,7 +4,7 @@
 #include "comm/HeapChecked.h"
 
 // What a test of slot reuse measures is the plain build's: under the address checker the chunk
-// allocators take every node and object from the heap (comm/HeapChecked.h).
+// allocators, pools and stores take every node and object from the heap (comm/HeapChecked.h).
 #ifdef GAME_CHUNKS_POISON
 #define SKIP_WHERE_OBJECTS_ARE_THE_HEAPS() GTEST_SKIP() << "under the address checker objects are the heap's"
 #else

@@ -4,8 +4,10 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
+#include "comm/HeapChecked.h"
 #include "comm/IObjectPool.h"
 #include "comm/ObjectPoolMemManager.h"
 #include "comm/PoolItem.h"
@@ -15,6 +17,11 @@
 // the pool's whole life and are deleted only with the pool. Main thread only.
 // After warm-up, taking and giving back allocates nothing: the free list is a heap of list
 // positions whose capacity grows only when the pool creates an object.
+// Under the address checker (GAME_CHUNKS_POISON) every object handed out is a new one and one
+// given back is reset and disposed at once, so a read through a pointer kept past its give-back
+// is reported even once the next object is out; the counts stay those of the recycling pool.
+// holds() tells whether an object is one the pool handed out and has not taken back, without
+// reading a pointer kept past its give-back.
 template <class T>
 class ObjectPool : public IObjectPool {
     static_assert(std::is_base_of<PoolItem, T>::value, "pooled classes derive from PoolItem");
@@ -22,6 +29,85 @@ class ObjectPool : public IObjectPool {
 public:
     ObjectPool() { ObjectPoolMemManager::GetInstance()->addPool(this); }
 
+#ifdef GAME_CHUNKS_POISON
+    ~ObjectPool() override {
+        for (T* object : live_)
+            if (object != nullptr) object->dispose();
+        live_.clear();
+        ObjectPoolMemManager::GetInstance()->removePool(this);
+    }
+
+    int getCount() override { return used_ + idle_; }
+    int getUsedCount() override { return used_; }
+    std::string getTypeName() override { return typeid(T).name(); }
+
+    // Counts `n` more free objects when n >= 1; each is made when it is handed out.
+    virtual void setPoolSize(int n) {
+        poolSize_ = n;
+        if (n > 0) idle_ += n;
+    }
+
+    virtual T* getObject() {
+        if (idle_ > 0) --idle_;
+        T* object = createObject();
+        if (!walking_ && live_.size() > 64 && static_cast<std::size_t>(used_) * 2 < live_.size()) compact();
+        index_[object] = live_.size();
+        object->isFreeState = false;
+        live_.push_back(object);
+        ++used_;
+        return object;
+    }
+
+    virtual void freeAll() {
+        walking_ = true;
+        for (std::size_t i = 0; i < live_.size(); ++i)
+            if (live_[i] != nullptr) giveBack(live_[i]);
+        walking_ = false;
+    }
+
+    // Reads the object as the recycling pool does, so one already given back is reported.
+    virtual void freeObject(T* object) {
+        if (object == nullptr || object->isFreeState || !owns(object)) return;
+        giveBack(object);
+    }
+
+    virtual T* createObject() { return new T(); }
+
+    int getPoolSize() const { return poolSize_; }
+
+    bool holds(const T* object) const { return owns(object); }
+
+private:
+    bool owns(const T* object) const { return index_.count(object) != 0; }
+
+    void giveBack(T* object) {
+        auto found = index_.find(object);
+        live_[found->second] = nullptr;
+        index_.erase(found);
+        --used_;
+        ++idle_;
+        object->isFreeState = true;
+        object->reset();
+        object->dispose();
+    }
+
+    void compact() {
+        std::size_t kept = 0;
+        for (T* object : live_) {
+            if (object == nullptr) continue;
+            index_[object] = kept;
+            live_[kept++] = object;
+        }
+        live_.resize(kept);
+    }
+
+    std::vector<T*> live_;  // handed out, in the order made; null where one was given back
+    std::unordered_map<const T*, std::size_t> index_;  // positions in live_, found without reading
+    bool walking_ = false;
+    int used_ = 0;
+    int idle_ = 0;  // the free objects a recycling pool would hold
+    int poolSize_ = 0;
+#else
     ~ObjectPool() override {
         for (T* object : objects_) object->dispose();
         objects_.clear();
@@ -65,6 +151,8 @@ public:
 
     int getPoolSize() const { return poolSize_; }
 
+    bool holds(const T* object) const { return object != nullptr && owns(object) && !object->isFreeState; }
+
 private:
     bool owns(const T* object) const {
         return object->poolIndex_ < objects_.size() && objects_[object->poolIndex_] == object;
@@ -92,4 +180,5 @@ private:
     std::vector<T*> objects_;         // creation order
     std::vector<std::size_t> free_;   // min-heap of positions in objects_ of the free ones
     int poolSize_ = 0;
+#endif
 };

@@ -4,14 +4,9 @@
 #include <iterator>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GAME_ARENA_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GAME_ARENA_ASAN 1
-#endif
-#endif
-#ifdef GAME_ARENA_ASAN
+#include "comm/HeapChecked.h"
+
+#ifdef GAME_CHUNKS_POISON
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -20,7 +15,7 @@ namespace {
 // Under the address sanitizer the room no store holds stays poisoned, so a store's overrun is
 // still caught although its neighbour lies right after it.
 void poison(const void* from, size_t bytes) {
-#ifdef GAME_ARENA_ASAN
+#ifdef GAME_CHUNKS_POISON
     ASAN_POISON_MEMORY_REGION(from, bytes);
 #else
     (void)from;
@@ -29,7 +24,7 @@ void poison(const void* from, size_t bytes) {
 }
 
 void unpoison(const void* from, size_t bytes) {
-#ifdef GAME_ARENA_ASAN
+#ifdef GAME_CHUNKS_POISON
     ASAN_UNPOISON_MEMORY_REGION(from, bytes);
 #else
     (void)from;
@@ -56,6 +51,36 @@ ParticleStoreArena::~ParticleStoreArena() {
     }
 }
 
+ParticleStoreArena::Block* ParticleStoreArena::newBlock(size_t size, size_t bytes, size_t asked) {
+    char* base = static_cast<char*>(std::aligned_alloc(kAlign, size));
+    if (base == nullptr) return nullptr;
+    poison(base + asked, size - asked);
+    Block& block = m_blocks[reinterpret_cast<uintptr_t>(base)];
+    block.base = base;
+    block.size = size;
+    block.top = bytes;
+    block.live = 1;
+    return &block;
+}
+
+#ifdef GAME_CHUNKS_POISON
+// Every store is a block of its own from the heap and goes back to it when given back, so a
+// read through a store kept past its give-back is reported even once the next store is out.
+void* ParticleStoreArena::take(size_t asked) {
+    const size_t bytes = rounded(asked);
+    Block* block = newBlock(bytes, bytes, asked);
+    return block != nullptr ? block->base : nullptr;
+}
+
+void ParticleStoreArena::give(void* store, size_t) {
+    if (store == nullptr) return;
+    auto it = m_blocks.find(reinterpret_cast<uintptr_t>(store));
+    if (it == m_blocks.end()) return;  // not ours
+    unpoison(it->second.base, it->second.size);
+    std::free(it->second.base);
+    m_blocks.erase(it);
+}
+#else
 void* ParticleStoreArena::takeFromFreeRanges(size_t bytes, size_t asked) {
     for (auto& [base, block] : m_blocks) {
         for (auto it = block.freeRanges.begin(); it != block.freeRanges.end(); ++it) {
@@ -90,17 +115,11 @@ void* ParticleStoreArena::take(size_t asked) {
     }
     if (void* reused = takeFromFreeRanges(bytes, asked)) return reused;
     const size_t size = bytes > kBlockBytes ? bytes : kBlockBytes;
-    char* base = static_cast<char*>(std::aligned_alloc(kAlign, size));
-    if (base == nullptr) return nullptr;
-    poison(base + asked, size - asked);
-    Block& block = m_blocks[reinterpret_cast<uintptr_t>(base)];
-    block.base = base;
-    block.size = size;
-    block.top = bytes;
-    block.live = 1;
+    Block* block = newBlock(size, bytes, asked);
+    if (block == nullptr) return nullptr;
     // A block of one large store stays out of the stacking; the current one keeps its room.
-    if (size == kBlockBytes || m_current == nullptr) m_current = &block;
-    return base;
+    if (size == kBlockBytes || m_current == nullptr) m_current = block;
+    return block->base;
 }
 
 void ParticleStoreArena::release(std::map<uintptr_t, Block>::iterator it) {
@@ -158,3 +177,4 @@ void ParticleStoreArena::give(void* store, size_t bytes) {
     }
     block.freeRanges.emplace(start, size);
 }
+#endif

@@ -10,7 +10,8 @@
 // over them streams through memory as through one array instead of starting a stream (and its
 // first misses) per emitter. A freed store at the end of its block gives the room back at once;
 // others are kept as free ranges and reused first-fit; a block with nothing left in it is
-// released. Main thread only.
+// released. Main thread only. Under the address checker every store is a block of its own from
+// the heap, freed when given back.
 class ParticleStoreArena {
 public:
     static constexpr size_t kBlockBytes = 256 * 1024;
@@ -58,6 +59,8 @@ private:
         std::map<size_t, size_t> freeRanges;  // offset -> size, below top, never touching top
     };
     static size_t rounded(size_t bytes) { return bytes == 0 ? kAlign : (bytes + kAlign - 1) & ~(kAlign - 1); }
+    // A block of `size` bytes whose first `bytes` hold one store of `asked`; null without memory.
+    Block* newBlock(size_t size, size_t bytes, size_t asked);
     void* takeFromFreeRanges(size_t bytes, size_t asked);
     void release(std::map<uintptr_t, Block>::iterator it);
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "comm/EnterFrameManager.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     }
     void TearDown() override {
         for (EnterFrameCallSystem* call : made_) {
-            if (!call->isFreeState && !call->m_isFree) EnterFrameManager::releaseCall(call);
+            if (pool().holds(call) && !call->m_isFree) EnterFrameManager::releaseCall(call);
         }
         EnterFrameManager::start();
         frame();
@@ -114,7 +115,7 @@ TEST_F(FrameCallbacks, CallbackReleasingItselfIsNotCalledAgainAndReturnsToThePoo
     EXPECT_EQ(log, (Log{"self", "after"}));
     frame();
     EXPECT_EQ(log, (Log{"self", "after", "after"}));
-    EXPECT_TRUE(self->isFreeState);
+    EXPECT_FALSE(pool().holds(self));
     EXPECT_EQ(pool().getUsedCount(), used - 1);
 }
 
@@ -133,11 +134,11 @@ TEST_F(FrameCallbacks, ReleasedMidFrameLaterOneIsSkippedEarlierOneRemovedNextFra
     const std::size_t before = EnterFrameManager::getInstance()->callCount();
     frame();
     EXPECT_EQ(log, (Log{"early", "middle"}));
-    EXPECT_TRUE(late->isFreeState) << "removed in the same pass";
-    EXPECT_FALSE(early->isFreeState) << "already passed: removed next frame";
+    EXPECT_FALSE(pool().holds(late)) << "removed in the same pass";
+    EXPECT_TRUE(pool().holds(early)) << "already passed: removed next frame";
     EXPECT_EQ(EnterFrameManager::getInstance()->callCount(), before - 1);
     frame();
-    EXPECT_TRUE(early->isFreeState);
+    EXPECT_FALSE(pool().holds(early));
     EXPECT_EQ(EnterFrameManager::getInstance()->callCount(), before - 2);
 }
 
@@ -180,14 +181,17 @@ TEST_F(FrameCallbacks, ReleasedCallbackIsReusedOnlyAfterTheManagerRemovedIt) {
     EnterFrameCallSystem* fresh = make("fresh", false);
     EXPECT_NE(fresh, old);
     frame();
-    EXPECT_TRUE(old->isFreeState);
+    EXPECT_FALSE(pool().holds(old));
+#ifndef GAME_CHUNKS_POISON
+    // Kept by the pool, it waits clean (under the address checker it is gone).
     EXPECT_FALSE(old->m_isFree);
     EXPECT_TRUE(old->m_isPause);
     EXPECT_FALSE(old->callBack);
+#endif
     // The oldest free pool object is handed out next; it comes back paused and clean.
     EnterFrameCallSystem* again = EnterFrameManager::createCall();
     made_.push_back(again);
-    EXPECT_FALSE(again->isFreeState);
+    EXPECT_TRUE(pool().holds(again));
     EXPECT_TRUE(again->m_isPause);
     EXPECT_FALSE(again->isForceRun());
 }
@@ -196,8 +200,13 @@ TEST_F(FrameCallbacks, ReleasingACallbackAlreadyBackInThePoolStops) {
     EnterFrameCallSystem* call = make("call");
     EnterFrameManager::releaseCall(call);
     frame();
-    ASSERT_TRUE(call->isFreeState);
+    ASSERT_FALSE(pool().holds(call));
+    // Under the address checker the call is gone: the release's read of it is what stops.
+#ifdef GAME_CHUNKS_POISON
+    EXPECT_DEATH(EnterFrameManager::releaseCall(call), "heap-use-after-free");
+#else
     EXPECT_DEATH(EnterFrameManager::releaseCall(call), "isFreeState == false");
+#endif
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <vector>
 
+#include "support/HeapChecked.h"
 #include "comm/ObjectPool.h"
 #include "comm/ObjectPoolMemManager.h"
 #include "comm/SingletonHolder.h"
@@ -35,6 +37,7 @@ bool isRegistered(IObjectPool* pool) {
 }
 
 TEST(ObjectPool, ReusesTheObjectGivenBackResetAndAtTheSameAddress) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ObjectPool<Widget> pool;
     Widget* first = pool.getObject();
     Widget* second = pool.getObject();
@@ -54,6 +57,7 @@ TEST(ObjectPool, ReusesTheObjectGivenBackResetAndAtTheSameAddress) {
 }
 
 TEST(ObjectPool, ReusesTheOldestFreeObjectFirst) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ObjectPool<Widget> pool;
     std::vector<Widget*> made;
     for (int i = 0; i < 5; ++i) made.push_back(pool.getObject());
@@ -67,7 +71,8 @@ TEST(ObjectPool, ReusesTheOldestFreeObjectFirst) {
 }
 
 // Against a plain model (in-use set, creation order), over a long mixed sequence: no object is
-// ever handed out while it is in use, and the one handed out is the oldest free one.
+// ever handed out while it is in use, the one handed out is the oldest free one (under the
+// address checker a new one in its stead) and the counts are the model's.
 TEST(ObjectPool, NeverHandsOutAnObjectInUse) {
     ObjectPool<Widget> pool;
     std::vector<Widget*> created;  // creation order as the model sees it
@@ -86,7 +91,11 @@ TEST(ObjectPool, NeverHandsOutAnObjectInUse) {
             Widget* got = pool.getObject();
             ASSERT_EQ(inUse.count(got), 0u) << "step " << step;
             if (expected != nullptr) {
+#ifdef GAME_CHUNKS_POISON
+                *std::find(created.begin(), created.end(), expected) = got;  // a new object in that slot's stead
+#else
                 ASSERT_EQ(got, expected) << "step " << step;
+#endif
             } else {
                 created.push_back(got);
             }
@@ -103,6 +112,7 @@ TEST(ObjectPool, NeverHandsOutAnObjectInUse) {
 }
 
 TEST(ObjectPool, FreeingTwiceResetsOnce) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ObjectPool<Widget> pool;
     Widget* w = pool.getObject();
     pool.freeObject(w);
@@ -132,6 +142,7 @@ TEST(ObjectPool, IgnoresObjectsOfAnotherPoolAndNull) {
 }
 
 TEST(ObjectPool, FreeAllResetsEveryObjectInUseOnce) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ObjectPool<Widget> pool;
     Widget* a = pool.getObject();
     Widget* b = pool.getObject();
@@ -169,9 +180,58 @@ TEST(ObjectPool, RegistersWhileAliveAndDisposesItsObjectsWhenDestroyed) {
         pool.getObject();
         EXPECT_EQ(pool.getCount(), 2);
         EXPECT_NE(pool.getTypeName().find("DisposeCounter"), std::string::npos);
+        DisposeCounter::disposed = 0;  // under the address checker the one given back went already
     }
     EXPECT_EQ(DisposeCounter::disposed, 2);
     EXPECT_FALSE(isRegistered(seen));
+}
+
+// Under the address checker an object read after it went back to its pool is reported, even
+// once the next object is out: a recycling pool hands that one the same object and the read
+// meets it, unreported.
+TEST(ObjectPoolDeathTest, AnObjectReadAfterItsGiveBackAndTheNextTakeIsReported) {
+#ifdef GAME_CHUNKS_POISON
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_DEATH(
+        {
+            ObjectPool<Widget> pool;
+            Widget* gone = pool.getObject();
+            gone->value = 1;
+            pool.freeObject(gone);
+            Widget* next = pool.getObject();
+            next->value = 2;
+            const volatile int* dangling = &gone->value;
+            std::exit(*dangling);
+        },
+        "heap-use-after-free");
+#else
+    GTEST_SKIP() << "only under the address checker";
+#endif
+}
+
+// Under the address checker every object given back is disposed at once; the counts stay those
+// of a pool that keeps its free objects.
+TEST(ObjectPool, UnderTheAddressCheckerAGiveBackDisposesTheObjectAndKeepsTheCounts) {
+#ifdef GAME_CHUNKS_POISON
+    DisposeCounter::disposed = 0;
+    ObjectPool<DisposeCounter> pool;
+    DisposeCounter* a = pool.getObject();
+    DisposeCounter* b = pool.getObject();
+    pool.freeObject(a);
+    EXPECT_EQ(DisposeCounter::disposed, 1);
+    EXPECT_EQ(pool.getCount(), 2);
+    EXPECT_EQ(pool.getUsedCount(), 1);
+    pool.getObject();
+    EXPECT_EQ(pool.getCount(), 2);
+    pool.freeAll();
+    EXPECT_EQ(DisposeCounter::disposed, 3);
+    EXPECT_EQ(pool.getUsedCount(), 0);
+    EXPECT_EQ(pool.getCount(), 2);
+    pool.freeObject(nullptr);
+    EXPECT_NE(b, nullptr);
+#else
+    GTEST_SKIP() << "only under the address checker";
+#endif
 }
 
 struct CountedService {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/ParticleStoreArena.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ uintptr_t at(const void* p) { return reinterpret_cast<uintptr_t>(p); }
 constexpr size_t kBlock = ParticleStoreArena::kBlockBytes;
 
 TEST(ParticleStoreArena, StoresTakenOneAfterAnotherLieOneAfterAnotherOnLineBounds) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ParticleStoreArena arena;
     // Sizes in bytes and the room each takes: rounded up to 64, 0 counting as 1.
     struct Case {
@@ -35,6 +38,7 @@ TEST(ParticleStoreArena, StoresTakenOneAfterAnotherLieOneAfterAnotherOnLineBound
 }
 
 TEST(ParticleStoreArena, TheLastStoreGivenBackIsTakenAgainInPlace) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ParticleStoreArena arena;
     void* a = arena.take(640);
     void* b = arena.take(640);
@@ -52,6 +56,7 @@ TEST(ParticleStoreArena, TheLastStoreGivenBackIsTakenAgainInPlace) {
 }
 
 TEST(ParticleStoreArena, FreeRangesJoinAndAreTakenFirstFitWhenTheBlockIsFull) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ParticleStoreArena arena;
     void* a = arena.take(1024);
     void* b = arena.take(1024);
@@ -71,6 +76,7 @@ TEST(ParticleStoreArena, FreeRangesJoinAndAreTakenFirstFitWhenTheBlockIsFull) {
 }
 
 TEST(ParticleStoreArena, ABlockWithNothingLeftGoesAndTheCurrentOneStartsAgain) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ParticleStoreArena arena;
     void* full = arena.take(kBlock);  // fills the first block
     void* second = arena.take(64);    // starts the second, now the current one
@@ -83,6 +89,7 @@ TEST(ParticleStoreArena, ABlockWithNothingLeftGoesAndTheCurrentOneStartsAgain) {
 }
 
 TEST(ParticleStoreArena, AStoreLargerThanABlockHasItsOwnAndTheStackingGoesOn) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();
     ParticleStoreArena arena;
     void* a = arena.take(64);
     void* big = arena.take(kBlock + 1);
@@ -107,13 +114,38 @@ TEST(ParticleStoreArena, StoresComeValueInitialisedAgainAfterUse) {
     std::memset(first, 0x5a, sizeof(Record) * 10);
     arena.giveStore(first, 10);
     Record* again = arena.takeStore<Record>(10);
+#ifndef GAME_CHUNKS_POISON
     ASSERT_EQ(again, first);
+#endif
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(again[i].x, 0.0f) << i;
         EXPECT_EQ(again[i].n, 0) << i;
         EXPECT_EQ(again[i].name[19], 0) << i;
     }
     EXPECT_NE(arena.takeStore<Record>(0), nullptr);  // an empty store still has an address
+}
+
+// Under the address checker a store read after it was given back is reported, even once the
+// next store of its size is out: from a block that one would take the same room and the read
+// would meet it, unreported.
+TEST(ParticleStoreArenaDeathTest, AStoreReadAfterItsGiveBackAndTheNextTakeIsReported) {
+#ifdef GAME_CHUNKS_POISON
+    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    EXPECT_DEATH(
+        {
+            ParticleStoreArena arena;
+            int* gone = arena.takeStore<int>(16);
+            gone[0] = 1;
+            arena.giveStore(gone, 16);
+            int* next = arena.takeStore<int>(16);
+            next[0] = 2;
+            const volatile int* dangling = gone;
+            std::exit(*dangling);
+        },
+        "heap-use-after-free");
+#else
+    GTEST_SKIP() << "only under the address checker";
+#endif
 }
 
 }  // namespace

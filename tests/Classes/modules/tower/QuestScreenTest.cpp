@@ -61,6 +61,7 @@
 #include "support/TzGuard.h"
 #include "support/VipScreenView.h"
 #include "support/RequestReports.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -588,6 +589,7 @@ TEST_F(QuestWalkTest, AQuestAboveThePlayersLevelShowsTheNotice) {
 }
 
 TEST_F(QuestWalkTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStageGate) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();  // the walk is found as the one the pool lends next
     me()->setRaidChannel(0);
     me()->setRaidId(0);
     me()->setCurrentTask(0);
@@ -603,6 +605,7 @@ TEST_F(QuestWalkTest, AnAcceptedMainQuestSetsTheRecordAtOnceAndWalksToTheStageGa
 }
 
 TEST_F(QuestWalkTest, AnNpcOfThisTownIsWalkedTo) {
+    SKIP_WHERE_OBJECTS_ARE_THE_HEAPS();  // the walk is found as the one the pool lends next
     fightNS::NpcUnit elder;
     elder.m_npcId = 201;
     elder.m_pos = cocos2d::Vec2(900, 150);

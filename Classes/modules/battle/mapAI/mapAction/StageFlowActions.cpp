@@ -44,7 +44,7 @@ void endTheFight() {
     EntityManager* entities = stageEntities();
     if (entities == nullptr) return;
     for (Entity* entity : entities->getEntityList()) {
-        if (entity->isFreeState || entity->objectType != kMonsterObject) continue;
+        if (entity->m_active == 0 || entity->objectType != kMonsterObject) continue;
         auto* monster = dynamic_cast<EntityMonster*>(entity);
         if (monster == nullptr) {
             GameDebugger::sendLog("cocos2d-x debug info", 0, "stage end: a monster-type entity is no monster");

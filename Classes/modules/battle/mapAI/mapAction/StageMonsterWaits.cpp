@@ -33,7 +33,7 @@ void dumpMonsters(const char* name, bool withKind) {
     EntityManager* entities = stageEntities();
     if (entities == nullptr) return;
     for (Entity* e : entities->getEntityList()) {
-        if (e->isFreeState || e->m_active == 0 || e->m_camp != kMonsterCamp || e->m_judge == nullptr) continue;
+        if (e->m_active == 0 || e->m_camp != kMonsterCamp || e->m_judge == nullptr) continue;
         if (withKind)
             GameDebugger::sendLog(kTag, 0, "%s %d: %f %f %f hp[%f] type[%d]", name, __LINE__, e->getPixPosX(),
                                   e->getPixPosY(), e->getPixPosZ(), e->m_judge->m_hp, e->objectType);
@@ -274,8 +274,10 @@ void StageHpWait::start(Entity* fighter, const char* actionName) {
     if (reached()) endWith(BNodeState::Success);
 }
 bool StageHpWait::reached() const {
-    // A fighter that left the battle may be reused under another id.
-    if (m_entity->isFreeState || m_entity->m_active == 0 || m_entity->getEntityId() != m_entityId) return true;
+    // A fighter that left the battle is back in its pool, perhaps another's by now: it is
+    // asked after by the list, never read through the kept pointer.
+    EntityManager* entities = stageEntities();
+    if (entities == nullptr || !entities->isStillListed(m_entity, m_entityId)) return true;
     const EntityJudge* judge = m_entity->m_judge;
     if (judge == nullptr || judge->isDie()) return true;
     return judge->m_hp / judge->m_maxHp * 100.0f <= static_cast<float>(m_percent);

@@ -149,6 +149,22 @@ INSTANTIATE_TEST_SUITE_P(Shares, HpWaits, ::testing::Values(
     HpCase{"dead", 10, 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The watched monster leaves the battle before its share is reached: the wait ends, and the
+// fighter, back in its pool, is not read again.
+TEST_F(StageWaits, AnHpWaitOnAMonsterThatLeftTheBattleEnds) {
+    addScript("hp", {{kCreateGroup, {}}, {kMonsterHpWait, {{"monsterId", kMonster}, {"percent", 10}}}});
+    manager_->clear();
+    run("hp");
+    fightNS::Entity* m = manager_->getEntityById(7001);
+    ASSERT_NE(m, nullptr);
+    frame();
+    EXPECT_TRUE(running());
+    manager_->freeEnity(m);
+    manager_->checkEntityClean();
+    frame();
+    EXPECT_FALSE(running());
+}
+
 TEST_F(StageWaits, AnUnhurtFighterAtAHundredPercentEndsOnEntryAndTagZeroIsThePlayer) {
     addScript("me", {{kTagHpWait, {{"tag", 0}, {"percent", 100}}}});
     run("me");

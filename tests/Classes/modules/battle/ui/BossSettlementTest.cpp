@@ -220,8 +220,9 @@ TEST_F(BossResult, APetDealerKilledAndGoneFromTheBattleIsReportedBeatenAndItsRew
     // Killed: its death over, the battle lets it go.
     dealer->m_judge->m_hp = 0;
     dealer->m_active = 0;
-    manager_->checkEntityClean();
-    ASSERT_EQ(manager_->getEntityById(dealer->getEntityId()), nullptr);
+    const uint64_t dealerId = dealer->getEntityId();
+    manager_->checkEntityClean();  // back in its pool: not read again
+    ASSERT_EQ(manager_->getEntityById(dealerId), nullptr);
 
     auto* screen = open<fightNS::PetSettlementMediator>();
     ASSERT_NE(screen, nullptr);

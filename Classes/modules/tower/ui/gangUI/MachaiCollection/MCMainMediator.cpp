@@ -520,7 +520,7 @@ void MCMainMediator::walkOn(size_t slot) {
 void MCMainMediator::stopOwnWalk(MCEntityAction& w) {
     EntityMove* move = w.move;
     w.move = nullptr;
-    if (move != nullptr && !move->isFreeState && move->getWalker() == w.entity && move->isWalking()) move->finishMove();
+    if (EntityMove::moveObjPool.holds(move) && move->getWalker() == w.entity && move->isWalking()) move->finishMove();
 }
 
 void MCMainMediator::clearMercenarys() {

@@ -25,6 +25,7 @@
 #include "EntityMonster.h"
 #include "RootInner.h"
 #include "MapHolder.h"
+#include "support/HeapChecked.h"
 #include "support/TestBattleServices.h"
 
 namespace {
@@ -356,9 +357,11 @@ TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
     first->finishMove();  // arrived
     fightNS::EntityMonster* other = main->walkers()[1].entity;
     fightNS::EntityMove* next = fightNS::EntityMove::create(other, cocos2d::Vec2(60, 60));
+#ifndef GAME_CHUNKS_POISON
     ASSERT_EQ(next, first) << "the pool hands the freed walk out again";
+#endif
     main->clearMercenarys();
-    EXPECT_FALSE(next->isFreeState);
+    EXPECT_TRUE(fightNS::EntityMove::moveObjPool.holds(next));
     EXPECT_EQ(next->getWalker(), other);
     next->finishMove();
 }
