@@ -11,6 +11,7 @@
 #include "EntityMonster.h"
 #include "modules/common/EntityMove.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
+#include "support/HeapChecked.h"
 
 namespace {
 
@@ -169,7 +170,9 @@ TEST_F(AutoWalk, AWalkWhoseWalkerWentBackToThePoolEndsAndLeavesTheFigureLentAgai
     manager_->freeEnity(other);
     manager_->checkEntityClean();
     fightNS::Entity* newcomer = manager_->CreateMonster(0, "role/hero1.mobile", 1, 43, true, nullptr);
+#ifndef GAME_CHUNKS_POISON
     ASSERT_EQ(newcomer, other) << "the pool lends the same figure again";
+#endif
     newcomer->changeState(fightNS::STATE_RUN);
     frame();
     ASSERT_EQ(log.heard.size(), 1u) << "the walk ended on the first frame without its walker";
