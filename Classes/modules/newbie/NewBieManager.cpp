@@ -13,6 +13,7 @@
 #include "MapBehaviorManager.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidRules.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -108,6 +109,7 @@ NewBieManager::NewBieManager() {
                                               {96, &NewBieManager::onTaskListBack},
                                               {93, &NewBieManager::onTaskAcceptAnswer},
                                               {301, &NewBieManager::OnGetLevelReward},
+                                              {kRaidCreateAnswer, &NewBieManager::onRaidCreateBack},
                                           });
     TMessage::getInstance()->listenMsg(653, m_vipHandle);
 }
@@ -326,13 +328,12 @@ void NewbieOnLevelup(unsigned long long, int tag) {
 }
 
 void NewBieManager::GotoNewBieRaid() {
+    if (m_raidCreateOut.locked()) return;
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kRaidStartNotify, m_raidStartHandle);
     GameServerData::getInstance()->getPlayerMyself()->setSceneId(kTutorialRaid);
-    RaidCreateRequest request;
-    request.set_raidid(kTutorialRaid);
-    request.set_playerid(0);
-    tool->send(kRaidCreateRequest, request);
+    RaidCreateRequest request = makeRaidCreateRequest(kTutorialRaid);
+    m_raidCreateOut.send(kRaidCreateRequest, request);
 }
 
 void NewBieManager::onRaidStartNotify(TEvent*) {
