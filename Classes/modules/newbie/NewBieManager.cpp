@@ -12,6 +12,7 @@
 #include "LevelRewardNotify.pb.h"
 #include "MapBehaviorManager.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidRules.h"
 #include "comm/GameDebugger.h"
@@ -27,6 +28,7 @@
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -112,6 +114,11 @@ NewBieManager::NewBieManager() {
                                               {kRaidCreateAnswer, &NewBieManager::onRaidCreateBack},
                                           });
     TMessage::getInstance()->listenMsg(653, m_vipHandle);
+    m_raidCreateOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
+    });
 }
 
 bool NewBieManager::conflictScreenShown() const {
@@ -334,6 +341,14 @@ void NewBieManager::GotoNewBieRaid() {
     GameServerData::getInstance()->getPlayerMyself()->setSceneId(kTutorialRaid);
     RaidCreateRequest request = makeRaidCreateRequest(kTutorialRaid);
     m_raidCreateOut.send(kRaidCreateRequest, request);
+}
+
+void NewBieManager::onRaidCreateBack(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (answer == nullptr || !m_raidCreateOut.locked()) return;
+    m_raidCreateOut.release();
+    // Another stage's start would otherwise be taken for the tutorial's.
+    if (answer->result() != 0) ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
 }
 
 void NewBieManager::onRaidStartNotify(TEvent*) {

@@ -51,10 +51,11 @@ public:
 
     // Starts the first tutorial raid: the player's scene becomes the raid, the raid is asked for,
     // and its start notice (77) leaves for the battle scene. One creation is out until its
-    // answer (52) or its report after a drop; meanwhile this sends nothing.
+    // answer (52) or its report after a drop; meanwhile this sends nothing. A refused or lost
+    // creation stops waiting for the start.
     void GotoNewBieRaid();
     void onRaidStartNotify(TEvent* event);
-    void onRaidCreateBack(TEvent*) { m_raidCreateOut.release(); }
+    void onRaidCreateBack(TEvent* event);
 
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
     // may be the caller, runs the checks again and, when no next guide started, posts 921 and

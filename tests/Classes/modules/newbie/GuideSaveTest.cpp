@@ -5,6 +5,7 @@
 
 #include "GuideSaveProcessRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "core/GameSceneManage.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -80,8 +81,11 @@ TEST_F(TutorialRaidTest, TheStartedRaidLeavesTheTownForTheBattle) {
 }
 
 // The tutorial raid's creation is the first fight: asked for again before its answer it sends
-// nothing; a refusal, or its report after a drop, lets the next go.
+// nothing; a refusal, or its report after a drop, lets the next go, and no longer waits for the
+// raid's start, so another stage's start leaves the town for nothing.
 TEST_F(TutorialRaidTest, ASecondAskBeforeTheCreationsAnswerSendsNothing) {
+    scene_->retain();  // a start taken for the tutorial's would replace this test's scene
+    kept_ = scene_;
     BattleWorld w = server_.battle().world();
     w.raidResult = 9;  // refused: no start follows
     server_.battle().setWorld(w);
@@ -107,6 +111,14 @@ TEST_F(TutorialRaidTest, ASecondAskBeforeTheCreationsAnswerSendsNothing) {
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
     }
     server_.battle().setMode(51, AnswerMode::Normal);
+    townScreens()->getMediator(48, true)->registerTarget(scene_);
+    RaidStartNotify other;
+    other.set_hosttype(2);
+    other.set_camp_type(1);
+    other.set_raid_id(992);
+    ServerTool::getInstance()->sendMsg(77, &other);
+    EXPECT_NE(townScreens()->getMediator(48, false), nullptr);
+    EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
 }
 
 }  // namespace
