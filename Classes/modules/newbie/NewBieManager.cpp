@@ -12,7 +12,9 @@
 #include "LevelRewardNotify.pb.h"
 #include "MapBehaviorManager.h"
 #include "PlayerAttrByIdAnswer.pb.h"
+#include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidRules.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TMessage.h"
@@ -26,6 +28,7 @@
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
 #include "inc/GameConfigData.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/EnableTouch.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -108,8 +111,14 @@ NewBieManager::NewBieManager() {
                                               {96, &NewBieManager::onTaskListBack},
                                               {93, &NewBieManager::onTaskAcceptAnswer},
                                               {301, &NewBieManager::OnGetLevelReward},
+                                              {kRaidCreateAnswer, &NewBieManager::onRaidCreateBack},
                                           });
     TMessage::getInstance()->listenMsg(653, m_vipHandle);
+    m_raidCreateOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
+    });
 }
 
 bool NewBieManager::conflictScreenShown() const {
@@ -326,13 +335,20 @@ void NewbieOnLevelup(unsigned long long, int tag) {
 }
 
 void NewBieManager::GotoNewBieRaid() {
+    if (m_raidCreateOut.locked()) return;
     ServerTool* tool = ServerTool::getInstance();
     tool->listenMsg(kRaidStartNotify, m_raidStartHandle);
     GameServerData::getInstance()->getPlayerMyself()->setSceneId(kTutorialRaid);
-    RaidCreateRequest request;
-    request.set_raidid(kTutorialRaid);
-    request.set_playerid(0);
-    tool->send(kRaidCreateRequest, request);
+    RaidCreateRequest request = makeRaidCreateRequest(kTutorialRaid);
+    m_raidCreateOut.send(kRaidCreateRequest, request);
+}
+
+void NewBieManager::onRaidCreateBack(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (answer == nullptr || !m_raidCreateOut.locked()) return;
+    m_raidCreateOut.release();
+    // Another stage's start would otherwise be taken for the tutorial's.
+    if (answer->result() != 0) ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
 }
 
 void NewBieManager::onRaidStartNotify(TEvent*) {

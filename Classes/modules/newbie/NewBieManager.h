@@ -5,6 +5,7 @@
 
 #include "comm/SingletonHolder.h"
 #include "comm/TEventHandle.h"
+#include "modules/common/RequestLock.h"
 
 class TEvent;
 
@@ -43,15 +44,18 @@ public:
     static constexpr int kGuideSave = 192;
 
     static constexpr int kTutorialRaid = 1010;
-    static constexpr int kRaidCreateRequest = 51;
+    static constexpr int kRaidCreateRequest = 51, kRaidCreateAnswer = 52;
     static constexpr int kRaidStartNotify = 77;
 
     static NewBieManager* getInstance() { return SingletonHolder<NewBieManager>::Instance(); }
 
     // Starts the first tutorial raid: the player's scene becomes the raid, the raid is asked for,
-    // and its start notice (77) leaves for the battle scene.
+    // and its start notice (77) leaves for the battle scene. One creation is out until its
+    // answer (52) or its report after a drop; meanwhile this sends nothing. A refused or lost
+    // creation stops waiting for the start.
     void GotoNewBieRaid();
     void onRaidStartNotify(TEvent* event);
+    void onRaidCreateBack(TEvent* event);
 
     // Called by every map-script manager whose tree ended; deletes the guide's own runner, which
     // may be the caller, runs the checks again and, when no next guide started, posts 921 and
@@ -143,6 +147,7 @@ private:
     bool conflictScreenShown() const;
     OpenedFuncAnnouncer* announcer() const;
 
+    RequestLock m_raidCreateOut;
     TEventHandle<NewBieManager> m_raidStartHandle{this, &NewBieManager::onRaidStartNotify};
     std::vector<TEventHandle<NewBieManager>> m_handles;
     TEventHandle<NewBieManager> m_vipHandle{this, &NewBieManager::onVipChanged};

@@ -9,6 +9,7 @@
 #include <rapidjson/error/en.h>
 
 #include "AttrIdDefine.h"
+#include "CarnivalDrawAnswer.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -20,6 +21,7 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
+#include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/active/ui/LotteryItemTips.h"
@@ -330,7 +332,13 @@ void ZhuanzhuanLayer::openDrawPrompt(int type) {
     prompt->setDrawLock(this, m_drawOut);
 }
 
-void ZhuanzhuanLayer::onDrawAnswer(TEvent*) { m_drawOut.release(); }
+void ZhuanzhuanLayer::onDrawAnswer(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const CarnivalDrawAnswer*>(event->data) : nullptr;
+    // The carnival screen's draws are answered under the same id: only this tab's own is taken.
+    if (answer == nullptr || !m_drawOut.locked()) return;
+    m_drawOut.release();
+    if (answer->result() != 0) UtilTool::logOutError(static_cast<int>(answer->result()));
+}
 
 void ZhuanzhuanLayer::onOneClick(TEvent*) { openDrawPrompt(kOneDraw); }
 

@@ -9,7 +9,9 @@
 #include "Entity.h"
 #include "EntityManager.h"
 #include "IBattleInterface.h"
+#include "RaidCreateRequest.pb.h"
 #include "RaidGetRewardRequest.pb.h"
+#include "RaidRules.h"
 #include "comm/GameDebugger.h"
 #include "comm/TEvent.h"
 #include "comm/TEventDispathcher.h"
@@ -52,6 +54,8 @@ FinishAnabasisModel::~FinishAnabasisModel() {
     if (!m_listening) return;
     ServerTool::getInstance()->removeMsg(NextStageControls::kRaidStart, m_restart);
     ServerTool::getInstance()->removeMsg(FailureModel::kLeaveBack, m_leave);
+    ServerTool::getInstance()->removeMsg(NextStageControls::kRaidCreate + 1, m_created);
+    ServerTool::getInstance()->removeMsg(kDuelStartBack, m_duelStarted);
     TMessage::getInstance()->removeMsg(kOutcome, m_outcome);
 }
 
@@ -60,6 +64,8 @@ void FinishAnabasisModel::inited() {
     m_listening = true;
     ServerTool::getInstance()->listenMsg(NextStageControls::kRaidStart, m_restart);
     ServerTool::getInstance()->listenMsg(FailureModel::kLeaveBack, m_leave);
+    ServerTool::getInstance()->listenMsg(NextStageControls::kRaidCreate + 1, m_created);
+    ServerTool::getInstance()->listenMsg(kDuelStartBack, m_duelStarted);
     TMessage::getInstance()->listenMsg(kOutcome, m_outcome);
 }
 
@@ -113,10 +119,17 @@ void FinishAnabasisModel::onRestartBack(TEvent*) {
 void FinishAnabasisModel::onMainCityBack(TEvent* event) { leaveForMainCity(event, false); }
 
 void FinishAnabasisModel::sendStartAIReq(uint64_t opponentId) {
+    if (m_duelOut.locked()) return;
     CompetitiveStartRequest request;
     request.set_playerid(opponentId);
     request.set_raid(me()->getSceneId());
-    ServerTool::getInstance()->send(kDuelStart, request);
+    m_duelOut.send(kDuelStart, request);
+}
+
+void FinishAnabasisModel::sendCreateRaid(unsigned int mapId) {
+    if (m_createOut.locked()) return;
+    RaidCreateRequest request = makeRaidCreateRequest(mapId);
+    m_createOut.send(NextStageControls::kRaidCreate, request);
 }
 
 void FinishAnabasisModel::sendBackToMainCity() {
@@ -143,7 +156,7 @@ void FinishAnabasisControllor::onRestartHandler(TEvent*) {
     if (onDuelMap())
         model->sendStartAIReq(me()->m_heroChallengeOpponent);
     else
-        NextStageControls::SendCreateRaid(me()->getSceneId());
+        model->sendCreateRaid(me()->getSceneId());
 }
 
 void FinishAnabasisControllor::onBackToPointHandler(TEvent*) {

@@ -6,6 +6,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -18,11 +19,12 @@ namespace fightNS {
 
 // Hears the outcome (local 646), the restart (77, only while the screen shows) and the leave
 // answer (79); claims the win's reward (82) and starts the stage again (51, or 267 for a duel
-// against another player's role on an "arena" map).
+// against another player's role on an "arena" map), one of each kind out until its answer (52
+// or 268) or its report after a drop.
 class FinishAnabasisModel : public CModle {
 public:
     static constexpr int kOutcome = 646;
-    static constexpr int kDuelStart = 267;
+    static constexpr int kDuelStart = 267, kDuelStartBack = 268;
 
     ~FinishAnabasisModel() override;
     void inited() override;
@@ -30,11 +32,17 @@ public:
     void onRestartBack(TEvent* event);
     void onMainCityBack(TEvent* event);
     void sendStartAIReq(uint64_t opponentId);
+    void sendCreateRaid(unsigned int mapId);
+    void onCreateBack(TEvent*) { m_createOut.release(); }
+    void onDuelStartBack(TEvent*) { m_duelOut.release(); }
     void sendBackToMainCity();
     class FinishAnabasisMediator* getMediator() const;
 
 private:
     bool m_listening = false;
+    RequestLock m_createOut, m_duelOut;  // a restart costs a try
+    TEventHandle<FinishAnabasisModel> m_created{this, &FinishAnabasisModel::onCreateBack};
+    TEventHandle<FinishAnabasisModel> m_duelStarted{this, &FinishAnabasisModel::onDuelStartBack};
     TEventHandle<FinishAnabasisModel> m_outcome{this, &FinishAnabasisModel::onEnter};
     TEventHandle<FinishAnabasisModel> m_restart{this, &FinishAnabasisModel::onRestartBack};
     TEventHandle<FinishAnabasisModel> m_leave{this, &FinishAnabasisModel::onMainCityBack};

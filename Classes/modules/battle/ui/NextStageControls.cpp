@@ -377,13 +377,6 @@ void NextStageControls::onOccupyCertainClick(TEvent*) {
     ServerTool::getInstance()->send(kOccupy, request);
 }
 
-void NextStageControls::SendCreateRaid(unsigned int mapId) {
-    RaidCreateRequest request;
-    request.set_raidid(mapId);
-    request.set_playerid(0);
-    ServerTool::getInstance()->send(kRaidCreate, request);
-}
-
 void NextStageControls::sendCreate(unsigned int mapId) {
     RaidCreateRequest request;
     request.set_raidid(mapId);

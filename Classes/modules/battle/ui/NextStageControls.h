@@ -94,7 +94,6 @@ public:
     void onOccupyCertainClick(TEvent* event);
 
     // What the screen's model sends and hears.
-    static void SendCreateRaid(unsigned int mapId);
     // This screen's restart: one creation out until its answer or its report after a drop.
     void sendCreate(unsigned int mapId);
     void onMainCityCall();

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "CommonRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
+#include "RaidRules.h"
 #include "comm/TEventDispathcher.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -18,18 +20,17 @@
 
 namespace fightNS {
 
-namespace {
-
-}  // namespace
-
 SHVFailureModel::~SHVFailureModel() {
-    if (m_listening) ServerTool::getInstance()->removeMsg(NextStageControls::kRaidStart, m_restart);
+    if (!m_listening) return;
+    ServerTool::getInstance()->removeMsg(NextStageControls::kRaidStart, m_restart);
+    ServerTool::getInstance()->removeMsg(NextStageControls::kRaidCreate + 1, m_created);
 }
 
 void SHVFailureModel::inited() {
     if (m_listening) return;
     m_listening = true;
     ServerTool::getInstance()->listenMsg(NextStageControls::kRaidStart, m_restart);
+    ServerTool::getInstance()->listenMsg(NextStageControls::kRaidCreate + 1, m_created);
 }
 
 void SHVFailureModel::onMainCityCall() {
@@ -38,8 +39,10 @@ void SHVFailureModel::onMainCityCall() {
 }
 
 void SHVFailureModel::onRestartCall() {
+    if (m_createOut.locked()) return;
     me()->setRaidFail(false);
-    NextStageControls::SendCreateRaid(me()->getSceneId());
+    RaidCreateRequest request = makeRaidCreateRequest(me()->getSceneId());
+    m_createOut.send(NextStageControls::kRaidCreate, request);
 }
 
 void SHVFailureModel::onRestartBack(TEvent*) { BattleManager::getInstance()->restartBattle(); }

@@ -4,6 +4,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 
 class GUILayer;
 class TEvent;
@@ -14,7 +15,8 @@ class Node;
 
 namespace fightNS {
 
-// Sends 78 to leave and 51 to try the floor again; the restart (77) restarts the battle.
+// Sends 78 to leave and 51 to try the floor again, one creation out until its answer (52) or its
+// report after a drop; the restart (77) restarts the battle.
 class SHVFailureModel : public CModle {
 public:
     ~SHVFailureModel() override;
@@ -23,10 +25,13 @@ public:
     // The raid is no longer failed; 51 for the current map.
     void onRestartCall();
     void onRestartBack(TEvent* event);
+    void onCreateBack(TEvent*) { m_createOut.release(); }
 
 private:
     bool m_listening = false;
+    RequestLock m_createOut;  // a floor's fight costs an entry
     TEventHandle<SHVFailureModel> m_restart{this, &SHVFailureModel::onRestartBack};
+    TEventHandle<SHVFailureModel> m_created{this, &SHVFailureModel::onCreateBack};
 };
 
 // "onBackClick" leaves, "onAgainClick" tries again.

@@ -5,12 +5,14 @@
 
 #include "GuideSaveProcessRequest.pb.h"
 #include "RaidCreateRequest.pb.h"
+#include "RaidStartNotify.pb.h"
 #include "core/GameSceneManage.h"
 #include "modules/battle/BattleManager.h"
 #include "modules/tower/MainCityAniManager.h"
 #include "support/KeptScene.h"
 #include "../common/PopupServerFixture.h"
 #include "modules/newbie/NewBieManager.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -76,6 +78,47 @@ TEST_F(TutorialRaidTest, TheStartedRaidLeavesTheTownForTheBattle) {
     fightNS::BattleManager::getInstance()->exitBattle();
     keepTheManagersScene();
     GameSceneManage::getInstance()->forgetCurrentScene();
+}
+
+// The tutorial raid's creation is the first fight: asked for again before its answer it sends
+// nothing; a refusal, or its report after a drop, lets the next go, and no longer waits for the
+// raid's start, so another stage's start leaves the town for nothing.
+TEST_F(TutorialRaidTest, ASecondAskBeforeTheCreationsAnswerSendsNothing) {
+    scene_->retain();  // a start taken for the tutorial's would replace this test's scene
+    kept_ = scene_;
+    BattleWorld w = server_.battle().world();
+    w.raidResult = 9;  // refused: no start follows
+    server_.battle().setWorld(w);
+    fightNS::NewBieManager* guide = fightNS::NewBieManager::getInstance();
+    DispatchRecorder answers;
+    answers.listen(52);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.battle().setMode(51, firstTapMode(c.after));
+        const size_t before = sentCount(51), heard = answers.withId(52).size();
+        guide->GotoNewBieRaid();
+        ASSERT_TRUE(pump([&] { return sentCount(51) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return answers.withId(52).size() == heard + 1; }));
+        }
+        reportIfDropped(c.after, 51);
+        guide->GotoNewBieRaid();
+        flushed();
+        EXPECT_EQ(sentCount(51), before + c.sentAfterTwo);
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(pump([&] { return answers.withId(52).size() == heard + 2; }));
+        }
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
+    server_.battle().setMode(51, AnswerMode::Normal);
+    townScreens()->getMediator(48, true)->registerTarget(scene_);
+    RaidStartNotify other;
+    other.set_hosttype(2);
+    other.set_camp_type(1);
+    other.set_raid_id(992);
+    ServerTool::getInstance()->sendMsg(77, &other);
+    EXPECT_NE(townScreens()->getMediator(48, false), nullptr);
+    EXPECT_NE(GameSceneManage::getInstance()->getCurrentSceneId(), SCENE_BATTLE);
 }
 
 }  // namespace

@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kLayout = "ui/ChallengeBoss/BossTips2.ccbi";
 constexpr int kWorldText = 651, kSummonedText = 652, kSecondsText = 545;
-constexpr int kCreateRequest = 597;
 
 }  // namespace
 
@@ -132,10 +131,7 @@ void BossTips2Controller::onMaterialUp(TEvent*) {
         town()->releaseMediator(BossTips2Mediator::kScreen);
         return;
     }
-    BossRaidCreateRequest request;
-    request.set_type(BossTips2Mediator::kSummonedKind);
-    request.set_id(tip->bossId());
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    static_cast<BossTips2Model*>(m_modle)->sendCreate(tip->bossId());
 }
 
 // ---------------------------------------------------------------- model
@@ -149,10 +145,18 @@ void BossTips2Model::inited() {
     m_listening = true;
 }
 
+void BossTips2Model::sendCreate(unsigned int bossId) {
+    BossRaidCreateRequest request;
+    request.set_type(BossTips2Mediator::kSummonedKind);
+    request.set_id(bossId);
+    m_createOut.send(kCreateRequest, request);
+}
+
 void BossTips2Model::onCreateAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const BossRaidCreateAnswer*>(event->data) : nullptr;
     auto* tip = static_cast<BossTips2Mediator*>(m_mediator);
     if (answer == nullptr || tip == nullptr) return;
+    m_createOut.release();
     int notice = 0;
     switch (answer->result()) {
         case 0: {

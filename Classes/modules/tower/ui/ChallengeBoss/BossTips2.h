@@ -7,6 +7,7 @@
 #include "inc/CMediator.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class EnterFrameCallSystem;
@@ -69,16 +70,19 @@ private:
     ViewEvents<BossTips2Controller> m_events;
 };
 
-// Takes the fight's answer (598) for a summoned boss: leaves the city for it, or shows why not.
+// Asks for a summoned boss's fight (597), one at a time until its answer or its report after a
+// drop, and takes the answer (598): leaves the city for it, or shows why not.
 class BossTips2Model : public CModle {
 public:
-    static constexpr int kCreateAnswer = 598;
+    static constexpr int kCreateRequest = 597, kCreateAnswer = 598;
     ~BossTips2Model() override;
     void inited() override;
+    void sendCreate(unsigned int bossId);
     void onCreateAnswer(TEvent* event);
 
 private:
     bool m_listening = false;
+    RequestLock m_createOut;
     TEventHandle<BossTips2Model> m_answer{this, &BossTips2Model::onCreateAnswer};
 };
 

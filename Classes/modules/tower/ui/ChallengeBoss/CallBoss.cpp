@@ -265,6 +265,7 @@ void CallBossUIMediator::onCallClick(TEvent*) {
 void CallBossUIMediator::onEnterClick(TEvent*) { enter(); }
 
 void CallBossUIMediator::enter() {
+    if (m_createOut.locked()) return;
     const boss_info* b = current();
     if (b == nullptr) return;
     const tagSummonBossSet* row = config()->m_SummonBossSet.getDataById(b->id);
@@ -279,13 +280,12 @@ void CallBossUIMediator::enter() {
 
 void CallBossUIMediator::sendCreate() {
     const boss_info* b = current();
-    if (b == nullptr) return;
+    if (b == nullptr || m_createOut.locked()) return;
     BossRaidCreateRequest request;
     request.set_type(kSummonedKind);
     request.set_id(static_cast<uint32_t>(b->id));
     // A request the endpoint refused, or superseded at once, gets no answer to end the wait.
-    if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && WaitUtil::waitingFor() == kCreateRequest)
-        WaitUtil::stopWaiting();
+    if (!m_createOut.send(kCreateRequest, request) && WaitUtil::waitingFor() == kCreateRequest) WaitUtil::stopWaiting();
 }
 
 void CallBossUIMediator::showWarningDialog(int textId) {
@@ -387,6 +387,7 @@ void CallBossUIMediator::onCreateAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const BossRaidCreateAnswer*>(event->data) : nullptr;
     WaitUtil::stopWaiting();
     if (answer == nullptr) return;
+    m_createOut.release();
     switch (answer->result()) {
         case 0: {
             GameServerData* hub = GameServerData::getInstance();

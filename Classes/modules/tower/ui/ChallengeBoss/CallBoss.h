@@ -85,6 +85,7 @@ private:
 
     HeldRef<cocos2d::Node> m_parent;
     RequestLock m_summonOut;
+    RequestLock m_createOut;  // the fight's entry: one out until its answer or its report
     std::vector<boss_info> m_bosses;
     InterfaceFigure m_figure;
     int32_t m_items[3] = {0, 0, 0};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "BossRaidCreateAnswer.pb.h"
+#include "BossRaidCreateRequest.pb.h"
 #include "BossRaidInfoAnswer.pb.h"
 #include "BossRaidInfoRequest.pb.h"
 #include "BossRaidRules.h"
@@ -153,10 +154,21 @@ void WorldBossUIMediator::onInfoAnswer(TEvent* event) {
     WaitUtil::stopWaiting();
 }
 
+void WorldBossUIMediator::sendCreate(int bossId) {
+    if (m_createOut.locked()) return;
+    WaitUtil::startWaiting(true, nullptr, kCreateRequest);
+    BossRaidCreateRequest request;
+    request.set_type(1);
+    request.set_id(static_cast<uint32_t>(bossId));
+    // A refused request, or one superseded at once, gets no answer to end the wait.
+    if (!m_createOut.send(kCreateRequest, request) && WaitUtil::waitingFor() == kCreateRequest) WaitUtil::stopWaiting();
+}
+
 void WorldBossUIMediator::onCreateAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const BossRaidCreateAnswer*>(event->data) : nullptr;
     WaitUtil::stopWaiting();
     if (answer == nullptr) return;
+    m_createOut.release();
     if (answer->result() == 0) TowerManager::getInstance()->exitTower(static_cast<ScnenNameEnum>(1003), false);
     else if (answer->result() == 51) CommonTipsManage::getInstance()->playAnimTipsText(kNotOpenText);
 }

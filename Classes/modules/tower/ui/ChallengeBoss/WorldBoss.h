@@ -8,6 +8,7 @@
 #include "inc/CMediator.h"
 #include "inc/HeldRef.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
@@ -33,7 +34,7 @@ class WorldBossUIMediator : public LayoutMediator,
 public:
     static constexpr unsigned kScreen = 167;
     static constexpr unsigned kSummonedScreen = 168;
-    static constexpr int kInfoRequest = 601, kInfoAnswer = 602, kCreateAnswer = 598;
+    static constexpr int kInfoRequest = 601, kInfoAnswer = 602, kCreateRequest = 597, kCreateAnswer = 598;
 
     WorldBossUIMediator();
     ~WorldBossUIMediator() override;
@@ -47,6 +48,10 @@ public:
     const std::vector<boss_info>& getBossList() const { return m_bosses; }
     // The entry a table cell shows, or null.
     WorldBossLayerMediator* entryAt(ssize_t index) const;
+    // The fight asked for by any column (597): one out until its answer or its report after a
+    // drop, so a second enter sends nothing.
+    bool entering() const { return m_createOut.locked(); }
+    void sendCreate(int bossId);
 
     ssize_t numberOfCellsInTableView(cocos2d::extension::TableView* table) override;
     cocos2d::Size tableCellSizeForIndex(cocos2d::extension::TableView* table, ssize_t idx) override;
@@ -76,6 +81,7 @@ private:
     std::map<cocos2d::extension::TableViewCell*, WorldBossLayerMediator*> m_entries;
     bool m_listening = false;
     BossScreenClose m_closing;
+    RequestLock m_createOut;
     ViewEvents<WorldBossUIMediator> m_events;
     TEventHandle<WorldBossUIMediator> m_info{this, &WorldBossUIMediator::onInfoAnswer};
     TEventHandle<WorldBossUIMediator> m_create{this, &WorldBossUIMediator::onCreateAnswer};

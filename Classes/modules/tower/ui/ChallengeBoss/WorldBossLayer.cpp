@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "BossRaidCreateRequest.pb.h"
 #include "BossRaidRules.h"
 #include "TransferSceneRequest.pb.h"
 #include "comm/GameDebugger.h"
@@ -21,7 +20,6 @@
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/KitScene.h"
-#include "modules/common/WaitUtil.h"
 #include "modules/common/NodeHelpers.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/ChallengeBoss/BossInfo.h"
@@ -34,7 +32,7 @@ namespace {
 constexpr const char* kTag = "WorldBossLayer";
 constexpr const char* kLayout = "ui/ChallengeBoss/WorldBossLayer.ccbi";
 constexpr int kFrameTick = 904;
-constexpr int kTransferScene = 13, kCreateRequest = 597;
+constexpr int kTransferScene = 13;
 constexpr int kLevelText = 541, kNotOpenText = 561;
 constexpr int kWaitLead = 300, kReentryWait = 60;
 constexpr int kWorldBoss = 1;
@@ -115,6 +113,7 @@ void WorldBossLayerMediator::onLook1Click(TEvent*) {
 }
 
 void WorldBossLayerMediator::onEnter1Click(TEvent*) {
+    if (m_screen != nullptr && m_screen->entering()) return;
     const tagWorldBossSet* row = config()->m_WorldBossSet.getDataById(m_bossId);
     if (row == nullptr) return;
     const int64_t now = static_cast<int64_t>(ServerTimeManager::getInstance()->getNowTimeSecWithTimezone());
@@ -140,14 +139,9 @@ void WorldBossLayerMediator::onEnter1Click(TEvent*) {
         ServerTool::getInstance()->send(kTransferScene, request);
         return;
     }
+    if (m_screen == nullptr) return;
     me->setSceneId(static_cast<uint32_t>(row->bossSceneId));
-    WaitUtil::startWaiting(true, nullptr, kCreateRequest);
-    BossRaidCreateRequest request;
-    request.set_type(kWorldBoss);
-    request.set_id(static_cast<uint32_t>(m_bossId));
-    // A refused request, or one superseded at once, gets no answer to end the wait.
-    if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && WaitUtil::waitingFor() == kCreateRequest)
-        WaitUtil::stopWaiting();
+    m_screen->sendCreate(m_bossId);
 }
 
 void WorldBossLayerMediator::onFrame(TEvent*) {

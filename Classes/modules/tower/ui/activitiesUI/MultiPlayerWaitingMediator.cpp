@@ -293,10 +293,7 @@ void MultiPlayerWaitingController::onCloseClick(TEvent*) {
     screen()->setVisible(false);
 }
 
-void MultiPlayerWaitingController::onStartClick(TEvent*) {
-    CommonRequest request;
-    ServerTool::getInstance()->send(MultiPlayerWaitingModel::kStartRequest, request);
-}
+void MultiPlayerWaitingController::onStartClick(TEvent*) { getModel()->startRaid(); }
 
 void MultiPlayerWaitingController::onInvitionClick(TEvent*) {
     int taken = 0;
@@ -699,9 +696,16 @@ void MultiPlayerWaitingModel::kickPlayer(uint64_t playerId) {
     ServerTool::getInstance()->send(kKickRequest, request);
 }
 
+void MultiPlayerWaitingModel::startRaid() {
+    CommonRequest request;
+    m_startOut.send(kStartRequest, request);
+}
+
 void MultiPlayerWaitingModel::readyAnswer(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
-    if (a != nullptr && a->result() == 55) notice(kNotAllReady);
+    if (a == nullptr) return;
+    m_startOut.release();
+    if (a->result() == 55) notice(kNotAllReady);
 }
 
 void MultiPlayerWaitingModel::kickPlayerAnswer(TEvent* event) {

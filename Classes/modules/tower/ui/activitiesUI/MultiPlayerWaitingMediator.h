@@ -15,6 +15,7 @@
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
 #include "modules/common/InterfaceFigure.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -179,6 +180,8 @@ public:
     void inited() override;
     void kickPlayer(uint64_t playerId);
     uint64_t lastKicked() const { return m_lastKicked; }
+    // The start spends the members' tries: one out until its answer or its report after a drop.
+    void startRaid();
 
     void readyAnswer(TEvent* event);
     void kickPlayerAnswer(TEvent* event);
@@ -196,6 +199,7 @@ private:
 
     bool m_listening = false;
     uint64_t m_lastKicked = 0;
+    RequestLock m_startOut;
     TEventHandle<MultiPlayerWaitingModel> m_ready{this, &MultiPlayerWaitingModel::readyAnswer};
     TEventHandle<MultiPlayerWaitingModel> m_kicked{this, &MultiPlayerWaitingModel::kickPlayerAnswer};
     TEventHandle<MultiPlayerWaitingModel> m_kickNotice{this, &MultiPlayerWaitingModel::kickPlayerNotify};

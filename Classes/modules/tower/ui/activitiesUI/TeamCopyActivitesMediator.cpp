@@ -548,7 +548,7 @@ void TeamCopyActivitesModel::onRoomCreateCall(int teamCopyId) {
     RaidCreateRequest request;
     request.set_raidid(static_cast<uint32_t>(teamCopyId));
     request.set_playerid(me() != nullptr ? me()->getId() : 0);
-    ServerTool::getInstance()->send(kCreateRequest, request);
+    m_createOut.send(kCreateRequest, request);
 }
 
 void TeamCopyActivitesModel::onRoomListCall() {
@@ -560,7 +560,7 @@ void TeamCopyActivitesModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
     RaidRoomQuickJoinRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
     request.set_uuid(roomId);
-    if (ServerTool::getInstance()->send(kJoinRequest, request) != 0) ++m_joinsOut;
+    m_joinOut.send(kJoinRequest, request);
 }
 
 void TeamCopyActivitesModel::onRecordCall() {
@@ -577,6 +577,7 @@ void TeamCopyActivitesModel::onBuyTimesCall(int teamCopyId) {
 void TeamCopyActivitesModel::onRoomCreateBack(TEvent* event) {
     const auto* a = answerOf<CommonAnswer>(event);
     if (a == nullptr || m_controller == nullptr) return;
+    m_createOut.release();
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
     controller()->onRoomCreated();
 }
@@ -589,8 +590,8 @@ void TeamCopyActivitesModel::onRoomListBack(TEvent* event) {
 void TeamCopyActivitesModel::onRoomJoinBack(TEvent* event) {
     const auto* a = answerOf<RaidRoomQuickJoinAnswer>(event);
     // The invitation popup's joins are answered under the same id.
-    if (a == nullptr || m_controller == nullptr || m_joinsOut == 0) return;
-    --m_joinsOut;
+    if (a == nullptr || m_controller == nullptr || !m_joinOut.locked()) return;
+    m_joinOut.release();
     controller()->onRoomJoined(*a);
 }
 

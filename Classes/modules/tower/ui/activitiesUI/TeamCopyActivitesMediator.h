@@ -144,6 +144,7 @@ public:
 
     ~TeamCopyActivitesModel() override;
     void inited() override;
+    // Each sends nothing while one of its own kind is out.
     void onRoomCreateCall(int teamCopyId);
     void onRoomListCall();
     void onRoomJoin(int teamCopyId, uint64_t roomId);
@@ -162,8 +163,9 @@ private:
     TeamCopyActivitesController* controller() const { return static_cast<TeamCopyActivitesController*>(m_controller); }
 
     bool m_listening = false;
-    int m_joinsOut = 0;
-    RequestLock m_buyOut;  // one tries purchase out until its answer or its report after a drop
+    // Each spends a try: one creation, one join and one tries purchase out, each until its
+    // answer or its report after a drop.
+    RequestLock m_createOut, m_joinOut, m_buyOut;
     TEventHandle<TeamCopyActivitesModel> m_created{this, &TeamCopyActivitesModel::onRoomCreateBack};
     TEventHandle<TeamCopyActivitesModel> m_list{this, &TeamCopyActivitesModel::onRoomListBack};
     TEventHandle<TeamCopyActivitesModel> m_joined{this, &TeamCopyActivitesModel::onRoomJoinBack};

@@ -76,6 +76,7 @@ void TeamCopyMCInvitationController::refuse(TEvent*) {
 }
 
 void TeamCopyMCInvitationController::accept(TEvent*) {
+    if (getModel()->joining()) return;
     const tagMapSet* stage = teamCopyStage(screen()->getTeamCopyId());
     if (stage == nullptr || me() == nullptr) return;
     if (me()->getPower() < static_cast<uint32_t>(stage->stamina)) {
@@ -85,7 +86,12 @@ void TeamCopyMCInvitationController::accept(TEvent*) {
     screen()->setVisible(false);
     dropInvitation();
     m_accepted = true;
-    getModel()->joinRoom(screen()->getTeamCopyId(), screen()->getRoomId());
+    if (!getModel()->joinRoom(screen()->getTeamCopyId(), screen()->getRoomId())) onJoinLost();
+}
+
+void TeamCopyMCInvitationController::onJoinLost() {
+    m_accepted = false;
+    screen()->setVisible(true);
 }
 
 void TeamCopyMCInvitationController::onStaminaCancel(TEvent*) {
@@ -142,20 +148,26 @@ TeamCopyMCInvitationModel::~TeamCopyMCInvitationModel() {
 void TeamCopyMCInvitationModel::inited() {
     ServerTool::getInstance()->listenMsg(kJoinAnswer, m_joined);
     m_listening = true;
+    // Hidden once accepted, the popup would otherwise stay hidden with nothing out.
+    m_joinOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        if (report.fate == HeldRequests::Fate::Failed)
+            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        if (m_controller != nullptr) static_cast<TeamCopyMCInvitationController*>(m_controller)->onJoinLost();
+    });
 }
 
-void TeamCopyMCInvitationModel::joinRoom(int teamCopyId, uint64_t roomId) {
+bool TeamCopyMCInvitationModel::joinRoom(int teamCopyId, uint64_t roomId) {
     RaidRoomQuickJoinRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
     request.set_uuid(roomId);
-    if (ServerTool::getInstance()->send(kJoinRequest, request) != 0) m_joining = true;
+    return m_joinOut.send(kJoinRequest, request);
 }
 
 void TeamCopyMCInvitationModel::joinTheRoom(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const RaidRoomQuickJoinAnswer*>(event->data) : nullptr;
     // The copy screen's joins are answered under the same id.
-    if (a == nullptr || !m_joining) return;
-    m_joining = false;
+    if (a == nullptr || !m_joinOut.locked()) return;
+    m_joinOut.release();
     switch (a->result()) {
         case 0: openJoinedTeamRoom(*a); break;
         case 54: CommonTipsManage::getInstance()->playAnimTipsText(kRoomGone); break;

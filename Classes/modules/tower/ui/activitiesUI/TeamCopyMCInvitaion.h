@@ -6,6 +6,7 @@
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 #include "inc/LayoutMediator.h"
+#include "modules/common/RequestLock.h"
 #include "modules/tower/ui/gangUI/GangScreenKit.h"
 
 class GUILayer;
@@ -32,6 +33,8 @@ public:
     void onStaminaConfirm(TEvent* event);
     // Drops the shown invitation from the queue; the city's team button goes with the last one.
     void dropInvitation();
+    // The join was lost at a drop: the popup shows again and may be accepted again.
+    void onJoinLost();
 
 private:
     class TeamCopyMCInvitationMediator* screen() const;
@@ -64,19 +67,22 @@ private:
     uint64_t m_roomId = 0;
 };
 
-// The join (664) and its answer (665), which is the popup's only while its own join is out.
+// The join (664), one out until its answer or its report after a drop, and its answer (665),
+// which is the popup's only while its own join is out.
 class TeamCopyMCInvitationModel : public CModle {
 public:
     static constexpr int kJoinRequest = 664, kJoinAnswer = 665;
 
     ~TeamCopyMCInvitationModel() override;
     void inited() override;
-    void joinRoom(int teamCopyId, uint64_t roomId);
+    // False when it did not go out.
+    bool joinRoom(int teamCopyId, uint64_t roomId);
+    bool joining() const { return m_joinOut.locked(); }
     void joinTheRoom(TEvent* event);
 
 private:
     bool m_listening = false;
-    bool m_joining = false;
+    RequestLock m_joinOut;
     TEventHandle<TeamCopyMCInvitationModel> m_joined{this, &TeamCopyMCInvitationModel::joinTheRoom};
 };
 

@@ -63,7 +63,12 @@ void dressButton(cocos2d::Node* node, const char* name, cocos2d::Size size, cons
 }
 }  // namespace
 
-WaitCityUIMediator::WaitCityUIMediator() = default;
+WaitCityUIMediator::WaitCityUIMediator() {
+    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer&) {
+        WaitUtil::stopWaiting();
+        askAgainLater();
+    });
+}
 
 WaitCityUIMediator::~WaitCityUIMediator() {
     if (m_chatStrip != nullptr) m_chatStrip->dispose();
@@ -71,7 +76,6 @@ WaitCityUIMediator::~WaitCityUIMediator() {
     if (m_listening) {
         TMessage::getInstance()->removeMsg(kFrameTick, m_frameHandle);
         ServerTool::getInstance()->removeMsg(kCreateAnswer, m_answerHandle);
-        TMessage::getInstance()->removeMsg(HeldRequests::kMsgNotResent, m_noAnswerHandle);
         if (m_view != nullptr) {
             m_view->getDispatcher()->removeEventListener("onPauseClick", m_leaveHandle);
             m_view->getDispatcher()->removeEventListener("onAutomClick", m_hideHandle);
@@ -118,7 +122,6 @@ void WaitCityUIMediator::inited() {
 
     TMessage::getInstance()->listenMsg(kFrameTick, m_frameHandle);
     ServerTool::getInstance()->listenMsg(kCreateAnswer, m_answerHandle);
-    TMessage::getInstance()->listenMsg(HeldRequests::kMsgNotResent, m_noAnswerHandle);
     m_view->getDispatcher()->addEventListener("onPauseClick", m_leaveHandle);
     m_view->getDispatcher()->addEventListener("onAutomClick", m_hideHandle);
     m_listening = true;
@@ -178,7 +181,7 @@ void WaitCityUIMediator::onEnterFrame(TEvent*) {
 }
 
 void WaitCityUIMediator::askForRaid() {
-    if (m_mapConfig == nullptr) return;
+    if (m_mapConfig == nullptr || m_createOut.locked()) return;
     const auto& bosses = GameConfigData::getInstance()->m_WorldBossSet;
     for (int i = 0; i < bosses.getCount(); ++i) {
         const tagWorldBossSet& row = bosses.getData()[i];
@@ -189,37 +192,29 @@ void WaitCityUIMediator::askForRaid() {
         BossRaidCreateRequest request;
         request.set_type(1);
         request.set_id(static_cast<uint32_t>(row.id));
-        m_asking = true;
-        // A request the endpoint refused, or superseded at once, gets no answer.
-        if (ServerTool::getInstance()->send(kCreateRequest, request) <= 0 && m_asking) {
-            m_asking = false;
+        // A request the endpoint refused gets no answer; one superseded at once was reported.
+        if (m_createOut.send(kCreateRequest, request)) return;
+        if (WaitUtil::waitingFor() == kCreateRequest) {
             WaitUtil::stopWaiting();
             askAgainLater();
         }
+        return;
     }
 }
 
 void WaitCityUIMediator::onBossCreateAnswer(TEvent* event) {
     const auto* answer = event != nullptr ? static_cast<const BossRaidCreateAnswer*>(event->data) : nullptr;
     if (answer == nullptr) return;
-    if (!m_asking) {
+    if (!m_createOut.locked()) {
         GameDebugger::sendLog(kTag, 0, "waiting city: creation answer %u without a request", answer->result());
         return;
     }
-    m_asking = false;
+    m_createOut.release();
     WaitUtil::stopWaiting();
     if (answer->result() == 0) {
         TowerManager::getInstance()->exitTower(SCENE_BATTLE, false);
         return;
     }
-    askAgainLater();
-}
-
-void WaitCityUIMediator::onNoAnswer(TEvent* event) {
-    const auto* report = event != nullptr ? static_cast<const HeldRequests::NoAnswer*>(event->data) : nullptr;
-    if (report == nullptr || report->id != kCreateRequest || !m_asking) return;
-    m_asking = false;
-    WaitUtil::stopWaiting();
     askAgainLater();
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "comm/TEventHandle.h"
+#include "modules/common/RequestLock.h"
 #include "modules/battle/ui/BattleSceneController.h"
 #include "modules/battle/ui/BattleSceneMediator.h"
 
@@ -44,9 +45,7 @@ public:
 
     void onEnterFrame(TEvent* event);
     void onBossCreateAnswer(TEvent* event);
-    // A drop took the creation request with it (933): as a refusal, asked again later.
-    void onNoAnswer(TEvent* event);
-    bool asking() const { return m_asking; }
+    bool asking() const { return m_createOut.locked(); }
     void onLeaveClick(TEvent* event);
     void onHideClick(TEvent* event);
 
@@ -69,14 +68,14 @@ private:
     MainChatUIMediator* m_chatStrip = nullptr;
     // A refused boss that is not a world boss asks again only from this server second on.
     uint64_t m_nextAsk = 0;
-    // A request is out; an answer without one is not ours.
-    bool m_asking = false;
+    // One creation out until its answer or its report after a drop, which is taken as a
+    // refusal and asked again later; an answer without one out is not ours.
+    RequestLock m_createOut;
     // The row's opening time is no "h:m:s": logged once, no countdown and no request.
     bool m_badTime = false;
     bool m_listening = false;
     TEventHandle<WaitCityUIMediator> m_frameHandle{this, &WaitCityUIMediator::onEnterFrame};
     TEventHandle<WaitCityUIMediator> m_answerHandle{this, &WaitCityUIMediator::onBossCreateAnswer};
-    TEventHandle<WaitCityUIMediator> m_noAnswerHandle{this, &WaitCityUIMediator::onNoAnswer};
     TEventHandle<WaitCityUIMediator> m_leaveHandle{this, &WaitCityUIMediator::onLeaveClick};
     TEventHandle<WaitCityUIMediator> m_hideHandle{this, &WaitCityUIMediator::onHideClick};
 };

@@ -245,7 +245,8 @@ void RankWorshipAwardLayer::onAwardClicked(TEvent*) {
 
 void RankWorshipAwardLayer::onAnwardAns(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (a == nullptr) return;
+    // Another layer's award is answered under the same id: only this layer's own closes it.
+    if (a == nullptr || !m_publishOut.locked()) return;
     m_publishOut.release();
     if (a->result() != 0) {
         UtilTool::logOutError(static_cast<int>(a->result()));

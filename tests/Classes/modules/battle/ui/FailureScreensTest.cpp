@@ -17,6 +17,7 @@
 #include "modules/battle/ui/SHVFailureMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -266,8 +267,46 @@ INSTANTIATE_TEST_SUITE_P(Maps, CountDownEnd, ::testing::Values(
     CountDownCase{"teamCopyOfTenSeconds", 11, 10, 9 * 51, 88}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A restart's way: the request it sends and the answer that ends it.
+struct RestartWay {
+    const char* name;
+    uint16_t request, answer;
+};
+
+class RestartLockTest : public ResultTest {
+protected:
+    // Presses `selector` twice around each fate of the first restart; the server refuses with 9.
+    void secondRestartSendsNothing(GUILayer* view, const char* selector, const RestartWay& way) {
+        BattleWorld w = server_.battle().world();
+        w.raidResult = 9;
+        w.duelResult = 9;
+        server_.battle().setWorld(w);
+        DispatchRecorder answers;
+        answers.listen(way.answer);
+        for (const SecondTapCase& c : kSecondTapCases) {
+            SCOPED_TRACE(c.name);
+            server_.battle().setMode(way.request, firstTapMode(c.after));
+            const size_t before = sent(way.request), heard = answers.withId(way.answer).size();
+            view->getDispatcher()->dispatchEventWith(selector);
+            ASSERT_TRUE(pump([&] { return sent(way.request) == before + 1; }));
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(pump([&] { return answers.withId(way.answer).size() == heard + 1; }));
+            }
+            reportIfDropped(c.after, way.request);
+            view->getDispatcher()->dispatchEventWith(selector);
+            flushed();
+            EXPECT_EQ(sent(way.request), before + c.sentAfterTwo);
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(pump([&] { return answers.withId(way.answer).size() == heard + 2; }));
+            }
+            reportNoAnswer(way.request, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+        server_.battle().setMode(way.request, AnswerMode::Normal);
+    }
+};
+
 // The tower (kind 10): the lost floor is the map row's serial; the player's tower serial S.
-class TowerFailure : public ResultTest {
+class TowerFailure : public RestartLockTest {
 protected:
     void floorRows(int floor, std::vector<std::pair<int, int>> rewards) {
         maps_.reset();
@@ -343,7 +382,16 @@ TEST_F(TowerFailure, BackSends78AndAgainSends51ForTheFloor) {
     EXPECT_EQ(lastReceived<RaidCreateRequest>(51).raidid(), static_cast<uint32_t>(kMapId));
 }
 
-class FinishAnabasis : public ResultTest {
+// A floor's fight costs an entry: a second try before the creation's answer sends nothing; a
+// refusal, or its report after a drop, lets the next go.
+TEST_F(TowerFailure, ASecondTryBeforeTheCreationsAnswerSendsNothing) {
+    floorRows(7, {{7, 1}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    secondRestartSendsNothing(s->getView(), "onAgainClick", RestartWay{"stage", 51, 52});
+}
+
+class FinishAnabasis : public RestartLockTest {
 protected:
     fightNS::FinishAnabasisMediator* end(int message) {
         TMessage::getInstance()->sendMsg(message);
@@ -407,6 +455,20 @@ TEST_F(FinishAnabasis, RestartOnAnArenaMapStartsTheDuelAndNeverSends51) {
     onDuel(false);
     s->getView()->getDispatcher()->dispatchEventWith("onRestart");
     ASSERT_TRUE(pump([this] { return !server_.receivedWithId(51).empty(); }));
+}
+
+// A restart costs a try, on a stage and in a duel alike: a second restart before the answer
+// sends nothing; a refusal, or its report after a drop, lets the next go.
+TEST_F(FinishAnabasis, ASecondRestartBeforeItsAnswerSendsNothing) {
+    me()->m_heroChallengeOpponent = 77;
+    onDuel(false);
+    auto* s = end(fightNS::BattleOutcome::kLost);
+    ASSERT_NE(s, nullptr);
+    for (const RestartWay& way : {RestartWay{"stage", 51, 52}, RestartWay{"duel", 267, 268}}) {
+        SCOPED_TRACE(way.name);
+        onDuel(way.request == 267);
+        secondRestartSendsNothing(s->getView(), "onRestart", way);
+    }
 }
 
 TEST_F(FinishAnabasis, QuitWithTheHeroChallengeOpenOnlyShowsIt) {

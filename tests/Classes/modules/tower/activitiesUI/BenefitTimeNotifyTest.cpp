@@ -15,6 +15,7 @@
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "TeamCopyFixture.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -187,6 +188,44 @@ TEST_F(BenefitNoticeTest, AJoinFromTheNoticeIsAnsweredToTheCopyScreenBeneath) {
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->getTeamCopyId(), 2);
     EXPECT_EQ(room->seatPlayer(0), 9001u);
+}
+
+// The notice's creation goes through the copy screen's lock: one entered from the notice and
+// one from it again before the answer send one creation; a refusal, or its report after a drop,
+// lets the next go.
+TEST_F(BenefitNoticeTest, ASecondEntryBeforeTheCreationsAnswerSendsNothing) {
+    setCopies(numbered(2));
+    TeamWorld w = world();
+    w.createResult = 9;
+    world(w);
+    auto* copies = dynamic_cast<fightNS::TeamCopyActivitesMediator*>(town()->getMediator(177, true));
+    ASSERT_NE(copies, nullptr);
+    WireLog opened({677});
+    copies->registerTarget(scene_);
+    ASSERT_TRUE(answered(opened, 677));
+    auto enter = [&] {
+        ASSERT_NE(open(2, 1, 0, 0), nullptr);
+        press("onEnterClick");
+    };
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.teams().setMode(660, firstTapMode(c.after));
+        WireLog log({661});
+        const size_t before = server_.receivedWithId(660).size();
+        enter();
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(answered(log, 661));
+        }
+        reportIfDropped(c.after, 660);
+        enter();
+        flushed();
+        EXPECT_EQ(server_.receivedWithId(660).size(), before + c.sentAfterTwo);
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(answered(log, 661, 2));
+        }
+        reportNoAnswer(660, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
 }
 
 }  // namespace

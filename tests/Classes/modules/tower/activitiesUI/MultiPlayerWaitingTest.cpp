@@ -37,6 +37,7 @@
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
 #include "support/KeptScene.h"
+#include "support/RequestReports.h"
 #include "TeamCopyFixture.h"
 
 namespace {
@@ -326,6 +327,36 @@ TEST_F(WaitingRoomTest, AStartRefusedForMembersNotReadySaysSo) {
     press("onStartClick");
     ASSERT_TRUE(answered(log, 670));
     EXPECT_EQ(notice(), "还有队员未准备");
+}
+
+// The start spends every member's try: a second start before its answer sends nothing; a
+// refusal, or its report after a drop, lets the next go.
+TEST_F(WaitingRoomTest, ASecondStartBeforeItsAnswerSendsNothing) {
+    ASSERT_NE(created(), nullptr);
+    TeamWorld w = world();
+    w.startResult = 55;
+    world(w);
+    WireLog log({670});
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.teams().setMode(669, firstTapMode(c.after));
+        const size_t before = server_.receivedWithId(669).size();
+        const int heard = log.count(670);
+        press("onStartClick");
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(669).size() == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(answered(log, 670, heard + 1));
+        }
+        reportIfDropped(c.after, 669);
+        press("onStartClick");
+        flushed();
+        EXPECT_EQ(server_.receivedWithId(669).size(), before + c.sentAfterTwo);
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(answered(log, 670, heard + 2));
+        }
+        reportNoAnswer(669, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+    }
+    server_.teams().setMode(669, AnswerMode::Normal);
 }
 
 // The server's scripted member: it sits down in the room just created, is not ready at the

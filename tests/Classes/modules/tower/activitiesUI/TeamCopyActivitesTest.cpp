@@ -22,6 +22,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
 #include "support/BusLog.h"
+#include "support/RequestReports.h"
 #include "TeamCopyFixture.h"
 
 namespace {
@@ -290,6 +291,46 @@ TEST_F(TeamCopyScreenTest, QuickJoinAsksForAnyRoomWhenARowShowsAndCreatesOtherwi
     ASSERT_TRUE(j.ParseFromString(joins[0].body));
     EXPECT_EQ(j.id(), 2u);
     EXPECT_EQ(j.uuid(), 0u);
+}
+
+// A creation or a join spends a try: a second press of either before its answer sends nothing;
+// a refusal, or its report after a drop, lets it go again.
+TEST_F(TeamCopyScreenTest, ASecondCreateOrJoinBeforeItsAnswerSendsNothing) {
+    TeamWorld w;
+    w.rooms = {room(1, 5, 12)};
+    w.createResult = 9;
+    w.joinResult = 53;
+    world(w);
+    ASSERT_NE(open(), nullptr);
+    ASSERT_EQ(controller()->getRowsShown(), 1);
+    struct Way {
+        const char* name;
+        const char* selector;
+        uint16_t request, answer;
+    };
+    for (const Way& way : {Way{"create", "onCreatClick", 660, 661}, Way{"quick join", "onAddClick", 664, 665}}) {
+        SCOPED_TRACE(way.name);
+        for (const SecondTapCase& c : kSecondTapCases) {
+            SCOPED_TRACE(c.name);
+            server_.teams().setMode(way.request, firstTapMode(c.after));
+            WireLog log({way.answer});
+            const size_t before = server_.receivedWithId(way.request).size();
+            press(way.selector);
+            ASSERT_TRUE(pump([&] { return server_.receivedWithId(way.request).size() == before + 1; }));
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(answered(log, way.answer));
+            }
+            reportIfDropped(c.after, way.request);
+            press(way.selector);
+            flushed();
+            EXPECT_EQ(server_.receivedWithId(way.request).size(), before + c.sentAfterTwo);
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(answered(log, way.answer, 2));
+            }
+            reportNoAnswer(way.request, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+        server_.teams().setMode(way.request, AnswerMode::Normal);
+    }
 }
 
 TEST_F(TeamCopyScreenTest, AFullRowRefusesAndAsksForTheListAgain) {

@@ -16,6 +16,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
 #include "support/BusLog.h"
+#include "support/RequestReports.h"
 #include "TeamCopyFixture.h"
 
 namespace {
@@ -166,6 +167,30 @@ TEST_F(InvitationPopupTest, AJoinRefusedShowsItsNoticeAndClosesThePopup) {
     EXPECT_EQ(notice(), "房间已满");
     EXPECT_EQ(popup(), nullptr);
     EXPECT_EQ(room(), nullptr);
+}
+
+// A join spends a try: a second accept before the join's answer sends nothing; its report after
+// a drop shows the popup again and lets it accept again (a refusal closes the popup, above).
+TEST_F(InvitationPopupTest, ASecondAcceptBeforeTheJoinsAnswerSendsNothing) {
+    server_.teams().setMode(664, AnswerMode::Withhold);
+    invite(1, 71, "Astrid");
+    pressCity();
+    ASSERT_NE(popup(), nullptr);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        if (c.after == SecondTapAfter::Refusal) continue;
+        SCOPED_TRACE(c.name);
+        const size_t before = server_.receivedWithId(664).size();
+        press("onAddClick");
+        ASSERT_TRUE(pump([&] { return server_.receivedWithId(664).size() == before + 1; }));
+        EXPECT_FALSE(popup()->isVisiable());
+        reportIfDropped(c.after, 664);
+        EXPECT_EQ(popup()->isVisiable(), c.after != SecondTapAfter::Nothing);
+        press("onAddClick");
+        flushed();
+        EXPECT_EQ(server_.receivedWithId(664).size(), before + c.sentAfterTwo);
+        reportNoAnswer(664, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        ASSERT_NE(popup(), nullptr);
+    }
 }
 
 // The room left while the stamina dialog asks: the popup goes, and its dialog with it, whose

@@ -29,6 +29,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
 #include "support/KeptScene.h"
+#include "support/RequestReports.h"
 #include "support/TzGuard.h"
 
 namespace {
@@ -299,6 +300,32 @@ TEST_F(WaitCityTest, ADropWhileTheRequestIsOutEndsTheWaitAndAsksAgainLater) {
     tick();
     EXPECT_EQ(requests().size(), 2u);
     held.setInGame(wasInGame);
+}
+
+// The creation spends the player's entry: another frame tick while it is out sends nothing, and
+// a refusal, or its report after a drop, asks again once the longer delay allows.
+TEST_F(WaitCityTest, AnotherTickWhileTheCreationIsOutSendsNothing) {
+    refuseWith(7);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.battle().setMode(kCreate, firstTapMode(c.after));
+        me()->setSceneId(kWaitingCity);
+        clock_->start();
+        at(19, 59, 40);  // 25 seconds left with the delay
+        WaitCityUIMediator* city = open();
+        const size_t before = requests().size();
+        TMessage::getInstance()->sendMsg(WaitCityUIMediator::kFrameTick);
+        ASSERT_EQ(requests().size(), before + 1);
+        if (c.after == SecondTapAfter::Refusal) waitAnswered();
+        reportIfDropped(c.after, kCreate);
+        later(11);  // 24 seconds left with the refusal's delay
+        TMessage::getInstance()->sendMsg(WaitCityUIMediator::kFrameTick);
+        EXPECT_EQ(requests().size(), before + c.sentAfterTwo);
+        if (c.after == SecondTapAfter::Refusal) waitAnswered();
+        reportNoAnswer(kCreate, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        EXPECT_FALSE(city->asking());
+        townScreens()->releaseMediator(WaitCityUIMediator::kScreen);
+    }
 }
 
 // The map table is read again while the city is open (its rows freed and made anew): the

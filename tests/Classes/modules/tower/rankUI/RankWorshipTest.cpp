@@ -10,6 +10,7 @@
 
 #include "../../common/LocalPosts.h"
 #include "../../common/PopupServerFixture.h"
+#include "CommonAnswer.pb.h"
 #include "support/RequestReports.h"
 #include "FigureEntities.h"
 #include "PlayerBaseInfo.pb.h"
@@ -389,6 +390,23 @@ TEST_F(RankWorship, ASecondTapBeforeTheAnswerSendsNothing) {
         townScreens()->releaseAll();
         frame(0);
     }
+}
+
+// A publish answer belongs to the layer that published: one it did not ask for closes nothing
+// and asks for nothing.
+TEST_F(RankWorship, AnAwardAnswerThePublishLayerDidNotAskForChangesNothing) {
+    auto* publish = fightNS::RankWorshipAwardLayer::create();
+    ASSERT_NE(publish, nullptr);
+    parent_->addChild(publish);
+    publish->setType(ChampionType::kFirst);
+    const size_t asked = server_.receivedWithId(654).size();
+    CommonAnswer granted;
+    granted.set_result(0);
+    ASSERT_TRUE(answerHeard(server_, 659, granted, [this](const std::function<bool()>& done) { return pump(done); }));
+    flushed();
+    EXPECT_FALSE(publish->isClosing());
+    EXPECT_EQ(server_.receivedWithId(654).size(), asked);
+    publish->removeFromParent();
 }
 
 TEST_F(RankWorship, EveryAnswerLeavesOneFigurePerSlot) {

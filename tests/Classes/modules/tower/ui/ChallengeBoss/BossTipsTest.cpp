@@ -257,3 +257,39 @@ TEST_F(BossNotice, TheSummonedBossButtonAsksForTheFightAndRefusalsClose) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fight spends one of the boss's entries: a second press of the notice's button before the
+// fight's answer sends nothing; a refusal that leaves the notice up, or its report after a drop,
+// lets it go again.
+TEST_F(BossNotice, ASecondPressBeforeTheFightsAnswerSendsNothing) {
+    BattleWorld w = server_.battle().world();
+    w.bossCreateResult = 9;  // refused without a notice: the notice stays
+    server_.battle().setWorld(w);
+    BossTips2Mediator* tip = open(2, "", kGorm, 300);
+    ASSERT_NE(tip, nullptr);
+    DispatchRecorder answers;
+    answers.listen(598);
+    for (const SecondTapCase& c : kSecondTapCases) {
+        SCOPED_TRACE(c.name);
+        server_.battle().setMode(597, firstTapMode(c.after));
+        const size_t before = sentCount(597), heard = answers.withId(598).size();
+        press(tip->getView(), "onMaterialUp");
+        ASSERT_TRUE(await([&] { return sentCount(597) == before + 1; }));
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(await([&] { return answers.withId(598).size() == heard + 1; }));
+        }
+        reportIfDropped(c.after, 597);
+        press(tip->getView(), "onMaterialUp");
+        flushed();
+        EXPECT_EQ(sentCount(597), before + c.sentAfterTwo);
+        if (c.after == SecondTapAfter::Refusal) {
+            ASSERT_TRUE(await([&] { return answers.withId(598).size() == heard + 2; }));
+        }
+        reportNoAnswer(597, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        ASSERT_EQ(notice(), tip);
+    }
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "modules/tower/ui/ChallengeBoss/BossTips1.h"
 #include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -249,6 +250,50 @@ INSTANTIATE_TEST_SUITE_P(Limits, CallBossEnter,
                          ::testing::Values(EnterCase{"belowTheLimit", 4, 9, false}, EnterCase{"atTheLimit", 5, 9, true},
                                            EnterCase{"atTheLimitAsSummoner", 5, kOwnId, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The fight spends one of the boss's entries: on both ways to it (the enter button, and the
+// prompt at the entry limit) a second enter before the fight's answer sends nothing; a refusal,
+// or its report after a drop, lets it go again.
+TEST_F(CallBossScreen, ASecondEnterBeforeTheFightsAnswerSendsNothing) {
+    at(12, 0, 0);
+    BattleWorld w = server_.battle().world();
+    w.bossCreateResult = 51;
+    server_.battle().setWorld(w);
+    struct Way {
+        const char* name;
+        uint32_t joins;  // the limit is 5
+        bool prompt;
+    };
+    for (const Way& way : {Way{"enter", 4, false}, Way{"prompt", 5, true}}) {
+        SCOPED_TRACE(way.name);
+        townScreens()->releaseMediator(CallBossUIMediator::kScreen);
+        CallBossUIMediator* s = openWith({raid(kGorm, 1, 0, way.joins, 1, 9)});
+        ASSERT_NE(s, nullptr);
+        auto enter = [&] {
+            press(s->getView(), "onEnterClick");
+            auto* dialog = dynamic_cast<fightNS::CommonTipsWindowMediator*>(townScreens()->getMediator(42, false));
+            if (way.prompt && dialog != nullptr) press(dialog->getView(), "onCertainClick");
+        };
+        for (const SecondTapCase& c : kSecondTapCases) {
+            SCOPED_TRACE(c.name);
+            server_.battle().setMode(597, firstTapMode(c.after));
+            const size_t before = sentCount(597);
+            enter();
+            ASSERT_TRUE(await([&] { return sentCount(597) == before + 1; }));
+            auto refused = [&] {
+                ASSERT_TRUE(await([&] { return noticeText() == "首领尚未开启"; }));
+                fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice()->setVisible(false);
+            };
+            if (c.after == SecondTapAfter::Refusal) refused();
+            reportIfDropped(c.after, 597);
+            enter();
+            flushed();
+            EXPECT_EQ(sentCount(597), before + c.sentAfterTwo);
+            if (c.after == SecondTapAfter::Refusal) refused();  // the second's answer in too
+            reportNoAnswer(597, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
+}
 
 TEST_F(CallBossScreen, RefusalsShowTheirNotices) {
     at(12, 0, 0);

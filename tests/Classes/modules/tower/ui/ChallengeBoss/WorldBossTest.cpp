@@ -20,6 +20,7 @@
 #include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossLayer.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -238,6 +239,43 @@ TEST_F(WorldBossScreen, AGrantedFightLeavesTheCityAndRefusal51SaysItIsNotOpen) {
     fightNS::CommonTipsManage::getInstance()->setRootNodeVisibleFalse();
     s->onCreateAnswer(&e);
     EXPECT_FALSE(fightNS::CommonTipsManage::getInstance()->getRootNode()->isVisible()) << "other refusals are silent";
+}
+
+// The fight spends one of the boss's entries: a second enter, on the same column or another,
+// before the fight's answer sends nothing; a refusal, or its report after a drop, lets it go again.
+TEST_F(WorldBossScreen, ASecondEnterBeforeTheFightsAnswerSendsNothing) {
+    at(21, 0, 0);
+    BattleWorld w = server_.battle().world();
+    w.bossCreateResult = 51;
+    server_.battle().setWorld(w);
+    WorldBossUIMediator* s = openWith({{kFafnir, 0, 0, 0, 0}});
+    ASSERT_NE(s, nullptr);
+    WorldBossLayerMediator* fafnir = entry(s, kFafnir);
+    WorldBossLayerMediator* ragnar = entry(s, kRagnar);
+    ASSERT_NE(fafnir, nullptr);
+    ASSERT_NE(ragnar, nullptr);
+    DispatchRecorder answers;
+    answers.listen(598);
+    for (WorldBossLayerMediator* second : {fafnir, ragnar}) {
+        for (const SecondTapCase& c : kSecondTapCases) {
+            SCOPED_TRACE(std::string(c.name) + (second == fafnir ? " same column" : " other column"));
+            server_.battle().setMode(597, firstTapMode(c.after));
+            const size_t before = sentCount(597), heard = answers.withId(598).size();
+            fafnir->onEnter1Click(nullptr);
+            ASSERT_TRUE(await([&] { return sentCount(597) == before + 1; }));
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(await([&] { return answers.withId(598).size() == heard + 1; }));
+            }
+            reportIfDropped(c.after, 597);
+            second->onEnter1Click(nullptr);
+            flushed();
+            EXPECT_EQ(sentCount(597), before + c.sentAfterTwo);
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(await([&] { return answers.withId(598).size() == heard + 2; }));  // the second's too
+            }
+            reportNoAnswer(597, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
 }
 
 TEST_F(WorldBossScreen, ManyOrShortListsAreReadWithoutReadingPastThem) {
