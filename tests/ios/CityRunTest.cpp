@@ -194,6 +194,18 @@ TEST(CityRun, AHeldBackStartWaitsButARunningStepGoesOn) {
     EXPECT_TRUE(run.succeeded());
 }
 
+// After a way back to the login screens the step under way starts again only in a town built
+// anew: the login screens' end comes frames before the city lays its interface out.
+TEST(CityRun, ARestartedStepWaitsForTheTownBuiltAgain) {
+    std::vector<std::string> log;
+    CityRun run({scripted("a", 3, true, log)});
+    run.eachFrame();
+    run.restartCurrent();
+    for (int frame = 0; frame < 5; ++frame) run.eachFrame();
+    EXPECT_EQ(log, (Names{"start a", "a 1"}));
+    EXPECT_FALSE(run.finished());
+}
+
 TEST(CityRun, ARunWithoutStepsHasFinishedWell) {
     CityRun run(std::vector<CityRun::Step>{});
     run.eachFrame();
