@@ -158,6 +158,7 @@ bool touchTab(PhasedRun& run, int row, const char* what) {
 
 std::vector<PhasedRun::Phase> activitiesPhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("notice button", kNoticeFunction),
             {"the city's button menu open for the notice button",
              [&run] {
                  bool inMenu = false;

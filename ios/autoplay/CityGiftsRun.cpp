@@ -64,6 +64,7 @@ std::vector<PhasedRun::Phase> levelRewardPhases(PhasedRun& run) {
 
 std::vector<PhasedRun::Phase> firstRechargePhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("first-recharge button", kFirstRechargeFunction),
             {"the city's button menu open for the first-recharge button",
              [&run] {
                  bool inMenu = false;

@@ -792,6 +792,12 @@ constexpr MakeStep kCitySteps[] = {
     logOut,  // last
 };
 
+// The town is built and its interface stands with its buttons laid out.
+bool cityBuilt() {
+    return GameSceneManage::getInstance()->getCurrentSceneId() == SCENE_TOWER &&
+           fightNS::GameServerData::getInstance()->sceneLoaded && cityInterface() != nullptr;
+}
+
 }  // namespace
 
 CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()) {
@@ -815,6 +821,8 @@ void CityRun::eachFrame(bool mayStart, bool reloginOverdue) {
     Step& step = m_steps[m_current];
     if (!m_running) {
         if (!mayStart) return;
+        if (m_awaitCity && !cityBuilt()) return;
+        m_awaitCity = false;
         m_running = true;
         std::printf("game_client: city step %zu of %zu: %s\n", m_current + 1, m_steps.size(), step.name.c_str());
         step.start();
@@ -834,6 +842,7 @@ void CityRun::eachFrame(bool mayStart, bool reloginOverdue) {
 void CityRun::restartCurrent() {
     if (finished()) return;
     m_running = false;
+    m_awaitCity = true;
     if (m_current >= m_makers.size()) return;
     if (std::optional<Step> step = m_makers[m_current](*m_shared)) m_steps[m_current] = std::move(*step);
 }

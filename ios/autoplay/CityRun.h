@@ -69,8 +69,9 @@ public:
     bool succeeded() const;
     // The names of the steps, in order.
     std::vector<std::string> names() const;
-    // The step that runs is made anew and starts again once eachFrame() may start one (the game
-    // went back to the login screens under it, and what it did there is gone).
+    // The step that runs is made anew and starts again once eachFrame() may start one and the
+    // town is built again (the game went back to the login screens under it, and what it did
+    // there is gone; the new city lays its interface out only once its town is loaded).
     void restartCurrent();
     // The step that runs or starts next; the count of steps once all have run.
     size_t current() const { return m_current; }
@@ -89,4 +90,5 @@ private:
     bool levelUpWindowHolds(const Step& step);
     cocos2d::TouchInjector m_touches;
     bool m_levelUpTapped = false;
+    bool m_awaitCity = false;  // a restarted step waits for the town built anew
 };

@@ -52,6 +52,7 @@ std::vector<PhasedRun::Phase> dragonPhases(PhasedRun& run) {
     };
     auto seen = std::make_shared<Seen>();
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("dragon button", kDragonFunction),
             {"the city's button menu open for the dragon button",
              [&run] {
                  bool inMenu = false;

@@ -107,6 +107,7 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
     };
     auto counts = std::make_shared<Counts>();
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("hunting button", kHuntingFunction),
             {"the city's button menu open for the hunting button",
              [&run] {
                  bool inMenu = false;

@@ -71,6 +71,7 @@ bool backInCity() {
 
 std::vector<PhasedRun::Phase> heroChallengePhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("quest button", kQuestFunction),
             {"the city's button menu open where the quest button stands",
              [&run] {
                  bool inMenu = false;

@@ -84,6 +84,7 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
     auto before = std::make_shared<uint32_t>(0);
     auto left = std::make_shared<int>(0);
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("shop button", kShopFunction),
             {"the city's button menu open for the shop button",
              [&run] {
                  bool inMenu = false;

@@ -83,6 +83,7 @@ bool dismissHenchman(PhasedRun& run) {
 
 std::vector<PhasedRun::Phase> treasureHuntPhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("treasure-hunt button", kHuntFunction),
             {"the city's button menu open for the treasure-hunt button",
              [&run] {
                  bool inMenu = false;

@@ -68,6 +68,7 @@ struct Before {
 std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
     auto before = std::make_shared<Before>();
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("strengthen button", kStrengthenFunction),
             {"the city's button menu open for the strengthen button",
              [&run] {
                  bool inMenu = false;

@@ -168,15 +168,18 @@ protected:
         const std::string out = server_->output();
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
-    void startClient(uint16_t port, double seconds, const std::vector<std::string>& extra = {}) {
+    // Fails naming what did not start: the test stops there instead of reaching for a client
+    // that is not there.
+    ::testing::AssertionResult startClient(uint16_t port, double seconds, const std::vector<std::string>& extra = {}) {
         // On the wall clock, as a player's device runs: the link's silence rules count real seconds.
         std::vector<std::string> args{"--server", "127.0.0.1:" + std::to_string(port), "--seconds", std::to_string(seconds),
                                       "--speed", "1", "--screenshot", (root_ / "shot.png").string()};
         args.insert(args.end(), extra.begin(), extra.end());
+        if (port == 0) return ::testing::AssertionFailure() << "no game server to connect to";
         const uint16_t http = startSideServices(port);
-        ASSERT_NE(http, 0);
+        if (http == 0) return ::testing::AssertionFailure() << "the side services did not start: " << http_->output();
         const uint16_t account = startAccountService();
-        ASSERT_NE(account, 0);
+        if (account == 0) return ::testing::AssertionFailure() << "the account service did not start: " << account_->output();
         const std::string h = std::to_string(http);
         client_ = std::make_unique<Program>(
             build() / "ios" / "game_client", args, root_ / "client.txt",
@@ -186,6 +189,8 @@ protected:
                                      "GAME_HOST_ROW2_PORT=" + h, "GAME_NOTICE_PORT=" + h, "GAME_UPDATE_PORT=" + h,
                                      kAccountKey, kAccountSign, kAccountReg,
                                      "GAME_ACCOUNT_ROOT=http://127.0.0.1:" + std::to_string(account) + "/api"});
+        if (!client_->started()) return ::testing::AssertionFailure() << "the client program could not be started";
+        return ::testing::AssertionSuccess();
     }
     // The account service the SDK's login screen asks, with the client's sample settings.
     static constexpr const char* kAccountKey = "GAME_ACCOUNT_APP_KEY=0123456789abcdef0123456789abcdef";
@@ -247,9 +252,9 @@ TEST_F(ClientRun, ANewPlayerPlaysTheTutorialRaidIntoTheCity) {
     newPlayer_ = true;
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 1);
+    ASSERT_TRUE(startClient(port, 1));
     ASSERT_TRUE(client_->waitFor("a new player's entry led into the tutorial raid", 60)) << client_->output();
-    awaitTheCity();
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
     const std::string out = client_->output();
     for (const char* step : {"touching \"the talk\"", "fighting the raid's wave", "touching \"returnBtn\"",
@@ -262,8 +267,8 @@ TEST_F(ClientRun, ANewPlayerPlaysTheTutorialRaidIntoTheCity) {
 TEST_F(ClientRun, TheLoginIsPlayedThroughItsScreensByTouches) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 1);
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 1));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
     const std::string out = client_->output();
     EXPECT_NE(out.find("the announcements show 3 pages"), std::string::npos) << out;
@@ -301,8 +306,8 @@ TEST_F(ClientRun, AnAccountTheServiceAlreadyKnowsLogsInInsteadOfRegistering) {
     accountSeed_ = {"GAME_ACCOUNT_SEED_USER=Runner01", "GAME_ACCOUNT_SEED_DIGEST=b4af804009cb036a4ccdc33431ef9ac9"};
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 1);
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 1));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     EXPECT_EQ(client_->exitCode(90), 0) << client_->output();
     const std::string out = client_->output();
     EXPECT_EQ(out.find("refused the registration"), std::string::npos) << out;
@@ -316,8 +321,8 @@ TEST_F(ClientRun, AnAccountTheServiceAlreadyKnowsLogsInInsteadOfRegistering) {
 TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 1, {"--town"});
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 1, {"--town"}));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     // The tour plays some twenty city steps, four fights among them: a loaded machine or a
     // sanitizer build needs minutes of wall time for it.
     EXPECT_EQ(client_->exitCode(600), 0) << client_->output();
@@ -344,8 +349,8 @@ TEST_F(ClientRun, TheCitysScreensAreTouredAndTheRunEndsLoggedOut) {
 TEST_F(ClientRun, AServerKilledAndStartedAgainOnItsPortIsLoggedIntoAgain) {
     const uint16_t port = startServer(0, "server1.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 8);
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 8));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -377,8 +382,8 @@ TEST_P(KilledAtACityStep, TheRunGoesOnAfterTheReloginAndEndsWell) {
     const uint16_t port = startServer(0, "server1.txt", first);
     ASSERT_NE(port, 0);
     // The drop is a closed link, not a silence: the journey may run at ./run's pace.
-    startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
-                          "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
+    ASSERT_TRUE(startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile.string(),
+                                      "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"}));
     const std::string step = "game_client: city step " + std::to_string(GetParam()) + " of ";
     // Each city step comes within two minutes even under the sanitizers on a loaded machine.
     ASSERT_TRUE(client_->waitWhileGoing(step, "game_client: city step ", 120)) << client_->output();
@@ -433,8 +438,8 @@ TEST_P(LostInAFight, TheFightEndsByItsRuleAndTheRunEndsWell) {
     pidFile_ = root_ / "server.pid";
     const uint16_t port = startServer(0, "server1.txt", world);
     ASSERT_NE(port, 0);
-    startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile_.string(),
-                          "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"});
+    ASSERT_TRUE(startClient(port, 1, {"--town", "--city-tour", "--walk", "--city-guide", "--server-pid-file", pidFile_.string(),
+                                      "--battle", (root_ / "battle.png").string(), "--speed", "4", "--draw-every", "4"}));
     const std::string step = "game_client: city step " + std::to_string(c.step) + " of ";
     ASSERT_TRUE(client_->waitWhileGoing(step, "game_client: city step ", 120)) << client_->output();
     const size_t stepAt = client_->output().find(step);
@@ -476,8 +481,8 @@ TEST_F(ClientRun, AServerSilentForMoreThanTwentySecondsIsLoggedIntoAgain) {
     ASSERT_NE(port, 0);
     // The run's game time must outlast the login road (logo, account screens and their
     // countdown) plus 20 s of silence even when a loaded machine slows the road's waits.
-    startClient(port, 40);
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 40));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     const auto silentFrom = std::chrono::steady_clock::now();
     server_->signal(SIGUSR1);
     ASSERT_TRUE(server_->waitFor("local_game_server: silent", 20));
@@ -495,8 +500,8 @@ TEST_F(ClientRun, ADropWithoutACompletedReloginFailsTheRun) {
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
     // Long enough that the run is still on when the server goes, after the login's screens.
-    startClient(port, 8);
-    awaitTheCity();
+    ASSERT_TRUE(startClient(port, 8));
+    ASSERT_NO_FATAL_FAILURE(awaitTheCity());
     server_->killHard();
     EXPECT_EQ(client_->exitCode(90), 1) << client_->output();
     EXPECT_NE(client_->output().find("the link dropped and the re-login did not complete"), std::string::npos)
@@ -548,7 +553,7 @@ TEST_F(ClientRun, TheBattleStepWinsTheEliteStagePicturesItsResultAndOpensTheNext
     const uint16_t port = startServer(0, "server.txt");
     ASSERT_NE(port, 0);
     const fs::path picture = root_ / "battle.png";
-    startClient(port, 3, {"--battle", picture.string()});
+    ASSERT_TRUE(startClient(port, 3, {"--battle", picture.string()}));
     ASSERT_EQ(client_->exitCode(120), 0) << client_->output();
     const std::string out = client_->output();
     EXPECT_EQ(Program::count(out, "the raid starts (77)"), 1u) << out;
@@ -591,7 +596,7 @@ namespace {
 TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore) {
     const uint16_t port = startServer(0, "server1.txt");
     ASSERT_NE(port, 0);
-    startClient(port, 3, {"--battle", (root_ / "battle.png").string()});
+    ASSERT_TRUE(startClient(port, 3, {"--battle", (root_ / "battle.png").string()}));
     ASSERT_TRUE(client_->waitFor("in the battle: hero at", 60)) << client_->output();
     server_->killHard();
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();

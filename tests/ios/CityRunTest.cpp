@@ -1,11 +1,19 @@
 #include "CityRun.h"
+#include "ActivitiesRun.h"
 #include "ArenaRun.h"
 #include "CarnivalRun.h"
+#include "CityGiftsRun.h"
 #include "CityTourRun.h"
 #include "DailyRewardsRun.h"
 #include "DebtRun.h"
+#include "DragonRun.h"
+#include "FateStonesRun.h"
+#include "HeroChallengeRun.h"
 #include "StandingsRun.h"
 #include "StepDeadline.h"
+#include "StoreRun.h"
+#include "TreasureHuntRun.h"
+#include "WorkshopRun.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +194,18 @@ TEST(CityRun, AHeldBackStartWaitsButARunningStepGoesOn) {
     EXPECT_TRUE(run.succeeded());
 }
 
+// After a way back to the login screens the step under way starts again only in a town built
+// anew: the login screens' end comes frames before the city lays its interface out.
+TEST(CityRun, ARestartedStepWaitsForTheTownBuiltAgain) {
+    std::vector<std::string> log;
+    CityRun run({scripted("a", 3, true, log)});
+    run.eachFrame();
+    run.restartCurrent();
+    for (int frame = 0; frame < 5; ++frame) run.eachFrame();
+    EXPECT_EQ(log, (Names{"start a", "a 1"}));
+    EXPECT_FALSE(run.finished());
+}
+
 TEST(CityRun, ARunWithoutStepsHasFinishedWell) {
     CityRun run(std::vector<CityRun::Step>{});
     run.eachFrame();
@@ -249,19 +269,38 @@ TEST(CityRun, ThePvpMenuStepsStartFromTheCityAtRestAndPictureTheirScreens) {
 }
 
 // A city built anew (after a way back to the login screens) has no buttons in its first
-// frames: the PvP menu's steps wait for the PvP button instead of failing at once.
-TEST(CityRun, ThePvpMenuStepsWaitForTheCitysPvpButton) {
-    unsigned frame = 1;
-    StepDeadline::setClocks([&frame] { return StepDeadline::Reading{frame, std::chrono::steady_clock::time_point{}}; });
-    for (auto phases : {arenaPhases, debtPhases}) {
-        PhasedRun run("pvp", ".");
-        run.setPhases(phases(run));
-        run.start();
-        for (int i = 0; i < 100; ++i, ++frame) run.eachFrame();
-        EXPECT_FALSE(run.finished());
+// frames: each step that starts from a city button waits for it instead of failing at once.
+struct ButtonStep {
+    const char* name;
+    std::vector<PhasedRun::Phase> (*phases)(PhasedRun&);
+};
+
+void PrintTo(const ButtonStep& step, std::ostream* out) { *out << step.name; }
+
+class CityButtonSteps : public ::testing::TestWithParam<ButtonStep> {
+protected:
+    void SetUp() override {
+        StepDeadline::setClocks([this] { return StepDeadline::Reading{m_frame, std::chrono::steady_clock::time_point{}}; });
     }
-    StepDeadline::setClocks(nullptr);
+    void TearDown() override { StepDeadline::setClocks(nullptr); }
+    unsigned m_frame = 1;
+};
+
+TEST_P(CityButtonSteps, WaitForTheirCityButton) {
+    PhasedRun run(GetParam().name, ".");
+    run.setPhases(GetParam().phases(run));
+    run.start();
+    for (int i = 0; i < 100; ++i, ++m_frame) run.eachFrame();
+    EXPECT_FALSE(run.finished());
 }
+
+INSTANTIATE_TEST_SUITE_P(CityRun, CityButtonSteps, ::testing::Values(
+    ButtonStep{"arena", arenaPhases}, ButtonStep{"debtCollection", debtPhases},
+    ButtonStep{"activities", activitiesPhases}, ButtonStep{"firstRecharge", firstRechargePhases},
+    ButtonStep{"dragonPattern", dragonPhases}, ButtonStep{"fateStones", fateStonePhases},
+    ButtonStep{"heroChallenge", heroChallengePhases}, ButtonStep{"store", storePhases},
+    ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 
