@@ -11,6 +11,7 @@
 #include "LocalGameServer.h"
 #include "comm/Network.h"
 #include "game/ServerTool.h"
+#include "support/StillLinkClock.h"
 
 // A screen fixture (anything with frame()) with the endpoint linked to a local game server on
 // loopback and the login gate opened by hand, so the server answers without a login. The link
@@ -67,5 +68,6 @@ protected:
     size_t sent(uint16_t id) const { return server_.receivedWithId(id).size(); }
 
     ServerTool* tool_ = nullptr;
+    StillLinkClock linkClock_;
     LocalGameServer server_;
 };

@@ -27,6 +27,7 @@
 #include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "support/ScreenFixture.h"
+#include "support/StillLinkClock.h"
 #include "support/TableRows.h"
 #include "AttrIdDefine.h"
 
@@ -174,6 +175,7 @@ protected:
     uint64_t savedId_ = 0;  // the own player's id before the test
     uint32_t savedScene_ = 0;
     std::pair<bool, bool> savedCards_{false, false};  // the timed and the lifetime card
+    StillLinkClock linkClock_;
     LocalGameServer server_;
     DispatchRecorder heard_;
     cocos2d::Node* parent_ = nullptr;

@@ -45,6 +45,7 @@
 #include "support/AccountLogin.h"
 #include "support/KeptScene.h"
 #include "support/ScreenFixture.h"
+#include "support/StillLinkClock.h"
 
 using fightNS::LoginMediatorManager;
 
@@ -226,6 +227,7 @@ protected:
     TempDir dir_;
     AccountLogin account_;
     LocalHttpServer http_;
+    StillLinkClock linkClock_;
     LocalGameServer game_;
     fightNS::HttpServiceSettings saved_;
     cocos2d::Node* layer_ = nullptr;

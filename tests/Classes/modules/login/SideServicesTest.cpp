@@ -3,6 +3,8 @@
 // went wrong, with nothing of the URL's secrets.
 #include "LoginScreensFixture.h"
 
+#include <algorithm>
+
 #include "../common/KitLog.h"
 #include "modules/login/SideTransfers.h"
 
@@ -27,17 +29,23 @@ protected:
         LoginScreens::TearDown();
     }
     // Frames of a sixtieth of a second, with a little real time between them, until `done`;
-    // the number of frames stepped, -1 when `done` did not come within `seconds`.
+    // false when `done` did not come within `seconds`. `longest` gets the longest real time one
+    // frame took: a frame that waited on a transfer takes the transfer's whole time-out, while
+    // a busy machine makes each frame longer by a fraction of it, however few frames then fit.
     template <class F>
-    int framesUntil(F done, double seconds) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        const unsigned first = director()->getTotalFrames();
+    bool framesUntil(F done, double seconds, std::chrono::steady_clock::duration* longest = nullptr) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
+        Clock::duration most{};
         while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return -1;
+            if (Clock::now() > deadline) return false;
+            const auto began = Clock::now();
             frame();
+            most = std::max(most, Clock::now() - began);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return static_cast<int>(director()->getTotalFrames() - first);
+        if (longest != nullptr) *longest = most;
+        return true;
     }
 };
 
@@ -52,11 +60,11 @@ TEST_F(SideServices, AHungServerListLetsTheFramesGoOnThenFailsAndAnotherAskGetsT
     const auto asked = std::chrono::steady_clock::now();
     servers->connect("all", [&] { ended = true; });
     EXPECT_FALSE(ended) << "the ask returned only once the list had come or failed";
-    const int stepped = framesUntil([&] { return ended; }, 8);
-    ASSERT_NE(stepped, -1) << "the list's ask never ended";
-    // Both tries waited out their second; at 5 ms a frame that is well over a hundred frames.
+    std::chrono::steady_clock::duration longest;
+    ASSERT_TRUE(framesUntil([&] { return ended; }, 8, &longest)) << "the list's ask never ended";
+    // Both tries waited out their second, and no frame waited with them.
     EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(1900));
-    EXPECT_GT(stepped, 100);
+    EXPECT_LT(longest, std::chrono::seconds(1)) << "a frame stood still while a try waited";
     EXPECT_EQ(linesOf(log, "server list: t"), (std::vector<std::string>{"server list: timed out", "server list: timed out"}));
     EXPECT_TRUE(servers->getServerList().empty());
     EXPECT_FALSE(servers->isRequestGuardSet()) << "a failed list leaves the next ask free";
@@ -64,7 +72,7 @@ TEST_F(SideServices, AHungServerListLetsTheFramesGoOnThenFailsAndAnotherAskGetsT
     list(entry(3, 2));
     ended = false;
     servers->connect("all", [&] { ended = true; });
-    ASSERT_NE(framesUntil([&] { return ended; }, 8), -1);
+    ASSERT_TRUE(framesUntil([&] { return ended; }, 8));
     ASSERT_EQ(servers->getServerList().size(), 1u);
     EXPECT_EQ(servers->getServerList()[0].id, 3u);
 }
@@ -79,12 +87,11 @@ TEST_F(SideServices, AHungCheckLetsTheFramesGoOnThenShowsItsFailureAndThePlayerT
     tapNode("loginBtn");
     ASSERT_TRUE(account_.pressGuest());
     const auto pressed = std::chrono::steady_clock::now();
-    const int stepped = framesUntil([&] { return !linesOf(log, "account check").empty(); }, 14);
-    ASSERT_NE(stepped, -1) << "the check never ended";
+    std::chrono::steady_clock::duration longest;
+    ASSERT_TRUE(framesUntil([&] { return !linesOf(log, "account check").empty(); }, 14, &longest))
+        << "the check never ended";
     EXPECT_GE(std::chrono::steady_clock::now() - pressed, std::chrono::seconds(9)) << "the check's limit is 10 s";
-    // A check waited on in the frame would hold the frames to the one it blocked; an
-    // instrumented frame on a busy machine takes tens of milliseconds, so the bound stays low.
-    EXPECT_GT(stepped, 50) << "the frames stood still while the check waited";
+    EXPECT_LT(longest, std::chrono::seconds(9)) << "the frames stood still while the check waited";
     EXPECT_EQ(linesOf(log, "account check"), std::vector<std::string>{"account check: timed out"});
     EXPECT_EQ(notice(), "服务器维护中，请稍后再试");
     ASSERT_NE(LoginMediatorManager::getInstance()->getMediator(0, false), nullptr) << "the screen stays for a retry";
