@@ -187,7 +187,9 @@ TEST_F(RedPoints, ClearingTwentyThreeLeavesTheTaskPointThatFiveClears) {
 }
 
 TEST_F(RedPoints, StrengthenWaitsWhileACityAnimationRunsAndComesWithTheRefreshAtItsEnd) {
-    static int ended = 0;
+    // The ending callback takes no capture: a static, counted afresh at each run of the test.
+    static int ended;
+    ended = 0;
     fightNS::MainCityAniManager* queue = fightNS::MainCityAniManager::getInstance();
     queue->addMainCityAni([](unsigned long long, int) {}, 0, 0, [](unsigned long long, int) { ++ended; }, 0);
     ASSERT_NE(queue->getCurrentAniState(), 0);
