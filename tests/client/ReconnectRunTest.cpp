@@ -594,7 +594,10 @@ namespace {
 // played elite stage as the raid to restore, the re-login keeps the player in the battle scene, and
 // the fight goes on there to its win and reward, after which the run ends as it does unbroken.
 TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore) {
-    const uint16_t port = startServer(0, "server1.txt");
+    // The world is kept across the kill, as a real server keeps what it paid: the run's purse
+    // check reads the sweep's gold, paid before the kill, in the city after the fight.
+    const std::vector<std::string> world{"--state", (root_ / "world.state").string()};
+    const uint16_t port = startServer(0, "server1.txt", world);
     ASSERT_NE(port, 0);
     ASSERT_TRUE(startClient(port, 3, {"--battle", (root_ / "battle.png").string()}));
     ASSERT_TRUE(client_->waitFor("in the battle: hero at", 60)) << client_->output();
@@ -602,7 +605,7 @@ TEST_F(ClientRun, AServerKilledMidBattleIsLoggedIntoAgainWithTheBattleToRestore)
     ASSERT_TRUE(client_->waitFor("the link is lost (906)", 20)) << client_->output();
     EXPECT_TRUE(client_->waitFor("the battle's reconnect dialog (48) confirmed; raid to restore 3202", 10))
         << client_->output();
-    ASSERT_EQ(startServer(port, "server2.txt"), port);
+    ASSERT_EQ(startServer(port, "server2.txt", world), port);
     ASSERT_TRUE(client_->waitFor("logged in again (308)", 20)) << client_->output();
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const std::string out = client_->output();
