@@ -10,6 +10,7 @@
 #include "Entity.h"
 #include "EntityHeaderNode.h"
 #include "EntityMonster.h"
+#include "EntityManager.h"
 #include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapManager.h"
@@ -474,7 +475,7 @@ void MCMainMediator::showMercenarysOneFrame(long index, unsigned machaiId, const
             head->removeChildByTag(kFlagTag);
         }
     }
-    m_walkers.push_back({walker, nullptr});
+    m_walkers.push_back({walker, nullptr, walker->getEntityId()});
     const size_t slot = m_walkers.size() - 1;
     const float wait = static_cast<float>(10 + cocos2d::random<int>(0, 2));
     auto* walk = cocos2d::CallFunc::create([this, slot, walker] {
@@ -527,9 +528,12 @@ void MCMainMediator::clearMercenarys() {
     for (MCEntityAction& w : m_walkers) {
         stopOwnWalk(w);
         if (w.entity == nullptr) continue;
+        // Leaving the town frees its entities before its screens go: a walker freed so is gone.
+        if (IBattleInterface::entityManager == nullptr || !IBattleInterface::entityManager->isStillListed(w.entity, w.id))
+            continue;
         if (w.entity->getHolder() != nullptr) w.entity->getHolder()->stopAllActions();
         if (cocos2d::Node* head = w.entity->getHeadNode()) head->removeChildByTag(kFlagTag);
-        if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->removeEntity(w.entity->getEntityId());
+        if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->removeEntity(w.id);
     }
     m_walkers.clear();
 }

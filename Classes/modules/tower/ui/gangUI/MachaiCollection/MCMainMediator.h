@@ -54,6 +54,7 @@ struct MCListNode {
 struct MCEntityAction {
     EntityMonster* entity = nullptr;
     EntityMove* move = nullptr;
+    uint64_t id = 0;  // the entity's, to ask the list after it without reading it
 };
 
 // Town screen 116: one guild's collectors (or the quick-plunder list) walking on the
