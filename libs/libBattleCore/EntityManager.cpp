@@ -154,8 +154,10 @@ void EntityManager::freeEnity(Entity* entity) {
     // A listed entity goes back to its pool only once the clean takes it off the list: given
     // back now, the pool would lend it to the next entity made while the list still holds it.
     // It leaves the battle now all the same (its tree, timers and nodes), as its pool resets it.
-    if (!m_entityList.holds(entity)) m_dataCache->FreeEnity(entity);
-    else if (m_dataCache->isPooled(entity)) entity->reset();
+    if (!m_entityList.holds(entity)) {
+        if (entity == m_player) m_player = nullptr;  // given back: nothing steps it any more
+        m_dataCache->FreeEnity(entity);
+    } else if (m_dataCache->isPooled(entity)) entity->reset();
 }
 
 void EntityManager::checkEntityClean() {
