@@ -91,10 +91,7 @@ void EntityMove::setWalker(Entity* walker) {
 
 bool EntityMove::walkerIsHere() const {
     EntityManager* entities = IBattleInterface::entityManager;
-    if (entities == nullptr) return false;
-    for (const Entity* entity : entities->getEntityList())
-        if (entity == m_walker) return entity->m_active != 0 && entity->getEntityId() == m_walkerId;
-    return false;
+    return entities != nullptr && entities->isStillListed(m_walker, m_walkerId);
 }
 
 void EntityMove::stopAll() {
