@@ -127,6 +127,9 @@ void BattleManager::initBattle(cocos2d::Node* root) {
     m_root = root;
     const int type = map != nullptr ? map->type : 0;
     PlayerMyself* player = me();
+    // Revives count per battle: one lost after a paid revive left by the failure screen, where
+    // no result screen reads and clears the count.
+    player->setReliveTimes(0);
     if (type == kMapShared) {
         player->setHostType(2);
         player->setSpecialMapType(SPECIAL_MAP_TEAM);

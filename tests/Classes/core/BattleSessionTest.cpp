@@ -166,6 +166,15 @@ TEST_F(BattleSession, AStartAsksForTheBattleDataByMapType) {
     }
 }
 
+TEST_F(BattleSession, ANewBattleCountsNoRevivesOfTheLastOne) {
+    // The last battle was lost after two paid revives and left by the failure screen.
+    me()->setReliveTimes(2);
+    me()->setSceneId(903);
+    session()->initBattle(layer_);
+    EXPECT_EQ(me()->getReliveTimes(), 0);
+    session()->exitBattle();
+}
+
 TEST_F(BattleSession, ARefusedBattleLeavesTheLoadingScreenForTheMainCity) {
     BattleWorld refusing;
     refusing.battleDataResult = 3;

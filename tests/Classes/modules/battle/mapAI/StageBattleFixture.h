@@ -80,6 +80,7 @@ protected:
         BattleLoopTest::SetUp();
         if (HasFatalFailure()) return;
         EnterFrameManager::start();  // an earlier test may have left the frame callbacks paused
+        player()->setReliveTimes(0);   // as a battle's start does: an earlier fight's revives are not this one's
         cocos2d::FileUtils::getInstance()->addSearchPath(std::string(gameTestBinaryDir()) + "/sample_data/", false);
         if (ownStage()) {
             writeTables();
