@@ -26,6 +26,7 @@
 #include "RaidHelperAnswer.pb.h"
 #include "RaidStartNotify.pb.h"
 #include "RaidSurpluNotify.pb.h"
+#include "SampleStageStamina.h"
 #include "SkillConfig.pb.h"
 #include "SkillListAnswer.pb.h"
 #include "SkillUpgradeRequest.pb.h"
@@ -33,7 +34,7 @@
 
 namespace {
 
-constexpr uint32_t kSweepGoldAttr = 37, kExpAttr = 40;
+constexpr uint32_t kSweepGoldAttr = 37, kStaminaAttr = 39, kExpAttr = 40;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -150,6 +151,12 @@ void learn(BattleWorld& w, uint32_t newId) {
 
 }  // namespace
 
+std::map<uint32_t, uint32_t> BattleWorld::sampleStageStamina() {
+    return {{3002, sample_data::kSoloStageStamina},
+            {3202, sample_data::kSoloEliteStageStamina},
+            {3203, sample_data::kSoloEliteStageStamina}};
+}
+
 std::vector<uint32_t> BattleAnswers::takeCharges() {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<uint32_t> taken;
@@ -170,6 +177,8 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             add(PlayerWorldAnswers::framesFor(52, common(w.raidResult), mode));
             if (w.raidResult != 0 || mode == Mode::Withhold) return out;
             m_raid = r.raidid();
+            if (const auto cost = w.stageStamina.find(r.raidid()); cost != w.stageStamina.end())
+                movePurse(kStaminaAttr, -static_cast<int64_t>(cost->second));
             RaidStartNotify n;
             n.set_hosttype(w.hostType);
             n.set_camp_type(w.campType);

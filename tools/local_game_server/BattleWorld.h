@@ -7,7 +7,8 @@
 
 #include "PlayerWorld.h"
 
-// The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it),
+// The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it) and
+// takes its stage's stamina,
 // 64, 66 and 80 answer a stage's tries, reset and sweep (65, 67, 81), 346 claims a chapter's
 // star gift (347), 394 asks for the player's own stage (395) and 393 pushes the occupiers,
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
@@ -18,6 +19,8 @@
 // sets a world of its own; the default one is the sample team stage ./run plays. Safe on any
 // thread.
 struct BattleWorld {
+    // The sample solo stage's and its elite twins' stamina costs, by stage.
+    static std::map<uint32_t, uint32_t> sampleStageStamina();
     // The sample data's team stage (a map row of type 11) and its monster of group 11.
     static constexpr uint32_t kTeamStage = 3001;
     static constexpr int32_t kTeamMonster = 2001;
@@ -54,6 +57,9 @@ struct BattleWorld {
     };
 
     uint32_t raidResult = 0;        // 52; 77 follows only for 0
+    // The stamina an accepted 51 takes by stage (the sample stage rows' costs); a stage not
+    // named costs none.
+    std::map<uint32_t, uint32_t> stageStamina = sampleStageStamina();
     uint32_t hostType = 2;          // 77
     uint32_t campType = 1;          // 77
     uint32_t battleDataResult = 0;  // 87

@@ -707,9 +707,24 @@ bool LocalGameServer::pushNotice(uint16_t id) {
     return writeFrames(frames, WriteMode::Whole);
 }
 
+// A level-up asked for from outside is the experience the next level begins at, earned: the
+// role's experience is told first and the rise follows from it, as a reward's would.
 bool LocalGameServer::pushLevelUp() {
+    uint64_t role;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        role = m_enteredRole;
+    }
+    std::vector<PlayerWorldAnswers::Frame> answers;
+    const PlayerWorld world = m_world.world();
+    const uint32_t level = attrOf(world, kLevelAttr);
+    if (level < sample_data::kTopSampleLevel) {
+        const uint32_t next = sample_data::levelStartExp(level + 1);
+        if (attrOf(world, kExpAttr) < next) answers.push_back(setRoleAttr(m_world, kExpAttr, next, role));
+        levelUpsByExperience(answers);
+    }
     std::vector<std::string> frames;
-    for (const PlayerWorldAnswers::Frame& f : levelUp()) {
+    for (const PlayerWorldAnswers::Frame& f : answers) {
         std::lock_guard<std::mutex> lock(m_mutex);
         frames.push_back(makeFrame(f.id, m_sequence++, f.body));
     }

@@ -196,6 +196,8 @@ private:
     RoleTraits roleTraits() const;
     // After a carnival draw (771) or a temporary bag move (763): the holdings' bag 13 follows.
     void carnivalTempBag(uint16_t id);
+    // The experience of the next level's start (48), then the level-up it earns; nothing at the
+    // top sample level.
     bool pushLevelUp();
     // The level-up notice (353) and the attributes after it (48), the level raised in the world.
     std::vector<PlayerWorldAnswers::Frame> levelUp();

@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         world.quests = {{static_cast<uint32_t>(mainQuest), static_cast<uint32_t>(mainQuestState), 0}};
         server.playerWorld().setWorld(world);
     }
-    // The role's cumulative experience: halfway through level 12 of the sample levels (100 a level).
+    // The role's cumulative experience: halfway through level 12 of the sample levels (6600 to 7800).
     {
         PlayerWorld world = server.playerWorld().world();
         // The treasure hunt at a full lucky value, so its five-prize diamond draws are free; each
@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         world.tenDrawLucky = 100;
         world.tenPropNum = 3;
         world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {83300, 5}, {87300, 1}};
-        world.attrs[40] = 1250;
+        world.attrs[40] = 7200;
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.
         world.attrs[37] = 20000;

@@ -298,7 +298,7 @@ bool writeTables(const fs::path& root, std::string& error) {
     std::vector<RecordBytes> levels;
     for (int level = 1; level <= static_cast<int>(sample_data::kTopSampleLevel); ++level) {
         RecordBytes r(sizeof(tagExpSet));
-        r.i32(0, level).i32(4, static_cast<int>(sample_data::levelStartExp(level))).i32(8, 60 + 2 * level);
+        r.i32(0, level).i32(4, static_cast<int>(sample_data::levelStartExp(level))).i32(8, static_cast<int>(sample_data::levelStaminaCap(level)));
         levels.push_back(r);
     }
     if (!writeTable(root, "ExpSet", sizeof(tagExpSet), levels, error)) return false;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "SampleStageStamina.h"
 #include "SheetWriter.h"
 #include "ToolDataWriter.h"
 #include "inc/GameConfigData.h"
@@ -53,6 +54,7 @@ RecordBytes soloStageMapRow() {
         .text(offsetof(tagMapSet, mapFolder), 20, kSoloStageFolder)
         .i32(offsetof(tagMapSet, bossId), kSoloStageBossRow)
         .i32(offsetof(tagMapSet, recommendPower), kSoloStagePower)
+        .i32(offsetof(tagMapSet, stamina), static_cast<int>(kSoloStageStamina))
         .i32(offsetof(tagMapSet, iMountGroupNum), 1)
         .i32(offsetof(tagMapSet, mountGroups), 11);
     return r;
@@ -65,6 +67,7 @@ RecordBytes tutorialRaidMapRow() {
         .text(offsetof(tagMapSet, name), 40, "初入江湖")
         .text(offsetof(tagMapSet, sceneName), 20, kTutorialScript)
         .i32(offsetof(tagMapSet, timeLimit), 600)
+        .i32(offsetof(tagMapSet, stamina), 0)  // a new role's first fight is free
         .i32(offsetof(tagMapSet, bossId), 0);
     return r;
 }
@@ -79,6 +82,7 @@ RecordBytes soloEliteStageMapRow(int id) {
         .text(offsetof(tagMapSet, icon), 20, next ? "fb3.png" : "fb2.png")
         .i32(offsetof(tagMapSet, recommendPower), next ? kSoloEliteNextStagePower : kSoloEliteStagePower)
         .i32(offsetof(tagMapSet, dailyLimit), 3)
+        .i32(offsetof(tagMapSet, stamina), static_cast<int>(kSoloEliteStageStamina))
         .i32(offsetof(tagMapSet, unlockCount), 1)
         .i32(unlock, 3)
         .i32(unlock + 4, next ? kSoloEliteStage : kSoloStage);

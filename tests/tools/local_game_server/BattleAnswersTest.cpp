@@ -1,4 +1,4 @@
-// The local game server's battles: raid creation (51 -> 52, 77), a boss raid's creation
+// The local game server's battles: raid creation (51 -> 52, 77) with the stage's stamina, a boss raid's creation
 // (597 -> 598, the boss of a granted one after 693), the battle data (86 -> 87, 605 -> 606) with a result a test sets, the team
 // stage's announcements after 693, the chapter gift claims (346 -> 347), the player's own stage
 // (394 -> 395), and the battle and occupier notices it pushes on request.
@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "CommonAnswer.pb.h"
 #include "FrameClient.h"
 #include "LocalGameServer.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "RaidAiCommandNotify.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidOccupyGetSelfAnswer.pb.h"
@@ -62,6 +64,50 @@ TEST_F(BattleAnswersTest, ARefusedRaidGetsItsResultAndNoStart) {
     EXPECT_EQ(resultOf(frames[0]), 12u);
     EXPECT_EQ(server_.battle().currentRaid(), 0u);
 }
+
+// Entering a stage's battle takes the stamina its row costs (the sample rows: 6 the solo stage,
+// 12 its elite twins), told with the role's attributes after the start; a stage of no cost and a
+// refused raid take none.
+struct StaminaCase {
+    const char* name;
+    uint32_t raid, refusal;
+    uint32_t staminaAfter;  // from 60
+};
+
+void PrintTo(const StaminaCase& c, std::ostream* os) { *os << c.name; }
+
+class StageStamina : public LinkedServerTest, public ::testing::WithParamInterface<StaminaCase> {};
+
+TEST_P(StageStamina, IsTakenByTheStagesBattle) {
+    constexpr uint32_t kStamina = 39;
+    const StaminaCase& c = GetParam();
+    PlayerWorld p = server_.playerWorld().world();
+    p.attrs[kStamina] = 60;
+    server_.playerWorld().setWorld(p);
+    BattleWorld w;
+    w.raidResult = c.refusal;
+    server_.battle().setWorld(w);
+    const std::vector<Frame> frames = client_->ask(51, raidRequest(c.raid));
+    ASSERT_FALSE(frames.empty());
+    EXPECT_EQ(frames.front().id, 52);
+    uint32_t told = 0;
+    for (const Frame& f : frames) {
+        PlayerAttrByIdAnswer a;
+        if (f.id == 48 && a.ParseFromString(f.body))
+            for (const auto& attr : a.attr())
+                if (attr.id() == kStamina) told = static_cast<uint32_t>(attr.value());
+    }
+    EXPECT_EQ(told, c.staminaAfter == 60 ? 0u : c.staminaAfter);
+    EXPECT_EQ(server_.playerWorld().world().attrs.at(kStamina), c.staminaAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageStamina, ::testing::Values(
+    StaminaCase{"soloStage", 3002, 0, 54},
+    StaminaCase{"eliteStage", 3202, 0, 48},
+    StaminaCase{"nextEliteStage", 3203, 0, 48},
+    StaminaCase{"teamStageCostsNone", 3001, 0, 60},
+    StaminaCase{"refusedRaid", 3202, 12, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleAnswersTest, TheBattleDataAnswersCarryTheResultATestSets) {
     struct Case {

@@ -177,6 +177,7 @@ TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
     ASSERT_EQ(rain.id, 780);
     CarnivalDrawHitNotify c;
     EXPECT_TRUE(c.ParseFromString(rain.body));
+    ASSERT_EQ(client_->next().id, 48) << "the experience that earns the level-up goes first";
     const Frame level = client_->next();
     ASSERT_EQ(level.id, 353);
     UpgradeAttrNotify u;
@@ -198,6 +199,7 @@ TEST_F(CityAnswersTest, TheCitysNoticesArePushedOnRequest) {
 // server then tells and keeps: the sample hero's HP 1000, attack 100 and defence 0 at level 12.
 TEST_F(CityAnswersTest, ALevelUpsFiguresAreThePlayersAttributesBeforeAndAfter) {
     ASSERT_TRUE(server_.pushNotice(353));
+    ASSERT_EQ(client_->next().id, 48) << "the experience that earns the level-up goes first";
     const Frame level = client_->next();
     ASSERT_EQ(level.id, 353);
     UpgradeAttrNotify u;

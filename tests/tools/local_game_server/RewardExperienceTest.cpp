@@ -1,6 +1,7 @@
 // The experience a fight's reward shows joins the role's (40), told with the role's other
-// attributes (48); when it reaches the next level's start (the sample table: level L begins at
-// L x 100) the role rises, one level-up notice (353) and its attributes per level reached.
+// attributes (48); when it reaches the next level's start (the sample table: level 12 begins at
+// 6600, 13 at 7800, 14 at 9100) the role rises, one level-up notice (353) and its attributes per
+// level reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,8 +28,9 @@ struct ExperienceCase {
     const char* name;
     uint16_t request, answer;
     std::function<std::string()> body;
-    uint32_t expBefore;  // at level 12, which ends at 1300
+    uint32_t expBefore;  // at level 12, which ends at 7800
     uint32_t expAfter, levelAfter;
+    std::function<void(LocalGameServer&)> world = [](LocalGameServer&) {};
 };
 
 void PrintTo(const ExperienceCase& c, std::ostream* os) { *os << c.name; }
@@ -58,6 +60,7 @@ TEST_P(RewardExperience, RaisesTheRolesExperienceAndItsLevelWhenItCrosses) {
     p.attrs[kLevel] = 12;
     p.attrs[kExp] = c.expBefore;
     server_.playerWorld().setWorld(p);
+    c.world(server_);
     const std::vector<Frame> frames = client_->ask(c.request, c.body());
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front().id, c.answer);
@@ -89,19 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
     Rewards, RewardExperience,
     ::testing::Values(
         // The stage reward (which the tower floor, the team copy and the world boss share): 120.
-        ExperienceCase{"stageShort", 82, 83, stageReward, 1000, 1120, 12},
-        ExperienceCase{"stageCrosses", 82, 83, stageReward, 1250, 1370, 13},
+        ExperienceCase{"stageShort", 82, 83, stageReward, 7000, 7120, 12},
+        ExperienceCase{"stageCrosses", 82, 83, stageReward, 7750, 7870, 13},
         // Two sweep rounds of 50.
-        ExperienceCase{"sweepShort", 80, 81, sweepTwo, 1000, 1100, 12},
-        ExperienceCase{"sweepCrosses", 80, 81, sweepTwo, 1290, 1390, 13},
+        ExperienceCase{"sweepShort", 80, 81, sweepTwo, 7000, 7100, 12},
+        ExperienceCase{"sweepCrosses", 80, 81, sweepTwo, 7790, 7890, 13},
         // The tower's passed floors show no experience (their rows show score and items) and
         // pay none, though at the edge of a level.
-        ExperienceCase{"goldPassShowsNone", 633, 634, goldPassThree, 1290, 1290, 12},
-        ExperienceCase{"dicePassShowsNone", 625, 626, none, 1290, 1290, 12},
-        // Three sweep rounds of 50 from the edge: two levels in one answer.
-        ExperienceCase{"sweepTwoLevels", 80, 81, sweepThree, 1290, 1440, 14},
+        ExperienceCase{"goldPassShowsNone", 633, 634, goldPassThree, 7790, 7790, 12},
+        ExperienceCase{"dicePassShowsNone", 625, 626, none, 7790, 7790, 12},
+        // Three sweep rounds of 500 from the edge: two levels in one answer.
+        ExperienceCase{"sweepTwoLevels", 80, 81, sweepThree, 7790, 9290, 14,
+                       [](LocalGameServer& s) {
+                           BattleWorld b = s.battle().world();
+                           b.sweepExp = 500;
+                           s.battle().setWorld(b);
+                       }},
         // The pet dealer's 200.
-        ExperienceCase{"petDealerCrosses", 738, 739, petDealerBeaten, 1150, 1350, 13}),
+        ExperienceCase{"petDealerCrosses", 738, 739, petDealerBeaten, 7700, 7900, 13}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class RefusedReward : public LinkedServerTest {};
@@ -112,12 +120,60 @@ TEST_F(RefusedReward, MovesNeitherTheExperienceNorTheLevel) {
     server_.results().setWorld(r);
     PlayerWorld p = server_.playerWorld().world();
     p.attrs[kLevel] = 12;
-    p.attrs[kExp] = 1290;
+    p.attrs[kExp] = 7790;
     server_.playerWorld().setWorld(p);
     const std::vector<uint16_t> ids = idsOf(client_->ask(82, stageReward()));
     EXPECT_EQ(ids, (std::vector<uint16_t>{83}));
-    EXPECT_EQ(server_.playerWorld().world().attrs.at(kExp), 1290u);
+    EXPECT_EQ(server_.playerWorld().world().attrs.at(kExp), 7790u);
     EXPECT_EQ(server_.playerWorld().world().attrs.at(kLevel), 12u);
 }
+
+// A level-up pushed from outside (the run's signal) is the next level's experience earned: the
+// role's experience is told at the next level's start (level 13 begins at 7800) before the rise,
+// so the level and the experience agree; at the top sample level (30) nothing rises.
+struct PushedCase {
+    const char* name;
+    uint32_t level, expBefore;
+    uint32_t expAfter, levelAfter;
+    bool expTold;
+};
+
+void PrintTo(const PushedCase& c, std::ostream* os) { *os << c.name; }
+
+class PushedLevelUp : public LinkedServerTest, public ::testing::WithParamInterface<PushedCase> {};
+
+TEST_P(PushedLevelUp, FollowsFromTheExperienceItGives) {
+    const PushedCase& c = GetParam();
+    PlayerWorld p = server_.playerWorld().world();
+    p.attrs[kLevel] = c.level;
+    p.attrs[kExp] = c.expBefore;
+    server_.playerWorld().setWorld(p);
+    ASSERT_TRUE(server_.pushNotice(kLevelUp));
+    if (c.levelAfter > c.level) {
+        const Frame first = client_->next();
+        PlayerAttrByIdAnswer told;
+        if (c.expTold) {
+            ASSERT_EQ(first.id, 48);
+            ASSERT_TRUE(told.ParseFromString(first.body));
+            ASSERT_EQ(told.attr_size(), 1);
+            EXPECT_EQ(told.attr(0).id(), kExp);
+            EXPECT_EQ(static_cast<uint32_t>(told.attr(0).value()), c.expAfter);
+            EXPECT_EQ(client_->next().id, kLevelUp);
+        } else {
+            EXPECT_EQ(first.id, kLevelUp);
+        }
+    }
+    const PlayerWorld after = server_.playerWorld().world();
+    EXPECT_EQ(after.attrs.at(kExp), c.expAfter);
+    EXPECT_EQ(after.attrs.at(kLevel), c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pushes, PushedLevelUp,
+    ::testing::Values(PushedCase{"halfwayThroughTwelve", 12, 7200, 7800, 13, true},
+                      PushedCase{"atTheStartOfTwelve", 12, 6600, 7800, 13, true},
+                      PushedCase{"enoughAlready", 12, 7840, 7840, 13, false},
+                      PushedCase{"topLevel", 30, 43600, 43600, 30, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The captions the sample layouts show of themselves (labels no screen writes into) are texts
 // of the game's language, not node names or placeholders in letters: the attribute page, the
 // player view with its tabs, the guild's tabs, the henchman detail and the purchase dialog;
-// and the numbers screens write carry their captions beside them, titles and buttons theirs.
+// and the numbers screens write carry their captions beside them, titles and buttons theirs,
+// each button the words of what it does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,6 +186,83 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptionBeside, ::testing::Values(
     BesideCase{"petBossExperience", "ui/CopyActivites/Chongwu.json", "exp", "经验"},
     BesideCase{"petBossGuildCoin", "ui/CopyActivites/Chongwu.json", "gangbi", "公会币"},
     BesideCase{"petBossRenown", "ui/CopyActivites/Chongwu.json", "mingwang", "声望"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A button says what it does: its title, or a label it holds, is the caption its screen's
+// words give it. Buttons are found by the selector they send, as some have no member name.
+struct ButtonCase {
+    const char* name;
+    const char* layout;
+    const char* selector;
+    const char* caption;
+};
+
+std::string selectorOf(const rapidjson::Value& node) {
+    if (node.HasMember("properties"))
+        for (const auto& p : node["properties"].GetArray()) {
+            const std::string name = p["name"].GetString();
+            if ((name == "block" || name == "ccControl") && p["value"].IsArray() && !p["value"].Empty() && p["value"][0].IsString())
+                return p["value"][0].GetString();
+        }
+    return "";
+}
+
+std::string stringProperty(const rapidjson::Value& node, const char* property) {
+    if (node.HasMember("properties"))
+        for (const auto& p : node["properties"].GetArray())
+            if (std::string(p["name"].GetString()) == property && p["value"].IsString()) return p["value"].GetString();
+    return "";
+}
+
+// The captions of every button that sends `selector`: its title and its labels' texts.
+void buttonCaptions(const rapidjson::Value& node, const std::string& selector, std::vector<std::vector<std::string>>& out) {
+    if (selectorOf(node) == selector) {
+        std::vector<std::string> captions;
+        const std::string title = stringProperty(node, "title|1");
+        if (!title.empty()) captions.push_back(title);
+        if (node.HasMember("children"))
+            for (const auto& child : node["children"].GetArray())
+                if (child.HasMember("class") && std::string(child["class"].GetString()) == "CCLabelTTF")
+                    captions.push_back(stringProperty(child, "string"));
+        out.push_back(captions);
+    }
+    if (node.HasMember("children"))
+        for (const auto& child : node["children"].GetArray()) buttonCaptions(child, selector, out);
+}
+
+void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleButtonCaption : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(SampleButtonCaption, SaysWhatTheButtonDoes) {
+    const ButtonCase& c = GetParam();
+    rapidjson::Document d;
+    ASSERT_TRUE(readLayout(c.layout, d)) << c.layout;
+    std::vector<std::vector<std::string>> buttons;
+    buttonCaptions(d["root"], c.selector, buttons);
+    ASSERT_EQ(buttons.size(), 1u) << "buttons sending " << c.selector;
+    EXPECT_EQ(buttons.front(), std::vector<std::string>{c.caption});
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SampleButtonCaption, ::testing::Values(
+    ButtonCase{"skillUpgrade", "ui/Skill/SkillNew.json", "onUpgrateClick", "升级"},
+    ButtonCase{"skillConfig", "ui/Skill/SkillNew.json", "onPeizhiClick", "配置"},
+    ButtonCase{"skillConfigSave", "ui/Skill/Skill1.json", "onCertainClick", "确定"},
+    ButtonCase{"chatSend", "ui/Email/Email.json", "onSend", "发送"},
+    ButtonCase{"guildList", "ui/Guild/GuildInterface1.json", "onGangListClick", "公会列表"},
+    ButtonCase{"guildDonate", "ui/Guild/GuildInterface1.json", "onDonateClick", "捐献"},
+    ButtonCase{"petBossTabPets", "ui/CopyActivites/Chongwu.json", "onList1", "宠物"},
+    ButtonCase{"petBossTabBoss", "ui/CopyActivites/Chongwu.json", "onList2", "宠物商人"},
+    ButtonCase{"petBossTabRenownRewards", "ui/CopyActivites/Chongwu.json", "onList3", "声望奖励"},
+    ButtonCase{"petBossTabRenownRanking", "ui/CopyActivites/Chongwu.json", "onList4", "声望排行"},
+    ButtonCase{"petBossTabFollow", "ui/CopyActivites/Chongwu.json", "onList5", "跟随设置"},
+    ButtonCase{"petsTabBoss", "ui/CopyActivites/Chongwu1.json", "onList2", "宠物商人"},
+    ButtonCase{"petRewardsTabFollow", "ui/CopyActivites/Chongwu2.json", "onList5", "跟随设置"},
+    ButtonCase{"petRankingTabPets", "ui/CopyActivites/Chongwu3.json", "onList1", "宠物"},
+    ButtonCase{"petFollowTabRanking", "ui/CopyActivites/Chongwu4.json", "onList4", "声望排行"},
+    ButtonCase{"carnivalPreview", "ui/login_system/ZhuanZhuan.json", "onDajiangClick", "奖励预览"},
+    ButtonCase{"carnivalRanking", "ui/login_system/ZhuanZhuan.json", "onBangClick", "幸运榜"},
+    ButtonCase{"carnivalBag", "ui/login_system/ZhuanZhuan.json", "onBagClick", "临时背包"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A badge the chat draws in its lines (the sender's VIP mark) is a picture that says what it is,

@@ -4,13 +4,18 @@
 // and rows and sheets for the stones the default player holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BattleWorld.h"
+#include "CityWorld.h"
 #include "HoldingsWorld.h"
+#include "ResultWorld.h"
+#include "SettlementWorld.h"
 #include "SocialWorld.h"
 #include "engine/FileUtils.h"
 #include "inc/GameConfigData.h"
@@ -265,6 +270,68 @@ TEST_F(SampleWorldRows, TheRunsStagesRecommendACapacity) {
             if (m.id == id) row = &m;
         ASSERT_NE(row, nullptr) << id;
         EXPECT_GT(row->recommendPower, 0) << id;
+    }
+}
+
+// The stage detail's "消耗体力" reads the stage row's cost, and the server's battle takes the
+// same: every stage the run enters costs stamina, as much as the server takes for it.
+TEST_F(SampleWorldRows, TheRunsStagesCostTheStaminaTheirBattleTakes) {
+    const std::vector<tagMapSet> maps = sampleRows<tagMapSet>("MapSet");
+    const BattleWorld battles;
+    for (int id : {3002, 3202, 3203}) {
+        SCOPED_TRACE(id);
+        const tagMapSet* row = nullptr;
+        for (const tagMapSet& m : maps)
+            if (m.id == id) row = &m;
+        ASSERT_NE(row, nullptr);
+        EXPECT_GT(row->stamina, 0);
+        ASSERT_TRUE(battles.stageStamina.count(static_cast<uint32_t>(id)));
+        EXPECT_EQ(static_cast<uint32_t>(row->stamina), battles.stageStamina.at(static_cast<uint32_t>(id)));
+    }
+}
+
+// The stamina labels show the role's stamina over its level's cap: the default role's stamina
+// with one purchase on top stays under the cap of its level, and each level's cap rises by at
+// least what the server's level-up adds to the stamina, so neither pushes it over.
+TEST_F(SampleWorldRows, TheDefaultRolesStaminaStaysUnderItsLevelsCap) {
+    const std::vector<tagExpSet> levels = sampleRows<tagExpSet>("ExpSet");
+    auto capAt = [&levels](uint32_t level) {
+        for (const tagExpSet& r : levels)
+            if (r.id == static_cast<int32_t>(level)) return r.maxStamina;
+        return -1;
+    };
+    int purchase = -1;
+    for (const tagFormulaConstantSet& f : sampleRows<tagFormulaConstantSet>("FormulaConstant"))
+        if (f.id == 9) purchase = static_cast<int>(f.floatValue(2));
+    ASSERT_GT(purchase, 0) << "the stamina a purchase gives";
+    const PlayerWorld role;
+    const uint32_t level = role.attrs.at(41), stamina = role.attrs.at(39);
+    EXPECT_LE(static_cast<int>(stamina) + purchase, capAt(level)) << "level " << level;
+    const uint32_t gain = CityWorld().levelGain.power;
+    for (uint32_t l = 1; l < 30; ++l) {
+        SCOPED_TRACE(l);
+        ASSERT_GE(capAt(l), 0);
+        ASSERT_GE(capAt(l + 1), 0);
+        EXPECT_GE(capAt(l + 1) - capAt(l), static_cast<int>(gain));
+    }
+}
+
+// A fight's reward (a stage's, the pet dealer's, a sweep round's) raises the role one level at
+// most from the default role's level on: each level there takes more experience than any of them
+// gives, so the level follows the experience one window at a time.
+TEST_F(SampleWorldRows, NoFightsRewardRaisesTheRoleTwoLevels) {
+    const std::vector<tagExpSet> levels = sampleRows<tagExpSet>("ExpSet");
+    auto startOf = [&levels](uint32_t level) {
+        for (const tagExpSet& r : levels)
+            if (r.id == static_cast<int32_t>(level)) return static_cast<int64_t>(r.exp);
+        return int64_t{-1};
+    };
+    const uint32_t largest = std::max({ResultWorld().exp, SettlementWorld().petExp, BattleWorld().sweepExp});
+    for (uint32_t l = PlayerWorld().attrs.at(41); l < 30; ++l) {
+        SCOPED_TRACE(l);
+        ASSERT_GE(startOf(l), 0);
+        ASSERT_GE(startOf(l + 1), 0);
+        EXPECT_GT(startOf(l + 1) - startOf(l), static_cast<int64_t>(largest));
     }
 }
 

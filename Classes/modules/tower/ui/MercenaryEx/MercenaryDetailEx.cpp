@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "comm/GameDebugger.h"
 #include "comm/TMessage.h"
@@ -40,6 +41,8 @@ constexpr int kLevelCapText = 614, kLevelUpCapText = 615, kKindPlacedText = 598,
 constexpr int kHelpTopic = 4;
 constexpr unsigned kCityScreen = 0;
 constexpr int kAttrRows = 5, kTieRows = 6;
+// The figure column's labels and the attribute each shows: maximum life, attack, defence.
+constexpr std::pair<const char*, int> kFigureColumn[] = {{"life", 1}, {"fight", 2}, {"defense", 3}};
 constexpr float kTieRowX = 270.0f;
 constexpr int kSlots = MercenaryManagerEx::kSlotCount;
 const char* const kDanEmblems[3] = {"Sijiu.png", "Baishan.png", "Honggun.png"};
@@ -203,6 +206,12 @@ void MercenaryDetailEx::showAttr() {
         setShown(node(numbered("attrTitle%d", k)), false);
         setShown(node(numbered("attr%d", k)), false);
     }
+    // The layout's life, attack and defence column, which the older henchman screens fill from
+    // the same layout, shows this record's own figures rather than the layout's zeros.
+    if (self() != nullptr)
+        for (const auto& [name, attr] : kFigureColumn)
+            if (auto* figure = dynamic_cast<cocos2d::Label*>(node(name)))
+                figure->setString(std::to_string(static_cast<int>(self()->attrs[attr])));
     const tagMachaiExSet* row = self() != nullptr ? store().m_MachaiExSet.getDataById(self()->id) : nullptr;
     if (row == nullptr) return;
     const int count = std::min<int>(std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))), kAttrRows);

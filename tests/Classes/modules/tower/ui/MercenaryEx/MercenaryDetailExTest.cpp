@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "HenchmanServerFixture.h"
@@ -247,6 +248,21 @@ TEST_F(MercenaryDetailExTest, ShowsFiveOfSixAttributesAndSixOfEightTies) {
     press("onShuxingClick");
     EXPECT_TRUE(shown("shuxingNode"));
     EXPECT_FALSE(shown("qingyiNode"));
+}
+
+// The layout's life, attack and defence column shows the henchman's own figures, the ones its
+// attribute rows show, not the layout's zeros.
+TEST_F(MercenaryDetailExTest, TheFigureColumnShowsTheHenchmansOwnLifeAttackAndDefence) {
+    HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> six{store().m_MachaiExSet, {sixAttributes(kA), henchman(kB, 1, "Bel")}};
+    serve({{kA, 1, 0, 0, 10}});
+    MercenaryInfoEx* r = record(kA, 1);
+    ASSERT_NE(open(r), nullptr);
+    const std::vector<std::pair<const char*, const char*>> column = {{"life", "attr1"}, {"fight", "attr2"}, {"defense", "attr3"}};
+    for (const auto& [figure, row] : column) {
+        SCOPED_TRACE(figure);
+        EXPECT_NE(text(figure), "0");
+        EXPECT_EQ(text(figure), text(row));
+    }
 }
 
 TEST_F(MercenaryDetailExTest, ATieWithoutTheHenchmanLeavesItsRowsHidden) {
