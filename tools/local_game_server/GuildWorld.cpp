@@ -71,7 +71,7 @@ void fillPlayer(GuildPlayer* p, const World::Member& m) {
 World::Member self(const World& w, uint64_t role, uint32_t office) {
     World::Member m;
     m.playerid = role;
-    m.name = "role" + std::to_string(role);
+    m.name = w.playerName.empty() ? "role" + std::to_string(role) : w.playerName;
     m.level = w.playerLevel;
     m.office = office;
     return m;
@@ -158,7 +158,7 @@ std::string create(World& w, const std::string& body, uint64_t role) {
     World::Guild g;
     g.id = w.createdId;
     g.name = r.guildname();
-    g.president = "role" + std::to_string(role);
+    g.president = self(w, role, kPresident).name;
     g.presidentId = role;
     g.iconid = r.iconid();
     g.curnum = 1;
@@ -466,6 +466,15 @@ std::vector<GuildAnswers::Frame> GuildAnswers::answer(uint16_t requestId, const 
         return PlayerWorldAnswers::framesFor(r.answer, r.build(m_world, body, role), mode);
     }
     return {};
+}
+
+void GuildAnswers::nameRole(uint64_t role, const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.playerName = name;
+    for (World::Member& m : m_world.members)
+        if (m.playerid == role) m.name = name;
+    for (World::Guild& g : m_world.guilds)
+        if (g.presidentId == role) g.president = name;
 }
 
 void GuildAnswers::addContribution(uint32_t coins) {

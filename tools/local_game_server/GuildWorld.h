@@ -56,9 +56,10 @@ struct GuildWorld {
     // A donation (324) that succeeds counts one more of its kind today and adds the kind's
     // gain here to the contribution; a kind the map lacks gains nothing.
     std::map<uint32_t, uint32_t> donationGains;
-    // A created guild's id; its creator ("role<id>", as the enter-game answer names the role)
-    // is its president, of `playerLevel`.
+    // A created guild's id; its creator (named `playerName`, or "role<id>" while the entered
+    // role has no name) is its president, of `playerLevel`.
     uint32_t createdId = 9001;
+    std::string playerName;
     // Members a created guild lists after its creator.
     std::vector<Member> createdMembers;
     uint32_t playerLevel = 1;
@@ -94,6 +95,9 @@ public:
     std::vector<std::pair<uint32_t, uint32_t>> takeCharges();
     // Guild coins another area's reward paid join the own contribution.
     void addContribution(uint32_t coins);
+    // The entered role `role` is called `name`: the guilds it heads and the member rows it has
+    // say so, and so do those it creates or joins later.
+    void nameRole(uint64_t role, const std::string& name);
     // The body of notice 412; false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The requests this area answers, in the table's order.

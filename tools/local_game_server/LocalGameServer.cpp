@@ -453,6 +453,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 PlayerWorld world = m_world.world();
                 world.name = *roleName;
                 m_world.setWorld(world);
+                m_guild.nameRole(request.playerid(), *roleName);
             }
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
@@ -487,7 +488,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
-            if (id == kRename) keepRoleName(role, m_world.world().name);
+            if (id == kRename && !m_world.world().name.empty()) {
+                keepRoleName(role, m_world.world().name);
+                m_guild.nameRole(role, m_world.world().name);
+            }
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.
             if (holdings_wings::handles(id))

@@ -1,5 +1,6 @@
 // The name a player types for a new role is the role's name everywhere the sample world says it:
-// the enter-game answer, the leaderboards, and after a rename the role list as well.
+// the enter-game answer, the leaderboards, the guild it heads, and after a rename the role list
+// and the guild as well.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,10 @@
 #include "CreatePlayerRequest.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "EnterGameRequest.pb.h"
+#include "CommonRequest.pb.h"
 #include "FrameClient.h"
+#include "GuildCreateRequest.pb.h"
+#include "GuildListNumberAnswer.pb.h"
 #include "LocalGameServer.h"
 #include "LoginRequest.pb.h"
 #include "PlayerInfoAnswer.pb.h"
@@ -81,6 +85,36 @@ TEST_F(RoleName, ARenameIsTheRolesNameInTheRoleListAndWhenEnteredAgain) {
     ASSERT_FALSE(client_->ask(442, rename.SerializeAsString()).empty());
     EXPECT_EQ(listedNames(), std::vector<std::string>{"行者乙"});
     EXPECT_EQ(enteredName(role), "行者乙");
+}
+
+TEST_F(RoleName, TheGuildItHeadsNamesItsPresidentAndMemberByTheTypedNameAndItsRename) {
+    GuildWorld guilds;
+    guilds.answers = true;
+    server_.guild().setWorld(guilds);
+    const uint64_t role = createRole("旅人甲");
+    ASSERT_NE(role, 0u);
+    ASSERT_EQ(enteredName(role), "旅人甲");
+    GuildCreateRequest create;
+    create.set_guildname("Pine");
+    create.set_iconid(7);
+    ASSERT_FALSE(client_->ask(306, create.SerializeAsString()).empty());
+    auto guild = [this] {
+        const std::vector<Frame> frames = client_->ask(304, CommonRequest().SerializeAsString());
+        GuildListNumberAnswer a;
+        EXPECT_TRUE(!frames.empty() && a.ParseFromString(frames[0].body));
+        return a;
+    };
+    GuildListNumberAnswer a = guild();
+    EXPECT_EQ(a.extra().president(), "旅人甲");
+    ASSERT_EQ(a.player().player_size(), 1);
+    EXPECT_EQ(a.player().player(0).name(), "旅人甲");
+    PlayerRenameRequest rename;
+    rename.set_name("行者乙");
+    ASSERT_FALSE(client_->ask(442, rename.SerializeAsString()).empty());
+    a = guild();
+    EXPECT_EQ(a.extra().president(), "行者乙");
+    ASSERT_EQ(a.player().player_size(), 1);
+    EXPECT_EQ(a.player().player(0).name(), "行者乙");
 }
 
 }  // namespace
