@@ -8,6 +8,7 @@
 #include "DebtRun.h"
 #include "DragonRun.h"
 #include "FateStonesRun.h"
+#include "GuildRun.h"
 #include "HeroChallengeRun.h"
 #include "StandingsRun.h"
 #include "StepDeadline.h"
@@ -304,7 +305,8 @@ INSTANTIATE_TEST_SUITE_P(CityRun, CityButtonSteps, ::testing::Values(
     ButtonStep{"activities", activitiesPhases}, ButtonStep{"firstRecharge", firstRechargePhases},
     ButtonStep{"dragonPattern", dragonPhases}, ButtonStep{"fateStones", fateStonePhases},
     ButtonStep{"heroChallenge", heroChallengePhases}, ButtonStep{"store", storePhases},
-    ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases}),
+    ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases},
+    ButtonStep{"guild", guildPhases}, ButtonStep{"guildBoss", guildBossPhases}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The world boss step starts from the city's boss button too, and enters the boss from it again
