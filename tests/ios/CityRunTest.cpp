@@ -10,9 +10,11 @@
 #include "FateStonesRun.h"
 #include "GuildRun.h"
 #include "HeroChallengeRun.h"
+#include "PetBossRun.h"
 #include "StandingsRun.h"
 #include "StepDeadline.h"
 #include "StoreRun.h"
+#include "TeamCopyRun.h"
 #include "TreasureHuntRun.h"
 #include "WorkshopRun.h"
 
@@ -306,7 +308,8 @@ INSTANTIATE_TEST_SUITE_P(CityRun, CityButtonSteps, ::testing::Values(
     ButtonStep{"dragonPattern", dragonPhases}, ButtonStep{"fateStones", fateStonePhases},
     ButtonStep{"heroChallenge", heroChallengePhases}, ButtonStep{"store", storePhases},
     ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases},
-    ButtonStep{"guild", guildPhases}, ButtonStep{"guildBoss", guildBossPhases}),
+    ButtonStep{"guild", guildPhases}, ButtonStep{"guildBoss", guildBossPhases},
+    ButtonStep{"petBoss", petBossPhases}, ButtonStep{"teamCopy", teamCopyPhases}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The world boss step starts from the city's boss button too, and enters the boss from it again
