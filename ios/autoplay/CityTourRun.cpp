@@ -354,6 +354,20 @@ void CityTourRun::setUpBoss() {
     std::printf("game_client: %s: boss %d opens at %s\n", kWho, kWaitedBoss, row->startTime);
 }
 
+bool bossEnteredAgain(const BossRaidSight& sight) { return sight.reloggedIn && sight.townBuilt && !sight.waitingCity; }
+
+void CityTourRun::enterAgain(uint32_t scene) {
+    std::printf("game_client: %s: the re-login left the boss for scene %u, entered again from the city\n", kWho, scene);
+    m_again = true;
+    m_phase = 0;
+    m_bossStep = 0;
+    m_phaseFrames = 0;
+    m_holding = false;
+    m_reloginsAtEntry = m_relogins.count();
+    // A new way in, waited for as long as the first.
+    m_deadline.start(kWaitFrames * 2);
+}
+
 namespace {
 fightNS::WorldBossUIMediator* worldBossScreen() {
     auto* s = dynamic_cast<fightNS::WorldBossUIMediator*>(town()->getMediator(fightNS::WorldBossUIMediator::kScreen, false));
@@ -375,7 +389,8 @@ void CityTourRun::bossScreens() {
             if (fightNS::MainCityAniManager::getInstance()->getCurrentAniState() != 0) return;
             bool inMenu = false;
             cocos2d::Node* button = cityFunctionButton(kBossFunction, inMenu);
-            if (button == nullptr) return fail("the city has no boss button");
+            // A town built anew after a re-login lays its buttons out over its first frames.
+            if (button == nullptr) return;
             if (inMenu && !cityButtonMenuOpen()) {
                 if (!runscene::touch(m_touches, runscene::shownNamed("hideBtn"), "hideBtn", kWho))
                     return fail("the city's button menu does not open");
@@ -395,7 +410,7 @@ void CityTourRun::bossScreens() {
                 return;
             }
             if (m_phaseFrames < kSettleFrames) return;
-            if (m_bossStep == 1) {
+            if (m_bossStep == 1 && !m_again) {
                 runscene::picture(m_pictureDir, "world_boss.png", "the world bosses side by side", kWho);
                 if (!runscene::touch(m_touches, world->node("tab_summoned"), "tab_summoned", kWho))
                     return fail("the world boss screen has no summoned tab");
@@ -404,14 +419,17 @@ void CityTourRun::bossScreens() {
                 return;
             }
             // An opening past the game's midnight would read as a day gone: the run waits for the new day.
-            if (const int hold = secondsBeforeBossLead(
-                    static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()), kBossLead)) {
-                if (!m_holding) std::printf("game_client: %s: %d s to the game's midnight, waited for first\n", kWho, hold);
-                m_holding = true;
-                return;
+            // Entered again, the boss keeps the opening it was given.
+            if (!m_again) {
+                if (const int hold = secondsBeforeBossLead(
+                        static_cast<time_t>(fightNS::ServerTimeManager::getInstance()->getNowTimeSecWithTimezone()), kBossLead)) {
+                    if (!m_holding) std::printf("game_client: %s: %d s to the game's midnight, waited for first\n", kWho, hold);
+                    m_holding = true;
+                    return;
+                }
+                m_holding = false;
+                setUpBoss();
             }
-            m_holding = false;
-            setUpBoss();
             fightNS::WorldBossLayerMediator* waited = nullptr;
             for (ssize_t i = 0; i < 8; ++i)
                 if (fightNS::WorldBossLayerMediator* e = world->entryAt(i); e != nullptr && e->getBossId() == kWaitedBoss)
@@ -424,7 +442,10 @@ void CityTourRun::bossScreens() {
             if (hub->bossKind != kWorldBossKind || hub->bossId != kWaitedBoss ||
                 hub->bossReturnSceneId != static_cast<int32_t>(hub->getPlayerMyself()->getSceneId()))
                 return fail("the enter button did not keep the boss and the town to come back to");
-            m_phase = 3;
+            m_reloginsAtEntry = m_relogins.count();
+            // Entered again, the boss leads to its raid's map at once when it is open, or through
+            // the waiting city, which then asks for the raid of its own.
+            m_phase = m_again ? 5 : 3;
             m_phaseFrames = 0;
             return;
         }
@@ -456,6 +477,13 @@ void CityTourRun::waitingCity() {
     const bool inWaiting = waiting != nullptr && waiting->isVisiable() && me->getSceneId() == static_cast<uint32_t>(boss->waitSceneId);
     GameSceneManage* scenes = GameSceneManage::getInstance();
     const bool inBattle = scenes->getCurrentSceneId() == SCENE_BATTLE;
+    if (m_phase >= 3 && m_phase <= 6) {
+        const bool townBuilt =
+            scenes->getCurrentSceneId() == SCENE_TOWER && hub->sceneLoaded && town()->getMediator(0, false) != nullptr;
+        if (bossEnteredAgain({m_relogins.count() > m_reloginsAtEntry, townBuilt,
+                              me->getSceneId() == static_cast<uint32_t>(boss->waitSceneId)}))
+            return enterAgain(me->getSceneId());
+    }
     switch (m_phase) {
         case 3: {
             if (!inWaiting) {
@@ -490,7 +518,9 @@ void CityTourRun::waitingCity() {
         case 5:
             // The ask puts the player on the raid's map; the granted raid leaves for the battle.
             if (me->getSceneId() != static_cast<uint32_t>(boss->bossSceneId)) return;
-            std::printf("game_client: %s: the waiting city asked for the boss raid (map %d)\n", kWho, boss->bossSceneId);
+            std::printf(m_again ? "game_client: %s: the boss raid asked for again (map %d)\n"
+                                : "game_client: %s: the waiting city asked for the boss raid (map %d)\n",
+                        kWho, boss->bossSceneId);
             m_phase = 6;
             m_phaseFrames = 0;
             return;

@@ -1,7 +1,9 @@
 #pragma once
 #include <ctime>
+#include <cstdint>
 #include <string>
 
+#include "CityNoticesRun.h"
 #include "StepDeadline.h"
 #include "engine/TouchInjector.h"
 
@@ -27,7 +29,9 @@ struct tagWorldBossSet;
 //   for the battle, pictured once the boss stands there (city_boss_battle.png); the leave button
 //   of the battle takes the hero back to the city (city_after_boss.png). The run only moves the
 //   boss's opening to half a minute ahead (see setUpBoss()); in the last half minute before the
-//   game's midnight it waits for the new day first.
+//   game's midnight it waits for the new day first. The server makes no boss raid anew after a
+//   re-login: once its enter game has put the player back in a town, the boss is entered again
+//   from the city's boss button, as a player would, and the raid followed from there.
 // Main thread only; call eachFrame() after every frame once start() was called.
 class CityTourRun {
 public:
@@ -63,6 +67,9 @@ private:
     void lift();
     void fail(const char* what);
 
+    // Back to the city's boss button after a re-login left the boss for a town.
+    void enterAgain(uint32_t scene);
+
     Part m_part;
     std::string m_pictureDir;
     bool m_started = false, m_done = false, m_failed = false;
@@ -75,8 +82,23 @@ private:
     std::string m_countdown;
     bool m_holding = false;  // waiting out the game's midnight or a boss's count-down
     float m_targetX = 0, m_targetY = 0;
+    ReloginCount m_relogins;
+    int m_reloginsAtEntry = 0;  // when the waited boss's enter button was touched
+    bool m_again = false;       // entering the boss again: no set-up, no summoned tab
     cocos2d::TouchInjector m_touches;
 };
+
+// Where a frame finds the player between the world boss step's touch on the enter button and
+// the raid's leave.
+struct BossRaidSight {
+    bool reloggedIn;   // a re-login ended since the touch
+    bool townBuilt;    // a town stands built with the city's interface
+    bool waitingCity;  // the town is the boss's waiting city
+};
+// Whether the boss must be entered again from the city: a re-login's enter game puts the
+// player in a town, not in a boss raid, while the waiting city asks for the raid of its own.
+// The town the enter button was touched in is not left yet while the waiting city loads.
+bool bossEnteredAgain(const BossRaidSight& sight);
 
 // Seconds to wait before a boss may open `lead` seconds after `displayNow` (seconds of the game's
 // clock, as getNowTimeSecWithTimezone() gives them) on the same day of that clock, with a few

@@ -160,6 +160,7 @@ bool listDrawn() {
 std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
     auto goldBefore = std::make_shared<uint32_t>(0);
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("guild button", kGuildFunction),
             {"the city's button menu open for the guild button",
              [&run] {
                  if (guildButton() == nullptr) {
@@ -333,6 +334,7 @@ std::string resultLabel(cocos2d::Label* label) { return label != nullptr ? label
 // From the city to the first place's chapter screen: the button menu, the guild, its hall, the place.
 std::vector<PhasedRun::Phase> toBossChapters(PhasedRun& run, const char* placesPicture, const char* chaptersPicture) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("guild button", kGuildFunction),
             {"the city's button menu open for the guild button",
              [&run] { return cityButtonMenuOpen() || run.touch(runscene::shownNamed("hideBtn"), "hideBtn"); },
              [] { return cityButtonMenuOpen() && runscene::shown(guildButton()); },

@@ -105,7 +105,9 @@ PhasedRun::Phase bossTab(PhasedRun& run, bool dead, const char* picture) {
 
 std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
     auto fight = std::make_shared<DealerFight>();
-    return {PhasedRun::notingPurse(PhasedRun::cityAtRest()),
+    // The purse is noted in a city that stands whole, its buttons laid out.
+    return {PhasedRun::cityButtonPlaced("pet button", kPetFunction),
+            PhasedRun::notingPurse(PhasedRun::cityAtRest()),
             openWindow(run),
             bossTab(run, false, "pet_boss.png"),
             {"the battle preparation from the fight button, the boss's rewards and the three modes",

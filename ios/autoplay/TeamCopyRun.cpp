@@ -63,6 +63,7 @@ std::vector<PhasedRun::Phase> teamCopyPhases(PhasedRun& run) {
     // The town the battle is left for, kept when the step starts.
     auto town0 = std::make_shared<uint32_t>(0);
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("quest button", kQuestFunction),
             {"the quest screen from the city's quest button",
              [&run, town0] {
                  *town0 = me()->getSceneId();

@@ -8,10 +8,13 @@
 #include "DebtRun.h"
 #include "DragonRun.h"
 #include "FateStonesRun.h"
+#include "GuildRun.h"
 #include "HeroChallengeRun.h"
+#include "PetBossRun.h"
 #include "StandingsRun.h"
 #include "StepDeadline.h"
 #include "StoreRun.h"
+#include "TeamCopyRun.h"
 #include "TreasureHuntRun.h"
 #include "WorkshopRun.h"
 
@@ -20,6 +23,7 @@
 #include "comm/ServerTimeManager.h"
 #include "inc/tables/RaidBossRecords.h"
 #include "framework/comm/FakeClock.h"
+#include "support/TableRows.h"
 #include "support/TzGuard.h"
 
 #include <chrono>
@@ -277,7 +281,9 @@ struct ButtonStep {
 
 void PrintTo(const ButtonStep& step, std::ostream* out) { *out << step.name; }
 
-class CityButtonSteps : public ::testing::TestWithParam<ButtonStep> {
+// A step's waits read frames the test counts, on a wall clock that stands.
+template <class Base>
+class CountedFrames : public Base {
 protected:
     void SetUp() override {
         StepDeadline::setClocks([this] { return StepDeadline::Reading{m_frame, std::chrono::steady_clock::time_point{}}; });
@@ -285,6 +291,8 @@ protected:
     void TearDown() override { StepDeadline::setClocks(nullptr); }
     unsigned m_frame = 1;
 };
+
+class CityButtonSteps : public CountedFrames<::testing::TestWithParam<ButtonStep>> {};
 
 TEST_P(CityButtonSteps, WaitForTheirCityButton) {
     PhasedRun run(GetParam().name, ".");
@@ -299,8 +307,42 @@ INSTANTIATE_TEST_SUITE_P(CityRun, CityButtonSteps, ::testing::Values(
     ButtonStep{"activities", activitiesPhases}, ButtonStep{"firstRecharge", firstRechargePhases},
     ButtonStep{"dragonPattern", dragonPhases}, ButtonStep{"fateStones", fateStonePhases},
     ButtonStep{"heroChallenge", heroChallengePhases}, ButtonStep{"store", storePhases},
-    ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases}),
+    ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases},
+    ButtonStep{"guild", guildPhases}, ButtonStep{"guildBoss", guildBossPhases},
+    ButtonStep{"petBoss", petBossPhases}, ButtonStep{"teamCopy", teamCopyPhases}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The world boss step starts from the city's boss button too, and enters the boss from it again
+// in the town a re-login leaves the boss raid for.
+class WorldBossStep : public CountedFrames<::testing::Test> {};
+
+TEST_F(WorldBossStep, WaitsForTheCityBossButton) {
+    TableRows<tagWorldBossSet> bosses(fightNS::GameConfigData::getInstance()->m_WorldBossSet,
+                                      {tableRow<tagWorldBossSet>(2)});
+    CityTourRun run(CityTourRun::Part::WaitingCity, ".");
+    run.start();
+    for (int i = 0; i < 100; ++i, ++m_frame) run.eachFrame();
+    EXPECT_FALSE(run.finished());
+}
+
+// Between the enter button's touch and the raid's leave, only a re-login that lands in a town
+// other than the waiting city sends the step back to the boss button: the server makes no boss
+// raid anew, while the town the button was touched in stays up until the waiting city is built.
+TEST(WorldBossStepSight, EntersTheBossAgainOnlyInATownAReloginLeftItFor) {
+    const struct {
+        const char* name;
+        BossRaidSight sight;
+        bool again;
+    } cases[] = {
+        {"theTownOfTheTouchWhileTheWaitingCityLoads", {false, true, false}, false},
+        {"theWaitingCity", {false, true, true}, false},
+        {"theRaidLoading", {false, false, false}, false},
+        {"reloggedIntoTheTown", {true, true, false}, true},
+        {"reloggedWhileTheTownIsBuilt", {true, false, false}, false},
+        {"reloggedIntoTheWaitingCity", {true, true, true}, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(bossEnteredAgain(c.sight), c.again) << c.name;
+}
 
 }  // namespace
 
