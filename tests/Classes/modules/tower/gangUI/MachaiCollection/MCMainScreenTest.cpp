@@ -366,6 +366,22 @@ TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
     next->finishMove();
 }
 
+// Leaving the town clears the entity list, which frees the walkers, before its screens go: the
+// screen's own clearing then has nothing of theirs left to read or stop.
+TEST_F(MCWalkersTest, ClearingTheWalkersTheTownAlreadyFreedReadsNoneOfThem) {
+    MCMainMediator* main = openMain();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(install());
+    main->showMercenarysOneFrame(0, 101001, "A", 2, true);
+    main->showMercenarysOneFrame(1, 101002, "B", 2, true);
+    ASSERT_EQ(main->walkers().size(), 2u);
+    main->walkOn(0);  // one walking, one still waiting for its turn
+    ASSERT_NE(main->walkers()[0].move, nullptr);
+    manager_->clear();
+    main->clearMercenarys();
+    EXPECT_TRUE(main->walkers().empty());
+}
+
 }  // namespace
 
 namespace {
