@@ -1,8 +1,10 @@
 // Every answer the client listens to, on arbitrary bodies, with the sample data loaded and two
-// worlds open at once: the town's (every town and debt-collection screen and the lasting
-// screens) and the battle's and login's (the world boss stage of the sample data loaded as the
-// game loads it, its boss made by the server's notice, the HUD and every battle screen, the
-// result screens among them, and every login screen). The first two bytes (little-endian) name
+// worlds open at once: the town's (every town and debt-collection screen, the lasting screens
+// and the layers its buttons open: the carnival, the temporary bag, the champion's publish
+// choice) and the battle's and login's (the world boss stage of the sample data loaded as the
+// game loads it, its boss made by the server's notice, the HUD and every battle screen, and
+// every login screen). The result screens are open one at a time, as the battle's end opens
+// them; an answer they hear is fed to each in turn. The first two bytes (little-endian) name
 // the id; an id nothing listens to is refused. The rest is parsed into that id's message as the
 // endpoint parses it (an incomplete parse keeps what was read) and dispatched to the listeners.
 // Whatever arrives, every reader must stay within its bounds.
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -53,6 +56,8 @@
 #include "modules/battle/BattleManager.h"
 #include "modules/battle/BattleMediatorManager.h"
 #include "modules/active/ActivityHelper.h"
+#include "modules/active/ui/TempBagUI/TempBagLayer.h"
+#include "modules/active/ui/ZhuanzhuanLayer1.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/login/HttpServiceSettings.h"
@@ -60,6 +65,8 @@
 #include "modules/newbie/NewBieManager.h"
 #include "modules/tower/TowerManager.h"
 #include "modules/tower/TowerMediatorManager.h"
+#include "modules/tower/ui/rankUI/RankWorshipLayers.h"
+#include "modules/tower/ui/rankUI/RankWorshipMVC.h"
 #include "modules/tower/ui/gangUI/GangManager.h"
 #include "modules/zhuizhai/ZhuizhaiManager.h"
 #include "modules/zhuizhai/ZhuizhaiMediatorManager.h"
@@ -81,6 +88,25 @@ struct Screen {
     cocos2d::Node* target;
 };
 
+// A battle screen the battle's end opens (or the exit dialog): the client has at most one of
+// them open, and the first to hear a restart or a granted leave releases all the others before
+// they hear it. So each is opened alone in turn and fed every answer it hears, with the player
+// on a stage of the kind that opens it.
+struct ResultScreen {
+    unsigned number;
+    int mapKind;         // the stage kind it is opened for; 0: the boss stage's own
+    int stage = 0;       // a stage of that kind in the sample data, else the boss stage
+    std::set<int> ids;   // the answers it listens to
+};
+
+// A layer a town button opens over the screens, made as that button makes it and made again
+// once it is gone. `root` is what the button added; `watched` is the layer that closes.
+struct Popup {
+    void (*open)(Popup& p);
+    cocos2d::Node* root = nullptr;     // held
+    cocos2d::Node* watched = nullptr;  // held
+};
+
 struct World {
     cocos2d::Scene* scene = nullptr;        // held: an answer may switch scenes
     cocos2d::Layer* layer = nullptr;        // held, on `scene`: the town's screens
@@ -90,6 +116,13 @@ struct World {
     int bossRow = 0;
     std::vector<int> ids;  // listened ids with a message class, ascending
     std::vector<Screen> screens;
+    std::vector<ResultScreen> results;
+    std::set<int> resultIds;  // the answers any of `results` listens to
+    // For each of `resultIds`, the screens (indices into `screens`) that hear it too, the HUD
+    // aside: the battle's end has none of them open, so a result screen's turn goes without them.
+    std::map<int, std::vector<size_t>> rivals;
+    size_t openResult = 0;    // the one of `results` open now
+    std::vector<Popup> popups;
 };
 
 World& world() {
@@ -159,6 +192,73 @@ void findBossStage() {
     }
     std::fprintf(stderr, "fuzz_answers: the sample data has no world boss stage\n");
     std::abort();
+}
+
+// A stage of the sample data of the given kind, the boss stage without one.
+int stageOfKind(int kind) {
+    const auto& maps = fightNS::GameConfigData::getInstance()->m_MapSet;
+    for (const auto& [id, row] : maps.getMap()) {
+        if (row->type == kind) return id;
+    }
+    return world().bossStage;
+}
+
+void openCarnival(Popup& p) {
+    fightNS::ZhuanzhuanLayer1* carnival = fightNS::ZhuanzhuanLayer1::create();
+    if (carnival == nullptr) return;
+    world().layer->addChild(carnival);
+    p.root = p.watched = carnival;
+}
+
+// The carnival's bag button opens it over the running scene.
+void openTempBag(Popup& p) {
+    fightNS::TempBagLayer* bag = fightNS::TempBagLayer::create();
+    if (bag == nullptr) return;
+    world().scene->addChild(bag);
+    p.root = p.watched = bag;
+}
+
+// The champion's slot opens its layer; that layer's publish button opens the choice on it.
+void openChampionPublish(Popup& p) {
+    fightNS::RankWorshipTipLayer* tip = fightNS::RankWorshipTipLayer::create();
+    if (tip == nullptr) return;
+    tip->setType(fightNS::ChampionType::kFirst);
+    world().layer->addChild(tip);
+    tip->onMobaiClick(nullptr);
+    p.root = tip;
+    for (cocos2d::Node* child : tip->getChildren()) {
+        if (dynamic_cast<fightNS::RankWorshipAwardLayer*>(child) != nullptr) p.watched = child;
+    }
+}
+
+// Each popup that is gone (closed, or its root taken off) is made again.
+void openPopups() {
+    for (Popup& p : world().popups) {
+        const bool standing = p.root != nullptr && p.root->getParent() != nullptr && p.watched != nullptr &&
+                              p.watched->getParent() != nullptr;
+        if (standing) continue;
+        for (cocos2d::Node* n : {p.root, p.watched}) {
+            if (n == nullptr) continue;
+            if (n == p.root) n->removeFromParent();
+            n->release();
+        }
+        p.root = p.watched = nullptr;
+        p.open(p);
+        if (p.root != nullptr) p.root->retain();
+        if (p.watched != nullptr) p.watched->retain();
+    }
+}
+
+void setUpPopups() {
+    World& w = world();
+    for (void (*open)(Popup&) : {openCarnival, openTempBag, openChampionPublish}) w.popups.push_back({open});
+    openPopups();
+    for (const Popup& p : w.popups) {
+        if (p.watched == nullptr) {
+            std::fprintf(stderr, "fuzz_answers: a layer of the town's buttons did not open\n");
+            std::abort();
+        }
+    }
 }
 
 // The battle as the game enters it: the stage's data asked for on the battle's layer, the
@@ -248,6 +348,87 @@ void openAllScreens(const Factories& factories) {
     }
 }
 
+// Opens the index-th result screen, alone of them.
+void openResultAlone(size_t index) {
+    World& w = world();
+    if (w.results.empty()) return;
+    fightNS::BattleMediatorManager* battle = fightNS::BattleMediatorManager::getInstance();
+    for (size_t i = 0; i < w.results.size(); ++i) {
+        if (i != index && battle->getMediator(w.results[i].number, false) != nullptr)
+            battle->releaseMediator(w.results[i].number);
+    }
+    w.openResult = index;
+    if (battle->getMediator(w.results[index].number, false) != nullptr) return;
+    if (CMediator* screen = battle->getMediator(w.results[index].number, true)) screen->registerTarget(w.battleLayer);
+}
+
+std::vector<size_t> listenerCounts() {
+    TEventDispathcher* endpoint = ServerTool::getInstance()->getDispatcher();
+    std::vector<size_t> counts(0x10000);
+    for (int id = 0; id <= 0xffff; ++id) counts[static_cast<size_t>(id)] = endpoint->liveListenerCount(id);
+    return counts;
+}
+
+// The result screens the battle's world kept open are taken out of the screens opened every
+// input; what each listens to is told by opening it alone.
+void setUpResultScreens() {
+    // The screen, and the stage kind whose end opens it (0: the boss stage's own).
+    static const struct {
+        unsigned number;
+        int mapKind;
+    } kResults[] = {{1, 11}, {2, 4}, {12, 0}, {26, 1}, {29, 6}, {50, 0}, {51, 10}, {53, 10}, {58, 13}, {59, 14}};
+    World& w = world();
+    fightNS::BattleMediatorManager* battle = fightNS::BattleMediatorManager::getInstance();
+    for (const auto& r : kResults) {
+        const auto kept = std::find_if(w.screens.begin(), w.screens.end(), [&](const Screen& s) {
+            return s.factory == battle && s.number == r.number;
+        });
+        if (kept == w.screens.end()) continue;
+        w.screens.erase(kept);
+        w.results.push_back({r.number, r.mapKind, r.mapKind != 0 ? stageOfKind(r.mapKind) : w.bossStage, {}});
+    }
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    for (const ResultScreen& r : w.results) battle->releaseMediator(r.number);
+    director->mainLoop(0);
+    const std::vector<size_t> base = listenerCounts();
+    std::string told;
+    for (size_t i = 0; i < w.results.size(); ++i) {
+        ResultScreen& r = w.results[i];
+        openResultAlone(i);
+        director->mainLoop(0);
+        const std::vector<size_t> with = listenerCounts();
+        for (int id = 1; id <= 0xffff; ++id) {
+            if (with[static_cast<size_t>(id)] > base[static_cast<size_t>(id)]) r.ids.insert(id);
+        }
+        battle->releaseMediator(r.number);
+        director->mainLoop(0);
+        w.resultIds.insert(r.ids.begin(), r.ids.end());
+        told += " " + std::to_string(r.number) + "@" + std::to_string(r.stage);
+    }
+    // Each other screen closed alone tells which of those answers it hears; it opens again after.
+    const std::vector<size_t> all = listenerCounts();
+    size_t rivals = 0;
+    for (size_t k = 0; k < w.screens.size(); ++k) {
+        const Screen& s = w.screens[k];
+        if (s.factory == battle && s.number == 0) continue;
+        s.factory->releaseMediator(s.number);
+        TEventDispathcher* endpoint = ServerTool::getInstance()->getDispatcher();
+        bool heard = false;
+        for (int id : w.resultIds) {
+            if (endpoint->liveListenerCount(id) >= all[static_cast<size_t>(id)]) continue;
+            w.rivals[id].push_back(k);
+            heard = true;
+        }
+        rivals += heard;
+        if (CMediator* screen = s.factory->getMediator(s.number, true)) screen->registerTarget(s.target);
+    }
+    director->mainLoop(0);
+    openScreens();
+    openResultAlone(0);
+    std::fprintf(stderr, "fuzz_answers: %zu result screens opened alone in turn (screen@stage):%s; %zu other screens closed for their turns\n",
+                 w.results.size(), told.c_str(), rivals);
+}
+
 // The ids with a live listener on the endpoint now.
 std::set<int> listenedNow() {
     std::set<int> ids;
@@ -262,7 +443,9 @@ std::set<int> listenedNow() {
 // can parse, or its listener is out of the fuzzer's reach.
 void takeListenedIds(const std::set<int>& townIds) {
     World& w = world();
-    const std::set<int> all = listenedNow();
+    // The result screens' answers too: only one of those screens is open at a time.
+    std::set<int> all = listenedNow();
+    all.insert(w.resultIds.begin(), w.resultIds.end());
     for (int id : all) {
         if (id == 0) continue;
         if (id > ProtoPackTool::kMaxMessageId || ProtoPackTool::getPrototype(id) == nullptr) {
@@ -338,6 +521,7 @@ void setUp() {
     openAllScreens({{fightNS::TowerMediatorManager::getInstance(), w.layer},
                     {fightNS::ZhuizhaiMediatorManager::getInstance(), w.layer},
                     {fightNS::CommonMediatorManager::getInstance(), w.layer}});
+    setUpPopups();
     const std::set<int> townIds = listenedNow();
     enterBattle();
     if (!battleStands()) {
@@ -346,6 +530,7 @@ void setUp() {
     }
     openAllScreens({{fightNS::BattleMediatorManager::getInstance(), w.battleLayer},
                     {fightNS::LoginMediatorManager::getInstance(), w.loginLayer}});
+    setUpResultScreens();
     takeListenedIds(townIds);
 }
 
@@ -354,6 +539,35 @@ bool listened(unsigned raw) {
         if (static_cast<unsigned>(id) == raw) return true;
     }
     return false;
+}
+
+// One answer, with the player on `stage`, and what follows it in the world.
+void feed(int id, const void* body, size_t size, int stage) {
+    World& w = world();
+    me()->setSceneId(static_cast<uint32_t>(stage));
+    answer(id, body, size);
+    // Queued enter-city work reports its end at once; one frame runs what the answer scheduled
+    // and frees what it let go.
+    fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(INT_MAX);
+    cocos2d::Director* director = cocos2d::Director::getInstance();
+    director->mainLoop(0);
+    // An answer that left the world (a battle of its own, the login) is followed back into it.
+    if (director->getRunningScene() != w.scene) {
+        director->replaceScene(w.scene);
+        director->mainLoop(0);
+    }
+    for (cocos2d::Layer* layer : {w.layer, w.battleLayer, w.loginLayer}) {
+        if (layer->getParent() == nullptr) w.scene->addChild(layer);
+    }
+    fightNS::GameServerData::getInstance()->clear();
+    fightNS::GameServerData::getInstance()->inTown = true;
+    me()->setSceneId(static_cast<uint32_t>(w.bossStage));
+    // An answer that ended the battle (or began another) is followed by the stage entered again.
+    if (!battleStands()) enterBattle();
+    fightNS::GameServerData::getInstance()->inTown = true;
+    openScreens();
+    openResultAlone(w.openResult);
+    openPopups();
 }
 
 }  // namespace
@@ -370,28 +584,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const unsigned raw = static_cast<unsigned>(data[0]) | (static_cast<unsigned>(data[1]) << 8);
     // An id nothing listens to reaches nothing: not kept in the corpus.
     if (!listened(raw)) return -1;
-    answer(static_cast<int>(raw), data + 2, size - 2);
-    // Queued enter-city work reports its end at once; one frame runs what the answer scheduled
-    // and frees what it let go.
-    fightNS::EnterTowerCallback::getInstance()->runEnterTowerCallback(INT_MAX);
-    cocos2d::Director* director = cocos2d::Director::getInstance();
-    director->mainLoop(0);
+    const int id = static_cast<int>(raw);
     World& w = world();
-    // An answer that left the world (a battle of its own, the login) is followed back into it.
-    if (director->getRunningScene() != w.scene) {
-        director->replaceScene(w.scene);
-        director->mainLoop(0);
+    // The world as it stands first: the town's screens hear a restart or a leave before the
+    // battle's, and it reaches no result screen then. Then each result screen's turn.
+    feed(id, data + 2, size - 2, w.bossStage);
+    if (w.resultIds.count(id) == 0) return 0;
+    for (size_t i = 0; i < w.results.size(); ++i) {
+        if (w.results[i].ids.count(id) == 0) continue;
+        openResultAlone(i);
+        for (size_t k : w.rivals[id]) w.screens[k].factory->releaseMediator(w.screens[k].number);
+        feed(id, data + 2, size - 2, w.results[i].stage);
     }
-    for (cocos2d::Layer* layer : {w.layer, w.battleLayer, w.loginLayer}) {
-        if (layer->getParent() == nullptr) w.scene->addChild(layer);
-    }
-    fightNS::GameServerData::getInstance()->clear();
-    fightNS::GameServerData::getInstance()->inTown = true;
-    me()->setSceneId(static_cast<uint32_t>(w.bossStage));
-    // An answer that ended the battle (or began another) is followed by the stage entered again.
-    if (!battleStands()) enterBattle();
-    fightNS::GameServerData::getInstance()->inTown = true;
-    openScreens();
     return 0;
 }
 

@@ -5,7 +5,9 @@
 
 #include "EntityController.h"
 #include "EntityJudge.h"
+#include "EntityManager.h"
 #include "EntityMonster.h"
+#include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapManager.h"
 #include "comm/WallClock.h"
@@ -15,6 +17,13 @@ namespace fightNS {
 namespace {
 constexpr int kLineDepth = 40;
 constexpr float kAttackDepth = 20;
+
+// A target that died goes back to its pool, which may free it or lend it to another fighter:
+// only the entity list can tell, without reading it, whether it is still the one kept.
+bool stillListed(const EntityMonster* target, uint64_t id) {
+    const EntityManager* entities = IBattleInterface::entityManager;
+    return entities != nullptr && entities->isStillListed(target, id);
+}
 }  // namespace
 
 void MonsterAiPolicy::reset() {
@@ -43,14 +52,14 @@ void MonsterAiPolicy::setTargetEnemy(EntityMonster* target) {
 
 EntityMonster* MonsterAiPolicy::getTargetEnemy() {
     if (m_target == nullptr) return nullptr;
-    const bool dead = m_target->m_judge != nullptr && m_target->m_judge->isDie();
-    if (m_target->m_active == 0 || dead || m_target->getEntityId() != m_targetId) m_target = nullptr;
+    if (!stillListed(m_target, m_targetId) || (m_target->m_judge != nullptr && m_target->m_judge->isDie()))
+        m_target = nullptr;
     return m_target;
 }
 
 int MonsterAiPolicy::getTargetDis() {
     if (m_target == nullptr) return -1;
-    if (m_target->m_active == 0 || m_target->getEntityId() != m_targetId) {
+    if (!stillListed(m_target, m_targetId)) {
         m_target = nullptr;
         return -1;
     }

@@ -45,11 +45,12 @@ public:
 
     // Null stores no target.
     void setTargetEnemy(EntityMonster* target);
-    // The target while it is active, alive and still the fighter it was (pooled fighters are
-    // reused under other ids); otherwise null, and the pointer is dropped.
+    // The target while the entity list holds it, active, alive and still the fighter it was
+    // (pooled fighters are freed or reused under other ids); otherwise null, and the pointer is
+    // dropped.
     EntityMonster* getTargetEnemy();
     // X distance in pixels to the target, or -1 without one, more than 40 pixels off in Z, or
-    // once the pooled object carries another id. A dead target that is still active counts.
+    // once the list no longer holds it under its id. A dead target that is still active counts.
     int getTargetDis();
     // Where to stand, in pixels, to hit a target at `target` from `xDis` pixels away on the
     // fighter's own side; the target's position when the map refuses that point.

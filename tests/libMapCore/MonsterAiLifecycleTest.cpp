@@ -105,6 +105,31 @@ TEST_F(FighterAi, ReturningToThePoolForgetsTreeAndTarget) {
     frame();  // nothing of the old tree runs
 }
 
+// The target dies and the clean gives it back to its pool while the fighter still remembers
+// it: each of the fighter's questions about its target reads as no target, and reads nothing of
+// the fighter that is gone.
+TEST_F(FighterAi, ATargetTheCleanGaveBackIsNoTargetToAnyQuestion) {
+    const struct {
+        const char* question;
+        bool (*noTarget)(fightNS::MonsterAiPolicy&);
+    } questions[] = {
+        {"getTargetEnemy", [](fightNS::MonsterAiPolicy& p) { return p.getTargetEnemy() == nullptr; }},
+        {"getTargetDis", [](fightNS::MonsterAiPolicy& p) { return p.getTargetDis() == -1; }},
+    };
+    for (const auto& q : questions) {
+        SCOPED_TRACE(q.question);
+        EntityMonster* f = fighter(400, 300);
+        EntityMonster* hero = fighter(300, 300, true);
+        f->m_aiPolicy->setTargetEnemy(hero);
+        hero->m_judge->m_hp = 0;
+        manager_->freeEnity(hero);
+        manager_->checkEntityClean();
+        EXPECT_TRUE(q.noTarget(*f->m_aiPolicy));
+        manager_->freeEnity(f);
+        manager_->checkEntityClean();
+    }
+}
+
 // The sample data's "seek" tree, named by the sample monster, on the sample stage.
 TEST_F(FighterAi, TheSampleSeekTreeWalksToTheHeroAndStandsBesideIt) {
     EntityMonster* hero = fighter(300, 300, true);

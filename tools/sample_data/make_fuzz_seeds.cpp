@@ -292,8 +292,9 @@ bool endsWith(const std::string& text, const std::string& end) {
 }
 
 // The answer target's first two bytes name the id (little-endian): for each id the local game
-// server writes, the longest body it wrote; for the other answer and notice classes of the
-// message-id table, a filled body; and the whole answers above.
+// server writes, the longest body it wrote and a filled body too (its first field, the result
+// of nearly every answer, reads 1: the refusal the local server never writes); for the other
+// answer and notice classes of the message-id table, a filled body; and the whole answers above.
 bool answerSeeds(const fs::path& out) {
     const auto lead = [](int id) { return std::string{static_cast<char>(id & 0xff), static_cast<char>(id >> 8)}; };
     const std::string filled = anyClassBody();
@@ -305,6 +306,7 @@ bool answerSeeds(const fs::path& out) {
         const auto it = served.find(id);
         if (it != served.end()) {
             if (!writeSeed(out, "id" + std::to_string(id) + "served", lead(id) + it->second)) return false;
+            if (!writeSeed(out, "id" + std::to_string(id) + "refused", lead(id) + filled)) return false;
             continue;
         }
         const std::string type = prototype->GetTypeName();

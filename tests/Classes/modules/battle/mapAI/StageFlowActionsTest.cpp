@@ -251,3 +251,18 @@ TEST_F(StageFlow, WaitNpcDialogCloseWaitsForTheDialogsTalkPanel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The own hero taken off the battle and given back to its pool by the clean is no longer the
+// manager's player: the next frames step no player at all.
+TEST_F(StageFlow, APlayerTheCleanGaveBackIsNotSteppedByTheNextFrames) {
+    ASSERT_EQ(manager_->getPlayer(), hero_);
+    manager_->freeEnity(hero_);
+    manager_->checkEntityClean();
+    EXPECT_EQ(manager_->getPlayer(), nullptr);
+    hero_ = nullptr;
+    frames(2);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CombatFormula.h"
 #include "comm/GameDebugger.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
@@ -26,9 +27,10 @@ constexpr const char* kLayout = "ui/BackpackInterface/PersonalAttributesUI.ccbi"
 constexpr float kBarInset = 23;  // the bar background's frame, left and right together
 constexpr float kLightRise = 7;
 
+// The server's figure may be any float: beyond the int range it shows the range's end.
 std::string whole(float value) {
     char text[24];
-    std::snprintf(text, sizeof(text), "%d", static_cast<int>(value));
+    std::snprintf(text, sizeof(text), "%d", combatTruncate(value));
     return text;
 }
 

@@ -316,6 +316,14 @@ protected:
         setRows(t.m_MaChaiSet, henchmen);
         return t.m_MaChaiSet.getDataById(101001) != nullptr;
     }
+    // The screen with two collectors walking on its map; null on a failed set-up.
+    MCMainMediator* openWithTwoWalkers() {
+        MCMainMediator* main = openMain();
+        if (main == nullptr || !install()) return nullptr;
+        main->showMercenarysOneFrame(0, 101001, "A", 2, true);
+        main->showMercenarysOneFrame(1, 101002, "B", 2, true);
+        return main->walkers().size() == 2u ? main : nullptr;
+    }
     std::unique_ptr<fightNS::EntityManager> manager_;
     fightNS::EntityManager* savedManager_ = nullptr;
 };
@@ -345,12 +353,8 @@ TEST_F(MCWalkersTest, AHenchmanWithoutItsRowTakesNoPlaceAndTheOthersKeepTheirInd
 // A walker's walk that arrived went back to its pool; the pool hands the object to the next walk
 // asked for. Clearing the walkers must not end that other walk.
 TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
-    MCMainMediator* main = openMain();
+    MCMainMediator* main = openWithTwoWalkers();
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(install());
-    main->showMercenarysOneFrame(0, 101001, "A", 2, true);
-    main->showMercenarysOneFrame(1, 101002, "B", 2, true);
-    ASSERT_EQ(main->walkers().size(), 2u);
     main->walkOn(0);  // as its 10 to 12 s come round
     fightNS::EntityMove* first = main->walkers()[0].move;
     ASSERT_NE(first, nullptr);
@@ -364,6 +368,18 @@ TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
     EXPECT_TRUE(fightNS::EntityMove::moveObjPool.holds(next));
     EXPECT_EQ(next->getWalker(), other);
     next->finishMove();
+}
+
+// Leaving the town clears the entity list, which frees the walkers, before its screens go: the
+// screen's own clearing then has nothing of theirs left to read or stop.
+TEST_F(MCWalkersTest, ClearingTheWalkersTheTownAlreadyFreedReadsNoneOfThem) {
+    MCMainMediator* main = openWithTwoWalkers();
+    ASSERT_NE(main, nullptr);
+    main->walkOn(0);  // one walking, one still waiting for its turn
+    ASSERT_NE(main->walkers()[0].move, nullptr);
+    manager_->clear();
+    main->clearMercenarys();
+    EXPECT_TRUE(main->walkers().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // by level, what a show asks for and redraws, local 900, and the rename button.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, PersonalInfoAttrs,
                                            AttrCase{"critBonusHalf", 10, 0.5, "BJBL", "250.0%"},
                                            AttrCase{"reductionNone", 25, 0, "ZSBFB", "0.0%"},
                                            AttrCase{"reduction", 25, 0.125, "ZSBFB", "12.5%"},
-                                           AttrCase{"bonus", 24, 0.25, "JS", "25.0%"}),
+                                           AttrCase{"bonus", 24, 0.25, "JS", "25.0%"},
+                                           // Figures off the int range show its nearest end.
+                                           AttrCase{"lifeFarBelow", 1, -1.44e17, "SM", "-2147483648"},
+                                           AttrCase{"attackFarAbove", 2, 1e12, "GJ", "2147483647"},
+                                           AttrCase{"defenceNotANumber", 3, std::nan(""), "FY", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ExpCase {
