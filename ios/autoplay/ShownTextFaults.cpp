@@ -324,6 +324,10 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
             if (!b.label) {
                 // What moves apart from the text (a stamp, a glow, a walker) passes over it.
                 if (b.mover != a.mover) continue;
+                // In the world another figure, or what stands in the town, passes in front of a
+                // figure's name where play has them stand.
+                if (pans && b.view == nullptr && b.layer == a.layer && a.node->getParent() != b.node->getParent())
+                    continue;
                 hidden = inside(shown, over);
                 if (struckThrough(over)) continue;
                 // A window drawn after the label, which it does not hold, lies over it.
