@@ -211,7 +211,8 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
                  const fightNS::GangInfo* gang = hub()->getCurrentGang();
                  fightNS::GangMainUIMediator* screen = mainScreen();
                  return gang != nullptr && gang->GangName == kRunGuildName && screen != nullptr && screen->isVisiable() &&
-                        entry() == nullptr && memberRow(kTouchedRow) != nullptr;
+                        entry() == nullptr && memberRow(kTouchedRow) != nullptr &&
+                        !runscene::textNoticeFading();  // the creation's "Success" gone from the pictures
              },
              600, 20, "city_guild_main.png"},
             {"the member popup of the list's second row",

@@ -3,6 +3,7 @@
 #include "ShownTextFaults.h"
 
 #include <chrono>
+#include <cstring>
 #include <cstdio>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/TouchInjector.h"
+#include "engine/cocosbuilder/CCBAnimationManager.h"
 #include "Entity.h"
 #include "EntityJudge.h"
 #include "EntityManager.h"
@@ -21,6 +23,8 @@
 #include "IBattleInterface.h"
 #include "game/HeldRequests.h"
 #include "inc/GUILayer.h"
+#include "inc/GUINode.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 
 namespace runscene {
@@ -57,6 +61,12 @@ bool windowLeaving() {
         for (cocos2d::Node* child : n->getChildren()) todo.push_back(child);
     }
     return false;
+}
+
+bool textNoticeFading() {
+    GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
+    if (notice == nullptr || !notice->isVisible() || notice->getAnimationManager() == nullptr) return false;
+    return std::strcmp(notice->getAnimationManager()->getRunningSequenceName(), "disappear") == 0;
 }
 
 cocos2d::Node* find(cocos2d::Node* root, const std::string& name) {

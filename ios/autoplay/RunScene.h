@@ -53,6 +53,8 @@ double shownTextSeconds();
 bool reloggingIn();
 // A window of the running scene shrinks on its way out: it takes every touch until it is gone.
 bool windowLeaving();
+// A floating text notice is still fading out over the screens.
+bool textNoticeFading();
 // The player's fighter of the running battle or city, or null.
 fightNS::Entity* hero();
 // A fighter with a judge that has not died.
