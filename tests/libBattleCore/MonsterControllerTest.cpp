@@ -547,6 +547,7 @@ TEST_F(KeyFrameActions, TheAisComboBranchSendsTheSkillTowardsItsTarget) {
     sync.manager_.m_entityList.push_back(fighter_);
     EntityMonster& target = fighter(40, 100);
     target.m_entityId = 301;
+    sync.manager_.m_entityList.push_back(&target);  // a target stands in the battle
     auto& act = newAct(20);
     auto& branch = entry(act.add_branchcommandset(), 14, 1, 10);
     branch.set_actidx(1);
@@ -620,6 +621,7 @@ TEST_F(KeyFrameActions, TheAisLevelCancelPlaysItsQueuedAct) {
     sync.manager_.m_entityList.push_back(fighter_);
     EntityMonster& target = fighter(40, 100);
     target.m_entityId = 301;
+    sync.manager_.m_entityList.push_back(&target);  // a target stands in the battle
     auto& act = newAct(20);
     auto& cancel = entry(act.add_cancelconditionset(), 5, 1, 10);
     cancel.set_isdepandonlevel(1);
