@@ -260,6 +260,8 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleButtonCaption, ::testing::Values(
     ButtonCase{"petRewardsTabFollow", "ui/CopyActivites/Chongwu2.json", "onList5", "跟随设置"},
     ButtonCase{"petRankingTabPets", "ui/CopyActivites/Chongwu3.json", "onList1", "宠物"},
     ButtonCase{"petFollowTabRanking", "ui/CopyActivites/Chongwu4.json", "onList4", "声望排行"},
+    ButtonCase{"carnivalDrawOnce", "ui/login_system/ZhuanZhuan.json", "onOneClick", "抽一次"},
+    ButtonCase{"carnivalDrawTen", "ui/login_system/ZhuanZhuan.json", "onTenClick", "抽十次"},
     ButtonCase{"carnivalPreview", "ui/login_system/ZhuanZhuan.json", "onDajiangClick", "奖励预览"},
     ButtonCase{"carnivalRanking", "ui/login_system/ZhuanZhuan.json", "onBangClick", "幸运榜"},
     ButtonCase{"carnivalBag", "ui/login_system/ZhuanZhuan.json", "onBagClick", "临时背包"}),
