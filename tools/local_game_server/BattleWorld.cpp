@@ -174,10 +174,14 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
         case 51: {
             RaidCreateRequest r;
             if (!r.ParsePartialFromString(body)) return {};
+            // The first 51 after entering again that names the raid under way puts the role back
+            // into the fight it paid for; any other accepted 51 is a new fight.
+            const bool restore = m_restorable && r.raidid() == m_raid;
+            m_restorable = false;
             add(PlayerWorldAnswers::framesFor(52, common(w.raidResult), mode));
             if (w.raidResult != 0 || mode == Mode::Withhold) return out;
             m_raid = r.raidid();
-            if (const auto cost = w.stageStamina.find(r.raidid()); cost != w.stageStamina.end())
+            if (const auto cost = w.stageStamina.find(r.raidid()); cost != w.stageStamina.end() && !restore)
                 movePurse(kStaminaAttr, -static_cast<int64_t>(cost->second));
             RaidStartNotify n;
             n.set_hosttype(w.hostType);
@@ -351,8 +355,17 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
                 w.savedSkillConf.assign(c.skillconf().begin(), c.skillconf().end());
             return PlayerWorldAnswers::framesFor(273, common(w.skillConfigResult), mode);
         }
-        // 78 and 678 are the battle end's (ResultWorld.h): one answer per request.
-        case 599: return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);
+        // 82, 78 and 678 are answered by the battle end's (ResultWorld.h); here they end the raid.
+        case 82:
+        case 78:
+        case 678:
+            m_raid = 0;
+            m_restorable = false;
+            return {};
+        case 599:
+            m_raid = 0;
+            m_restorable = false;
+            return PlayerWorldAnswers::framesFor(600, common(w.bossLeaveResult), mode);
         case 597: {
             BossRaidCreateRequest r;
             if (!r.ParsePartialFromString(body)) return {};
@@ -427,6 +440,11 @@ bool BattleAnswers::notice(uint16_t id, std::string& body) const {
         }
         default: return false;
     }
+}
+
+void BattleAnswers::enteredGame() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_restorable = m_raid != 0;
 }
 
 uint32_t BattleAnswers::currentRaid() const {

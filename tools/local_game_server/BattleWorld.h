@@ -8,7 +8,7 @@
 #include "PlayerWorld.h"
 
 // The battles as the local game server runs them: 51 creates a raid (52, then 77 naming it) and
-// takes its stage's stamina,
+// takes its stage's stamina, but not when it restores the raid under way after a re-login;
 // 64, 66 and 80 answer a stage's tries, reset and sweep (65, 67, 81), 346 claims a chapter's
 // star gift (347), 394 asks for the player's own stage (395) and 393 pushes the occupiers,
 // 86 and 605 give the battle data (87, 606), and once the client says its battle has begun
@@ -153,9 +153,13 @@ public:
     std::vector<uint32_t> takeCharges();
     // The body of a notice this area pushes (393, 410, 609, 612, 613, 692); false for another id.
     bool notice(uint16_t id, std::string& body) const;
-    // The raid the last 51 created; 0 before any.
+    // The raid under way: the last one 51 created, until the reward (82) or a leave (78, 599,
+    // 678) ends it; 0 for none.
     uint32_t currentRaid() const;
+    // The role entered the game (9): a raid under way may be restored by its next 51, free.
+    void enteredGame();
 
 private:
-    mutable uint32_t m_raid = 0;  // under the area's lock
+    mutable uint32_t m_raid = 0;     // under the area's lock
+    bool m_restorable = false;       // the next 51 naming m_raid restores it
 };

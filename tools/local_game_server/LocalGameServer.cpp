@@ -455,6 +455,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 m_world.setWorld(world);
                 m_guild.nameRole(request.playerid(), *roleName);
             }
+            m_battle.enteredGame();
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
             answer(10, a);

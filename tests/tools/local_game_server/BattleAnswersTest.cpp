@@ -15,6 +15,7 @@
 #include "BossRaidRankAnswer.pb.h"
 #include "BossRaidRefreshMonsterNotify.pb.h"
 #include "CommonAnswer.pb.h"
+#include "EnterGameRequest.pb.h"
 #include "FrameClient.h"
 #include "LocalGameServer.h"
 #include "PlayerAttrByIdAnswer.pb.h"
@@ -107,6 +108,47 @@ INSTANTIATE_TEST_SUITE_P(Stages, StageStamina, ::testing::Values(
     StaminaCase{"nextEliteStage", 3203, 0, 48},
     StaminaCase{"teamStageCostsNone", 3001, 0, 60},
     StaminaCase{"refusedRaid", 3202, 12, 60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A re-login puts the role back into the fight it was in with a 51 naming that raid: that one is
+// paid already. A raid ended by its reward or a leave, another stage, or a retry on the same link
+// is a new fight and pays again.
+struct RestoreCase {
+    const char* name;
+    std::vector<uint16_t> asks;  // 9 enters, 51 and 52 create 3002 and 3202, 82 and 78 end
+    uint32_t staminaAfter;       // from 60
+};
+
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
+
+class RestoredRaid : public LinkedServerTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoredRaid, PaysOnlyForANewFight) {
+    constexpr uint32_t kStamina = 39;
+    PlayerWorld p = server_.playerWorld().world();
+    p.attrs[kStamina] = 60;
+    server_.playerWorld().setWorld(p);
+    ResultWorld results = server_.results().world();
+    results.exp = 0;  // no level-up moves the stamina
+    server_.results().setWorld(results);
+    EnterGameRequest enter;
+    enter.set_playerid(10001);
+    for (uint16_t ask : GetParam().asks) {
+        if (ask == 9) client_->ask(9, enter.SerializePartialAsString());
+        else if (ask == 51 || ask == 52) client_->ask(51, raidRequest(ask == 51 ? 3002 : 3202));
+        else client_->ask(ask, "");
+    }
+    EXPECT_EQ(server_.playerWorld().world().attrs.at(kStamina), GetParam().staminaAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, RestoredRaid, ::testing::Values(
+    RestoreCase{"reloginRestoresTheFightFree", {9, 51, 9, 51}, 54},
+    RestoreCase{"aSecondReloginStillFree", {9, 51, 9, 51, 9, 51}, 54},
+    RestoreCase{"retryAfterTheRestorePays", {9, 51, 9, 51, 51}, 48},
+    RestoreCase{"retryOnTheSameLinkPays", {9, 51, 51}, 48},
+    RestoreCase{"afterTheRewardPays", {9, 51, 82, 9, 51}, 48},
+    RestoreCase{"afterTheLeavePays", {9, 51, 78, 9, 51}, 48},
+    RestoreCase{"anotherStageAfterReloginPays", {9, 51, 9, 52}, 42}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleAnswersTest, TheBattleDataAnswersCarryTheResultATestSets) {

@@ -25,6 +25,7 @@
 #include "LocalGameServer.h"
 #include "LoginRequest.pb.h"
 #include "PlayerInfoRequest.pb.h"
+#include "RaidCreateRequest.pb.h"
 #include "ServerState.h"
 
 namespace {
@@ -195,6 +196,28 @@ TEST_F(StateFile, AStateTakenAgainKeepsGrowingAcrossSeveralRestarts) {
     std::unique_ptr<LocalGameServer> last = startServer();
     EXPECT_EQ(last->stateRequests(), 2u);
     EXPECT_EQ(last->playerWorld().world().guideSteps, (std::vector<uint32_t>{1, 2, 3}));
+}
+
+// A fight under way when the server was killed is still under way after the restart: the
+// client's re-login restores it without paying its stamina again; once its reward is taken the
+// same stage pays.
+TEST_F(StateFile, ARaidUnderWayIsRestoredFreeAfterARestart) {
+    constexpr uint32_t kStamina = 39;
+    RaidCreateRequest raid;
+    raid.set_raidid(3002);
+    raid.set_playerid(kRole);
+    const Ask enterGame{9, enter()}, create{51, raid.SerializePartialAsString()};
+    {
+        std::unique_ptr<LocalGameServer> first = startServer();
+        answersOf(*first, {enterGame, create});
+        ASSERT_EQ(first->playerWorld().world().attrs.at(kStamina), 54u);
+    }
+    std::unique_ptr<LocalGameServer> second = startServer();
+    EXPECT_EQ(second->playerWorld().world().attrs.at(kStamina), 54u);
+    answersOf(*second, {enterGame, create});
+    EXPECT_EQ(second->playerWorld().world().attrs.at(kStamina), 54u);
+    answersOf(*second, {{82, ""}, enterGame, create});
+    EXPECT_EQ(second->playerWorld().world().attrs.at(kStamina), 48u);
 }
 
 // A whole state of one guide save, damaged as each case says.
