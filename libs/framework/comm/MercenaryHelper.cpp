@@ -1,9 +1,37 @@
 #include "comm/MercenaryHelper.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 
 #include "comm/GameDebugger.h"
 #include "inc/GameConfigData.h"
+
+namespace {
+constexpr int kWeightsRow = 1;
+constexpr int kTradeRow = 40;
+constexpr int kAttrCount = 66;
+constexpr int kExAttrs[13] = {1, 2, 3, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25};
+// The largest float an int holds.
+constexpr double kIntEnd = 2147483520.0;
+
+const fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
+
+// A damaged table's number must not turn into an undefined conversion where a screen shows it:
+// NaN is 0 and a value beyond an int its nearest end.
+float figure(double v) {
+    if (!(v == v)) return 0.0f;
+    return static_cast<float>(std::clamp(v, -kIntEnd, kIntEnd));
+}
+
+// A capacity or price: a negative (or NaN) value is 0, one beyond the range the largest.
+uint32_t unsignedOf(double v) {
+    if (!(v > 0.0)) return 0;
+    if (v >= 4294967295.0) return UINT32_MAX;
+    return static_cast<uint32_t>(v);
+}
+}  // namespace
 
 _MercenaryAttr MercenaryHelper::getAttr(int id, int level, int star, int, int qualityLevel,
                                         const std::vector<int>* equipment) const {
@@ -26,43 +54,35 @@ _MercenaryAttr MercenaryHelper::getAttr(int id, int level, int star, int, int qu
     }
     const std::array<double, 3> main = fightNS::machaiMainAttrs(tables, state, weights);
     _MercenaryAttr out;
-    out.hp = static_cast<float>(main[0]);
-    out.attack = static_cast<float>(main[1]);
-    out.defence = static_cast<float>(main[2]);
+    out.hp = figure(main[0]);
+    out.attack = figure(main[1]);
+    out.defence = figure(main[2]);
     return out;
 }
-
-namespace {
-constexpr int kWeightsRow = 1;
-constexpr int kTradeRow = 40;
-constexpr int kAttrCount = 66;
-constexpr int kExAttrs[13] = {1, 2, 3, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25};
-
-const fightNS::GameConfigData& store() { return *fightNS::GameConfigData::getInstance(); }
-}  // namespace
 
 uint32_t MercenaryHelper::__getFightCapacity(int hp, int attack, int defence) const {
     const tagFormulaConstantSet* row = store().m_FormulaConstant.getDataById(kWeightsRow);
     if (row == nullptr) return 0;
     const float sum = row->floatValue(2) * static_cast<float>(hp) + row->floatValue(3) * static_cast<float>(attack) +
                       row->floatValue(4) * static_cast<float>(defence);
-    return static_cast<uint32_t>(sum);
+    return unsignedOf(sum);
 }
 
 int MercenaryHelper::getFightCapacity(int id, int level, int star, int quality, int qualityLevel,
                                       const std::vector<int>* equipment) const {
     const _MercenaryAttr a = getAttr(id, level, star, quality, qualityLevel, equipment);
-    int c = static_cast<int>(__getFightCapacity(static_cast<int>(a.hp), static_cast<int>(a.attack), static_cast<int>(a.defence)));
-    const tagMaChaiSet* henchman = store().m_MaChaiSet.getDataById(id);
-    if (henchman == nullptr) return c;
-    c += henchman->fightBonus;
-    if (const tagMaChaiSkillSet* skill = store().m_MaChaiSkillSet.getDataById(henchman->skillBase + qualityLevel))
-        c += skill->fightBonus;
-    if (qualityLevel >= 3) {
-        if (const tagMaChaiBuffSet* buff = store().m_MaChaiBuffSet.getDataById(henchman->buffBase + qualityLevel - 3))
-            c += buff->fightBonus;
+    // Summed wide: a damaged bonus must not overflow the int it is shown as.
+    int64_t c = __getFightCapacity(static_cast<int>(a.hp), static_cast<int>(a.attack), static_cast<int>(a.defence));
+    if (const tagMaChaiSet* henchman = store().m_MaChaiSet.getDataById(id)) {
+        c += henchman->fightBonus;
+        if (const tagMaChaiSkillSet* skill = store().m_MaChaiSkillSet.getDataById(henchman->skillBase + qualityLevel))
+            c += skill->fightBonus;
+        if (qualityLevel >= 3) {
+            if (const tagMaChaiBuffSet* buff = store().m_MaChaiBuffSet.getDataById(henchman->buffBase + qualityLevel - 3))
+                c += buff->fightBonus;
+        }
     }
-    return c;
+    return static_cast<int>(std::clamp<int64_t>(c, INT32_MIN, INT32_MAX));
 }
 
 int MercenaryHelper::getRequiredExpByQuality(int row, int stage) const {
@@ -80,9 +100,9 @@ _MercenaryAttr MercenaryHelper::getAttrEx(int id, int level, int star, float* sc
     } else {
         for (int i = 0; i < fightNS::usedCount(machaiSet->attrCount, 6); ++i) {
             const tagMachaiExAttr& t = machaiSet->attrs[i];
+            if (!(t.type >= 0.0f && t.type < static_cast<float>(kAttrCount))) continue;
             const int attr = static_cast<int>(t.type);
-            if (attr < 0 || attr >= kAttrCount) continue;
-            scratch66[attr] = t.base * starRow->baseFactor + static_cast<float>(level) * t.growth * starRow->growthFactor;
+            scratch66[attr] = figure(t.base * starRow->baseFactor + static_cast<float>(level) * t.growth * starRow->growthFactor);
         }
     }
     _MercenaryAttr out;
@@ -102,7 +122,7 @@ uint32_t MercenaryHelper::__getFightCapcityEx(const _MercenaryAttr& a) const {
                               a.tough,      a.damageReduce, a.damageAdd, a.attr21, a.attr22, a.attr23};
     float sum = 0.0f;
     for (int i = 0; i < 13; ++i) sum += values[i] * fcSet->floatValue(i + 2);
-    return static_cast<uint32_t>(sum);
+    return unsignedOf(sum);
 }
 
 uint32_t MercenaryHelper::getFightCapacityEx(int id, int level, int star) const {
@@ -115,8 +135,7 @@ int MercenaryHelper::getSellMachai(uint32_t id, uint32_t level, uint32_t* price)
     const tagFormulaConstantSet* row = store().m_FormulaConstant.getDataById(kTradeRow);
     const tagMachaiExSet* h = store().m_MachaiExSet.getDataById(static_cast<int>(id));
     if (row == nullptr || h == nullptr || row->value1 < 2) return -1;
-    *price = static_cast<uint32_t>(static_cast<float>(h->sellValue) +
-                                   static_cast<float>(level) * row->floatValue(2) * row->floatValue(3));
+    *price = unsignedOf(static_cast<float>(h->sellValue) + static_cast<float>(level) * row->floatValue(2) * row->floatValue(3));
     return 0;
 }
 
@@ -126,8 +145,8 @@ int MercenaryHelper::getMergeMachai(uint32_t id, uint32_t level, uint32_t* a, ui
     const tagMachaiExSet* h = store().m_MachaiExSet.getDataById(static_cast<int>(id));
     if (row == nullptr || h == nullptr || row->value1 < 3) return -1;
     if (a != nullptr)
-        *a = static_cast<uint32_t>(static_cast<float>(h->mergeValue) + static_cast<float>(level) * row->floatValue(4));
-    if (b != nullptr) *b = static_cast<uint32_t>(row->floatValue(2) * static_cast<float>(h->sellValue + level));
+        *a = unsignedOf(static_cast<float>(h->mergeValue) + static_cast<float>(level) * row->floatValue(4));
+    if (b != nullptr) *b = unsignedOf(row->floatValue(2) * static_cast<float>(h->sellValue + level));
     return 0;
 }
 

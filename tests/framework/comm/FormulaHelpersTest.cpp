@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <set>
 #include <vector>
@@ -287,6 +288,48 @@ TEST_F(HenchmanFormulas, ExAttributesTakeTheStarMultipliers) {
     EXPECT_FLOAT_EQ(a.defence, 0.0f);
     EXPECT_FLOAT_EQ(scratch[1], 210.0f);
     EXPECT_EQ(helper.getFightCapacityEx(101000, 3, 2), 315u);
+}
+
+// A damaged row's numbers reach screens that show them as ints: they stay in an int's range
+// (NaN 0), and a capacity or a price in the unsigned one, rather than becoming undefined
+// conversions.
+TEST_F(HenchmanFormulas, DamagedExRowsGiveFiguresInRange) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        tagMachaiExAttr life;  // type 1
+        float starBase;
+        float hp;
+        uint32_t capacity;  // life + attack (50 x the star base + 3 x 5 x 2), summed as floats
+    };
+    const Case cases[] = {
+        {"hugeBase", {1.0f, 1e30f, 0.0f}, 1.0f, 2147483520.0f, 2147483648u},  // the sum rounds to 2^31
+        {"hugeNegativeBase", {1.0f, -1e30f, 0.0f}, 1.0f, -2147483520.0f, 0u},
+        {"notANumberBase", {1.0f, kNaN, 0.0f}, 1.0f, 0.0f, 80u},
+        {"notANumberType", {kNaN, 100.0f, 0.0f}, 1.0f, 0.0f, 80u},
+        {"infiniteStar", {1.0f, 100.0f, 0.0f}, std::numeric_limits<float>::infinity(), 2147483520.0f, 4294967040u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tagMachaiExSet row = exRow(1000000000u, 0);
+        row.attrs[0] = c.life;
+        HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> ex(store().m_MachaiExSet, {row});
+        HolderRows<ResMapTempete<tagMachaiStarUpExSet>, tagMachaiStarUpExSet> stars(store().m_MachaiStarUpExSet,
+                                                                                    {starRow(2, c.starBase, 2.0f)});
+        float scratch[66];
+        const _MercenaryAttr a = helper.getAttrEx(101000, 3, 2, scratch);
+        EXPECT_EQ(a.hp, c.hp);
+        if (c.starBase == 1.0f) {
+            EXPECT_EQ(a.attack, 80.0f);
+        }
+        EXPECT_EQ(helper.getFightCapacityEx(101000, 3, 2), c.capacity);
+    }
+    // A price beyond the unsigned range is its largest.
+    HolderRows<ResMapTempete<tagFormulaConstantSet>, tagFormulaConstantSet> dear(store().m_FormulaConstant,
+                                                                                 {formula(40, {1e30f, 3.0f})});
+    uint32_t price = 0;
+    ASSERT_EQ(helper.getSellMachai(101000, 4, &price), 0);
+    EXPECT_EQ(price, UINT32_MAX);
 }
 
 TEST_F(HenchmanFormulas, SellAndMergeWithRow40) {
