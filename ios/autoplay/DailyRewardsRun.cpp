@@ -10,7 +10,6 @@
 #include "inc/GUINode.h"
 #include "modules/common/CommonRewardTip.h"
 #include "engine/EditBox.h"
-#include "modules/common/CommonTipsManage.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/Achievement/AchievementUIMVC.h"
 #include "modules/tower/ui/ActivateGift/ActivateGiftMVC.h"
@@ -195,9 +194,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
              return run.touch(giftWindow()->node("exBtn"), "the exchange button");
          },
          [] {
-             if (giftWindow() != nullptr) return false;
-             GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
-             return notice != nullptr && notice->isVisible();
+             return giftWindow() == nullptr && runscene::shownTextNotice() != nullptr;
          },
          900, 5, "city_gift_code.png"}};
     phases.insert(phases.end(), signIn.begin(), signIn.end());

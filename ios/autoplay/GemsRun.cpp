@@ -9,7 +9,6 @@
 #include "game/BagItems.h"
 #include "game/GameServerData.h"
 #include "inc/GUILayer.h"
-#include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "inc/GUINode.h"
@@ -48,8 +47,8 @@ std::string totals() {
     return all;
 }
 std::string noticeShown() {
-    GUINode* n = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
-    return n != nullptr && n->isVisible() ? runscene::labelText(n->getRegisterNodeByName("desc")) : std::string();
+    GUINode* n = runscene::shownTextNotice();
+    return n != nullptr ? runscene::labelText(n->getRegisterNodeByName("desc")) : std::string();
 }
 
 struct Seen {

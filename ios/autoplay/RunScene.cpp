@@ -63,9 +63,14 @@ bool windowLeaving() {
     return false;
 }
 
-bool textNoticeFading() {
+GUINode* shownTextNotice() {
     GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
-    if (notice == nullptr || !notice->isVisible() || notice->getAnimationManager() == nullptr) return false;
+    return notice != nullptr && notice->isVisible() ? notice : nullptr;
+}
+
+bool textNoticeFading() {
+    GUINode* notice = shownTextNotice();
+    if (notice == nullptr || notice->getAnimationManager() == nullptr) return false;
     return std::strcmp(notice->getAnimationManager()->getRunningSequenceName(), "disappear") == 0;
 }
 

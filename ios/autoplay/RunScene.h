@@ -17,6 +17,7 @@ class Entity;
 // node tree to see which screen is up and where its buttons are, touching a node's centre,
 // and picturing the frame. Messages start with `who` ("login play", "town play").
 class HeroTouchScript;
+class GUINode;
 
 namespace runscene {
 
@@ -53,6 +54,8 @@ double shownTextSeconds();
 bool reloggingIn();
 // A window of the running scene shrinks on its way out: it takes every touch until it is gone.
 bool windowLeaving();
+// The floating text notice while it is shown, or null.
+GUINode* shownTextNotice();
 // A floating text notice is still fading out over the screens.
 bool textNoticeFading();
 // The player's fighter of the running battle or city, or null.

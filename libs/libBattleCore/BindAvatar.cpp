@@ -66,8 +66,7 @@ void BindAvatar::setBindEffect(BindEffectSet* set, EntityController* controller)
 EntityEffect* BindAvatar::boundEffect(int key) {
     auto it = m_binds.find(key);
     if (it == m_binds.end()) return nullptr;
-    EntityManager* manager = IBattleInterface::entityManager;
-    if (manager != nullptr && manager->isStillListed(it->second, m_bindIds[key])) return it->second;
+    if (EntityManager::isListedInBattle(it->second, m_bindIds[key])) return it->second;
     m_binds.erase(it);
     m_bindIds.erase(key);
     return nullptr;

@@ -244,6 +244,11 @@ bool EntityManager::isStillListed(const Entity* kept, uint64_t id) const {
     return kept != nullptr && m_entityList.holds(kept) && kept->m_active != 0 && kept->m_entityId == id;
 }
 
+bool EntityManager::isListedInBattle(const Entity* kept, uint64_t id) {
+    const EntityManager* entities = IBattleInterface::entityManager;
+    return entities != nullptr && entities->isStillListed(kept, id);
+}
+
 Entity* EntityManager::getEntityByMonsterId(int tableId) const {
     for (Entity* entity : m_entityList) {
         if (entity->m_active != 0 && entity->m_judge != nullptr && entity->m_judge->m_tableId == tableId) return entity;

@@ -73,6 +73,8 @@ public:
     // Whether `kept` is still listed, active and carrying `id`. It is read only once found in
     // the list: a pointer kept past the entity's free may be asked about.
     bool isStillListed(const Entity* kept, uint64_t id) const;
+    // The same asked of the battle's list (IBattleInterface::entityManager); false without one.
+    static bool isListedInBattle(const Entity* kept, uint64_t id);
     Entity* getEntityByMonsterId(int tableId) const;
     Entity* getEntityByMonsterType(int type) const;
     EntityList& getEntityList() { return m_entityList; }

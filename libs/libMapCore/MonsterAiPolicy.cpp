@@ -7,7 +7,6 @@
 #include "EntityJudge.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
-#include "IBattleInterface.h"
 #include "IMapInterFace.h"
 #include "MapManager.h"
 #include "comm/WallClock.h"
@@ -20,10 +19,7 @@ constexpr float kAttackDepth = 20;
 
 // A target that died goes back to its pool, which may free it or lend it to another fighter:
 // only the entity list can tell, without reading it, whether it is still the one kept.
-bool stillListed(const EntityMonster* target, uint64_t id) {
-    const EntityManager* entities = IBattleInterface::entityManager;
-    return entities != nullptr && entities->isStillListed(target, id);
-}
+bool stillListed(const EntityMonster* target, uint64_t id) { return EntityManager::isListedInBattle(target, id); }
 }  // namespace
 
 void MonsterAiPolicy::reset() {

@@ -89,10 +89,7 @@ void EntityMove::setWalker(Entity* walker) {
     m_walkerId = walker != nullptr ? walker->getEntityId() : 0;
 }
 
-bool EntityMove::walkerIsHere() const {
-    EntityManager* entities = IBattleInterface::entityManager;
-    return entities != nullptr && entities->isStillListed(m_walker, m_walkerId);
-}
+bool EntityMove::walkerIsHere() const { return EntityManager::isListedInBattle(m_walker, m_walkerId); }
 
 void EntityMove::stopAll() {
     moveObjPool.freeAll();

@@ -529,8 +529,7 @@ void MCMainMediator::clearMercenarys() {
         stopOwnWalk(w);
         if (w.entity == nullptr) continue;
         // Leaving the town frees its entities before its screens go: a walker freed so is gone.
-        if (IBattleInterface::entityManager == nullptr || !IBattleInterface::entityManager->isStillListed(w.entity, w.id))
-            continue;
+        if (!EntityManager::isListedInBattle(w.entity, w.id)) continue;
         if (w.entity->getHolder() != nullptr) w.entity->getHolder()->stopAllActions();
         if (cocos2d::Node* head = w.entity->getHeadNode()) head->removeChildByTag(kFlagTag);
         if (IBattleInterface::brainGroup != nullptr) IBattleInterface::brainGroup->removeEntity(w.id);
