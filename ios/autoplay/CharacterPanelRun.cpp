@@ -107,6 +107,7 @@ bool touchBagButton(PhasedRun& run) {
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
     auto inheriting = std::make_shared<Inheriting>();
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("bag button", kBagFunction),
             bagButtonMenuPhase(run, "character panel"),
             {"the character panel on its bag, the bag weapon drawn",
              [&run] { return touchBagButton(run); },

@@ -43,6 +43,7 @@ bool listed() {
 
 std::vector<PhasedRun::Phase> friendsPhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("friend button", kFriendFunction),
             {"the city's button menu open for the friend button",
              [&run] {
                  if (friendButton() == nullptr) {

@@ -98,6 +98,7 @@ int freeSlot() {
 
 std::vector<PhasedRun::Phase> henchmanListPhases(PhasedRun& run, const std::string& picture) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("henchman button", kHenchmanFunction),
             {"the city's button menu open for the henchman button",
              [&run] {
                  if (henchmanButton() == nullptr) {

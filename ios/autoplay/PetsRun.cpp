@@ -85,6 +85,7 @@ std::string labelOf(cocos2d::Node* node) {
 
 std::vector<PhasedRun::Phase> petPhases(PhasedRun& run) {
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("pet button", kPetFunction),
             {"the pet window from the city's pet button, the server's pets on the first page",
              [&run] {
                  bool inMenu = false;

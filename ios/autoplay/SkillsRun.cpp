@@ -77,6 +77,7 @@ std::vector<PhasedRun::Phase> skillsPhases(PhasedRun& run) {
     };
     auto upgrade = std::make_shared<Upgrade>();
     return {PhasedRun::cityAtRest(),
+            PhasedRun::cityButtonPlaced("skill button", kSkillFunction),
             {"the city's button menu open for the skill button",
              [&run] {
                  if (skillButton() == nullptr) {

@@ -111,7 +111,8 @@ bool boardRows() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedRun& run) {
-    std::vector<PhasedRun::Phase> phases{PhasedRun::cityAtRest()};
+    std::vector<PhasedRun::Phase> phases{PhasedRun::cityAtRest(),
+                                         PhasedRun::cityButtonPlaced("ranking button", kRankingFunction)};
     if (server.known())
         for (auto& p : competitionPhases(server, run)) phases.push_back(std::move(p));
     std::vector<PhasedRun::Phase> rest{
