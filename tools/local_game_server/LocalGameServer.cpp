@@ -352,7 +352,10 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         std::lock_guard<std::mutex> lock(m_mutex);
         m_received.push_back({m_connections, id, seq, body});
         m_changed.notify_all();
-        if (m_silentFrom != 0 && id == m_silentFrom) m_silent = true;
+        if (m_silentFrom != 0 && id == m_silentFrom) {
+            m_silent = true;
+            m_silentFrom = 0;  // the first such request only: answering again answers it too
+        }
         if (m_silent) return;
         loginResult = m_loginResult;
         enterResult = m_enterGameResult;

@@ -88,7 +88,8 @@ public:
     std::vector<Role> createRequests() const;
     // Silent: frames are read and recorded, nothing is answered (heartbeats included).
     void setSilent(bool silent);
-    // Falls silent on reading a request of `id` (0: never): that one is recorded, not answered.
+    // Falls silent on reading the next request of `id` (0: never): that one is recorded, not
+    // answered; once answering again, later ones are answered.
     void setSilentFrom(uint16_t id);
     bool isSilent() const;
     // Not reading: the link's input is left unread, so the client's writes back up.

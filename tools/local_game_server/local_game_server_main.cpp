@@ -43,12 +43,19 @@
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-volatile std::sig_atomic_t g_silent = 0;
+// Set by SIGUSR1 and SIGUSR2, taken by the main loop: each asks once, so SIGUSR2 also ends a
+// silence the --silent-at request began.
+volatile std::sig_atomic_t g_silenceAsked = 0, g_answerAsked = 0;
 // One flag per real-time signal SIGRTMIN+1 .. +8, taken by the main loop.
 constexpr int kNudges = 8;
 volatile std::sig_atomic_t g_nudged[kNudges] = {};
 void onSignal(int) { g_stop = 1; }
-void onSilence(int sig) { g_silent = sig == SIGUSR1 ? 1 : 0; }
+void onSilence(int sig) {
+    if (sig == SIGUSR1)
+        g_silenceAsked = 1;
+    else
+        g_answerAsked = 1;
+}
 void onNudge(int sig) {
     const int k = sig - SIGRTMIN - 1;
     if (k >= 0 && k < kNudges) g_nudged[k] = 1;
@@ -512,13 +519,16 @@ int main(int argc, char** argv) {
     }
     std::printf("local_game_server: listening on port %u\n", server.port());
     std::fflush(stdout);
-    int silent = 0;
     bool shown = false;
     while (!g_stop) {
         usleep(20000);
-        if (g_silent != silent) {
-            silent = g_silent;
-            server.setSilent(silent != 0);
+        if (g_silenceAsked) {
+            g_silenceAsked = 0;
+            server.setSilent(true);
+        }
+        if (g_answerAsked) {
+            g_answerAsked = 0;
+            server.setSilent(false);
         }
         // A signal or the request named by --silent-at.
         if (server.isSilent() != shown) {
