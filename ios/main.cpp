@@ -137,7 +137,7 @@ public:
     bool reloginPending() const { return pending_; }
     // A re-login that has not completed this long after the drop has failed.
     bool reloginOverdue() const {
-        return pending_ && std::chrono::steady_clock::now() - lostAt_ > std::chrono::seconds(kReloginWaitSeconds);
+        return pending_ && std::chrono::steady_clock::now() - lostAt_ > std::chrono::seconds(reloginWaitSeconds());
     }
     int relogins() const { return relogins_; }
     // The drop sent the game back to the login screens, and the login played there again
@@ -164,7 +164,16 @@ private:
         std::printf("game_client: logged in again (308), re-login %d\n", relogins_);
     }
 
-    static constexpr int kReloginWaitSeconds = 10;
+    // A server back within kServerBackSeconds of the drop is reached at the client's first
+    // connect try after that (its backoff waits 1, 2, 4, 8 ... s between tries), and the login
+    // then has kLoginSeconds: a wait of 10 s alone would count a restart that just missed the
+    // try at 7 s as a failed re-login.
+    static constexpr int kServerBackSeconds = 10, kLoginSeconds = 5;
+    static int reloginWaitSeconds() {
+        int tryAt = 0;
+        for (int failures = 1; tryAt < kServerBackSeconds; ++failures) tryAt += Network::retryDelaySeconds(failures);
+        return tryAt + kLoginSeconds;
+    }
     bool pending_ = false;
     std::chrono::steady_clock::time_point lostAt_;
     int relogins_ = 0;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -428,6 +429,8 @@ struct FightDrop {
     bool kill;
     const char* ended;  // the picture of the fight's end the journey takes after the drop
 };
+
+void PrintTo(const FightDrop& c, std::ostream* os) { *os << c.name; }
 
 class LostInAFight : public ClientRun, public ::testing::WithParamInterface<FightDrop> {};
 
