@@ -165,10 +165,10 @@ private:
     }
 
     // A server back within kServerBackSeconds of the drop is reached at the client's first
-    // connect try after that (its backoff waits 1, 2, 4, 8 ... s between tries), and the login
-    // then has kLoginSeconds: a wait of 10 s alone would count a restart that just missed the
-    // try at 7 s as a failed re-login.
-    static constexpr int kServerBackSeconds = 10, kLoginSeconds = 5;
+    // connect try after that (its backoff waits 1, 2, 4, 8 ... s between tries), and the
+    // reconnect's confirmation and the login then have kLoginSeconds: a wait of 10 s alone
+    // counted a restart that just missed the try at about 7 s as a failed re-login.
+    static constexpr int kServerBackSeconds = 10, kLoginSeconds = 10;
     static int reloginWaitSeconds() {
         int tryAt = 0;
         for (int failures = 1; tryAt < kServerBackSeconds; ++failures) tryAt += Network::retryDelaySeconds(failures);

@@ -485,6 +485,8 @@ TEST_F(QuestDialogServer, AcceptingSendsTheQuestShowsTheAcceptedScreenAndAnyAnsw
 
 TEST_F(QuestDialogServer, HandingInReportsEachRewardAndOnlyASuccessHidesTheBox) {
     setResults(0, 11);
+    DispatchRecorder heard;
+    heard.listen(95);
     show(3004, 2);
     ASSERT_TRUE(boxShown());
     pressAccept();
@@ -503,6 +505,9 @@ TEST_F(QuestDialogServer, HandingInReportsEachRewardAndOnlyASuccessHidesTheBox) 
     QuestFinishRequest sent;
     ASSERT_TRUE(sent.ParseFromString(server_.receivedWithId(94)[0].body));
     EXPECT_EQ(sent.id(), 3004u);
+    // The refusal has come (on a loaded machine it may take more than a few frames), and the
+    // hand-in is open to a press again.
+    ASSERT_TRUE(pump([&] { return !heard.withId(95).empty(); }));
     frames(30);
     EXPECT_TRUE(boxShown()) << "a refused hand-in keeps the box";
 

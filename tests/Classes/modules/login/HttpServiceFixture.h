@@ -9,6 +9,7 @@
 
 #include "LocalHttpServer.h"
 #include "TableFileWriter.h"
+#include "comm/TEventManager.h"
 #include "comm/VAzoChannel.h"
 #include "engine/FileUtils.h"
 #include "game/LoginData.h"
@@ -73,6 +74,10 @@ protected:
         fightNS::GameConfigData::getInstance()->loadDNSData();  // the folder is gone: empty table
         const std::string cmd = "rm -rf '" + dir_ + "'";
         if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot remove " << dir_;
+        // The listeners the test removed are freed, as the next frame's purge would: one added
+        // again at the same address by the next test would take its old place in the order,
+        // before the listeners that test added first.
+        TEventManager::getInstance()->update(0);
     }
 
     struct HostRow {
