@@ -12,6 +12,7 @@
 #include "CarnivalInitAnswer.pb.h"
 #include "EnterGameAnswer.pb.h"
 #include "ListBagRequest.pb.h"
+#include "MaChaiListRequest.pb.h"
 #include "RankSetAnswer.pb.h"
 #include "RankSetRequest.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
@@ -230,20 +231,30 @@ TEST_F(ActivityService, TheServersAnswersOverLoopbackReachTheGetters) {
 }
 
 TEST_F(ActivityService, EnteringTheGameStartsTheDownloadTheRatesAndTheHenchmen) {
-    // Other managers hear 10 too and ask for bags; the henchmen's list (163) is this refresh's own.
+    // Other managers hear 10 too and ask for bags, and the older henchman manager asks for its
+    // own list (163 naming no section) once the henchman bag's answer comes, whenever that is;
+    // the newer generation's whole list (163 of every section) is this refresh's own.
+    const auto wholeLists = [this] {
+        size_t n = 0;
+        for (const auto& f : server_.receivedWithId(163)) {
+            MaChaiListRequest r;
+            if (r.ParseFromString(f.body) && r.has_section() && r.section() == 0xFFFFFFFFu) ++n;
+        }
+        return n;
+    };
     EnterGameAnswer refused;
     refused.set_result(2);
     tool_->sendMsg(10, &refused);
     flushed();
     EXPECT_EQ(sent(517), 0u);
-    EXPECT_EQ(sent(163), 0u);
+    EXPECT_EQ(wholeLists(), 0u);
     EXPECT_EQ(helper_->getActivityUrl(), "");
     EnterGameAnswer entered;
     entered.set_result(0);
     tool_->sendMsg(10, &entered);
     flushed();
     EXPECT_EQ(sent(517), 1u);
-    EXPECT_EQ(sent(163), 1u);
+    EXPECT_EQ(wholeLists(), 1u);
     EXPECT_EQ(helper_->getActivityUrl(), "http://127.0.0.1:9/activity/7/config.json");
 }
 
