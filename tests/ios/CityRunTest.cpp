@@ -2,15 +2,20 @@
 #include "ActivitiesRun.h"
 #include "ArenaRun.h"
 #include "CarnivalRun.h"
+#include "CharacterPanelRun.h"
 #include "CityGiftsRun.h"
 #include "CityTourRun.h"
 #include "DailyRewardsRun.h"
 #include "DebtRun.h"
 #include "DragonRun.h"
 #include "FateStonesRun.h"
+#include "FriendsRun.h"
 #include "GuildRun.h"
+#include "HenchmenRun.h"
 #include "HeroChallengeRun.h"
 #include "PetBossRun.h"
+#include "PetsRun.h"
+#include "SkillsRun.h"
 #include "StandingsRun.h"
 #include "StepDeadline.h"
 #include "StoreRun.h"
@@ -309,7 +314,10 @@ INSTANTIATE_TEST_SUITE_P(CityRun, CityButtonSteps, ::testing::Values(
     ButtonStep{"heroChallenge", heroChallengePhases}, ButtonStep{"store", storePhases},
     ButtonStep{"treasureHunt", treasureHuntPhases}, ButtonStep{"workshop", workshopPhases},
     ButtonStep{"guild", guildPhases}, ButtonStep{"guildBoss", guildBossPhases},
-    ButtonStep{"petBoss", petBossPhases}, ButtonStep{"teamCopy", teamCopyPhases}),
+    ButtonStep{"petBoss", petBossPhases}, ButtonStep{"teamCopy", teamCopyPhases},
+    ButtonStep{"pets", petPhases}, ButtonStep{"characterPanel", characterPanelPhases},
+    ButtonStep{"friends", friendsPhases}, ButtonStep{"henchmen", henchmenPhases}, ButtonStep{"skills", skillsPhases},
+    ButtonStep{"standings", [](PhasedRun& run) { return standingsPhases(ServerNudge(0), run); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The world boss step starts from the city's boss button too, and enters the boss from it again
