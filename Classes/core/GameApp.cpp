@@ -53,6 +53,18 @@ std::string GameApp::announcementConfigName(const std::string& announcement, con
     return announcement + "config-" + platform + ".json";
 }
 
+namespace {
+// The opacity image outlives the caches' purges of what nothing uses: held here, and let go
+// when it is made again, so it stays reachable even when the caches are emptied whole.
+void keep(cocos2d::Ref*& slot, cocos2d::Ref* now) {
+    now->retain();
+    if (slot != nullptr) slot->release();
+    slot = now;
+}
+cocos2d::Ref* g_opacityTexture = nullptr;
+cocos2d::Ref* g_opacityFrame = nullptr;
+}  // namespace
+
 void GameApp::registerOpacityImage() {
     static const unsigned char kClear[16] = {};
     auto* image = new cocos2d::Image();
@@ -63,9 +75,9 @@ void GameApp::registerOpacityImage() {
         GameDebugger::sendLog("cocos2d-x debug info", 0, "cannot make %s", kOpacityImage);
         return;
     }
-    texture->retain();
+    keep(g_opacityTexture, texture);
     cocos2d::SpriteFrame* frame = cocos2d::SpriteFrame::createWithTexture(texture, cocos2d::Rect(0, 0, 2, 2));
-    frame->retain();
+    keep(g_opacityFrame, frame);
     cocos2d::SpriteFrameCache::getInstance()->addSpriteFrame(frame, kOpacityImage);
 }
 
