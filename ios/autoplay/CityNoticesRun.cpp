@@ -54,8 +54,10 @@ void PhasedRun::eachFrame() {
         m_deadline.start(phase.waitFrames);
         m_settled = -1;
         m_reloginsAtAsk = m_relogins.count();
+        m_reloginsAtAct[m_current] = m_reloginsAtAsk;
         if (!notePurse(phase)) return fail(phase.what + ": the purse check found no purse shown to note");
         m_asked = !phase.action || phase.action();
+        if (!m_asked && playAgainAfterRelogin(phase)) return;
         if (!m_asked && !phase.askAgainAfterRelogin) return fail(phase.what + ": could not be asked for");
         return;
     }
@@ -63,6 +65,7 @@ void PhasedRun::eachFrame() {
     if (m_settled < 0) {
         const bool reached = !phase.reached || phase.reached();
         if (!reached || !purseMoved(phase)) {
+            if (!reached && playAgainAfterRelogin(phase)) return;
             if (phase.askAgainAfterRelogin) askAgain(phase);
             if (!m_deadline.passed()) return;
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
@@ -90,6 +93,17 @@ void PhasedRun::eachFrame() {
         return fail("no picture");
     ++m_current;
     m_acted = false;
+}
+
+bool PhasedRun::playAgainAfterRelogin(const Phase& phase) {
+    const int from = phase.againFromAfterRelogin;
+    if (from < 0 || static_cast<size_t>(from) > m_current || m_relogins.count() == m_reloginsAtAct[static_cast<size_t>(from)])
+        return false;
+    std::printf("game_client: %s: %s not seen before the re-login; playing again from \"%s\"\n", m_who.c_str(),
+                phase.what.c_str(), m_phases[static_cast<size_t>(from)].what.c_str());
+    m_current = static_cast<size_t>(from);
+    m_acted = false;
+    return true;
 }
 
 void PhasedRun::askAgain(const Phase& phase) {

@@ -76,6 +76,10 @@ public:
         bool notesPurse = false;
         std::function<pursecheck::Purse()> purseSays = nullptr;
         bool checksPurse = false;
+        // A re-login since that earlier phase acted, before this one is reached, plays the
+        // phases again from that one (-1: none): the drop may have failed this action's request,
+        // or taken away the screen it taps with what the server had pushed.
+        int againFromAfterRelogin = -1;
     };
     // The phase with the purse check's part added.
     static Phase notingPurse(Phase phase);
@@ -86,7 +90,10 @@ public:
     PhasedRun(const PhasedRun&) = delete;
     PhasedRun& operator=(const PhasedRun&) = delete;
     // Before start().
-    void setPhases(std::vector<Phase> phases) { m_phases = std::move(phases); }
+    void setPhases(std::vector<Phase> phases) {
+        m_phases = std::move(phases);
+        m_reloginsAtAct.assign(m_phases.size(), 0);
+    }
     // A phase that waits, touching nothing, until the city plays none of its queued
     // animations and no window shrinks away: while either plays, a layer over the city takes
     // every touch.
@@ -129,6 +136,9 @@ private:
     bool m_asked = false;  // the current phase's action was taken
     ReloginCount m_relogins;
     int m_reloginsAtAsk = 0;
+    std::vector<int> m_reloginsAtAct;  // by phase, at its last action
+    // Goes back to the phase's againFromAfterRelogin when a re-login came since that one acted.
+    bool playAgainAfterRelogin(const Phase& phase);
     std::optional<pursecheck::Purse> m_purseBefore;
     pursecheck::Purse m_purseSaid;
     cocos2d::TouchInjector m_touches;

@@ -398,23 +398,30 @@ fightNS::GetHongBaoMediator* redPacketResult() {
 // The server's red packet scrolls on the city's bar; its grab button is touched and the points
 // won are pictured; a touch closes them.
 std::vector<PhasedRun::Phase> redPacketPhases(const ServerNudge& server, PhasedRun& run) {
+    PhasedRun::Phase grab{"the points won by the grab",
+                          [&run] {
+                              fightNS::HongBaoMediator* bar = redPacketBar();
+                              return bar != nullptr && run.touch(bar->node("hongbaoBtn"), "the red packet's grab button");
+                          },
+                          [] {
+                              fightNS::GetHongBaoMediator* result = redPacketResult();
+                              return result != nullptr && runscene::shown(result->node("gongxi"));
+                          },
+                          300, 40, "city_red_packet.png"};
+    // A drop reports the grab failed, and the bar scrolls away during a long re-login: the
+    // packet is asked of the server again and grabbed anew, as a player would.
+    grab.againFromAfterRelogin = 0;
+    const auto barShown = [] {
+        fightNS::HongBaoMediator* bar = redPacketBar();
+        return bar != nullptr && bar->isVisiable() && runscene::shown(bar->node("hongbaoBtn"));
+    };
+    // Played again after a re-login, a packet still on the bar is grabbed rather than a second
+    // one asked for.
     return {{"the red packet the server pushed",
-             [server] { return server.ask(ServerNudge::Ask::RedPacket); },
-             [] {
-                 fightNS::HongBaoMediator* bar = redPacketBar();
-                 return bar != nullptr && bar->isVisiable() && runscene::shown(bar->node("hongbaoBtn"));
-             },
+             [server, barShown] { return barShown() || server.ask(ServerNudge::Ask::RedPacket); },
+             barShown,
              300, 10, "", true},
-            {"the points won by the grab",
-             [&run] {
-                 fightNS::HongBaoMediator* bar = redPacketBar();
-                 return bar != nullptr && run.touch(bar->node("hongbaoBtn"), "the red packet's grab button");
-             },
-             [] {
-                 fightNS::GetHongBaoMediator* result = redPacketResult();
-                 return result != nullptr && runscene::shown(result->node("gongxi"));
-             },
-             300, 40, "city_red_packet.png"},
+            grab,
             {"the city after the points closed",
              [&run] {
                  fightNS::GetHongBaoMediator* result = redPacketResult();

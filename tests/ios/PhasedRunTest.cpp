@@ -194,6 +194,52 @@ TEST_F(PhasedRunTest, APushAskedOfTheServerIsAskedAgainAfterAReloginThatCameBefo
     }
 }
 
+// A phase whose tap a drop may have failed plays the phases again from the one it names when a
+// re-login comes after that one acted and before the phase is reached, its tap failed or not;
+// a re-login after it was reached, or none, changes nothing.
+TEST_F(PhasedRunTest, APhaseCutByAReloginPlaysAgainFromTheOneItNames) {
+    struct Case {
+        const char* name;
+        int reloginAt;  // the script's frame of the re-login (308); 0: none
+        int grabbedAt;  // the script's frame from which the second phase is reached
+        int barGoneAt;  // the script's frame whose grab finds no bar to tap; 0: none
+        Names log;
+    };
+    const Case cases[] = {
+        {"noRelogin", 0, 4, 0, {"push @1", "grab @3"}},
+        {"reloginBeforeTheGrabWasSeen", 4, 8, 0, {"push @1", "grab @3", "push @5", "grab @7"}},
+        {"barGoneAfterTheRelogin", 3, 8, 3, {"push @1", "grab @3", "push @4", "grab @6"}},
+        {"reloginAfterTheGrabWasSeen", 6, 4, 0, {"push @1", "grab @3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_clocks = TestClocks();
+        Script s;
+        PhasedRun run("test", "/nowhere");
+        PhasedRun::Phase push{"the push", [&] {
+                                  s.log.push_back("push @" + std::to_string(s.frame));
+                                  return true;
+                              },
+                              nullptr, 30, 0, ""};
+        PhasedRun::Phase grab{"the grab", [&] {
+                                  s.log.push_back("grab @" + std::to_string(s.frame));
+                                  return s.frame != c.barGoneAt;
+                              },
+                              [&] { return s.frame >= c.grabbedAt; }, 30, 0, ""};
+        grab.againFromAfterRelogin = 0;
+        run.setPhases({push, grab});
+        run.start();
+        for (int i = 0; i < 40 && !run.finished(); ++i) {
+            ++s.frame;
+            g_clocks.step();
+            if (s.frame == c.reloginAt) TMessage::getInstance()->sendMsg(308);
+            run.eachFrame();
+        }
+        EXPECT_TRUE(run.succeeded());
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
 // While the game counts down of its own toward the condition, the wait is held.
 TEST_F(PhasedRunTest, AWaitIsHeldWhileTheGamesOwnCountDownRuns) {
     Script s;
