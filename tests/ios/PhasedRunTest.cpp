@@ -62,10 +62,13 @@ std::vector<PhasedRun::Phase> phasesOf(Script& s) {
              4, 2, ""}};
 }
 
-void runFor(PhasedRun& run, Script& s, int frames) {
+// Up to `frames` frames until the run finishes; at the script's frame `reloginAt` (0: none) the
+// re-login's 308 comes just before the run's frame.
+void runFor(PhasedRun& run, Script& s, int frames, int reloginAt = 0) {
     for (int i = 0; i < frames && !run.finished(); ++i) {
         ++s.frame;
         g_clocks.step();
+        if (s.frame == reloginAt) TMessage::getInstance()->sendMsg(308);
         run.eachFrame();
     }
 }
@@ -182,12 +185,7 @@ TEST_F(PhasedRunTest, APushAskedOfTheServerIsAskedAgainAfterAReloginThatCameBefo
                               [&] { return c.pushedAt != 0 && s.frame >= c.pushedAt; }, 8, 0, "", true};
         run.setPhases({push});
         run.start();
-        for (int i = 0; i < 40 && !run.finished(); ++i) {
-            ++s.frame;
-            g_clocks.step();
-            if (s.frame == c.reloginAt) TMessage::getInstance()->sendMsg(308);
-            run.eachFrame();
-        }
+        runFor(run, s, 40, c.reloginAt);
         EXPECT_TRUE(run.finished()) << c.name;
         EXPECT_EQ(run.succeeded(), c.succeeded) << c.name;
         EXPECT_EQ(s.log, c.log) << c.name;
@@ -229,12 +227,7 @@ TEST_F(PhasedRunTest, APhaseCutByAReloginPlaysAgainFromTheOneItNames) {
         grab.againFromAfterRelogin = 0;
         run.setPhases({push, grab});
         run.start();
-        for (int i = 0; i < 40 && !run.finished(); ++i) {
-            ++s.frame;
-            g_clocks.step();
-            if (s.frame == c.reloginAt) TMessage::getInstance()->sendMsg(308);
-            run.eachFrame();
-        }
+        runFor(run, s, 40, c.reloginAt);
         EXPECT_TRUE(run.succeeded());
         EXPECT_EQ(s.log, c.log);
     }
