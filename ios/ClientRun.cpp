@@ -1,10 +1,12 @@
 #include "ClientRun.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,40 @@ std::string defaultDataDir() {
         path.erase(slash);
     }
     return path + "/sample_data/";
+}
+
+// Why the data folder cannot be the data set, or null when it can. An empty folder would have
+// every file refused one by one, and the run would blame the data.
+const char* dataFolderFault(const std::string& dir) {
+    struct stat folder;
+    if (dir.empty() || ::stat(dir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) return "is missing";
+    DIR* entries = ::opendir(dir.c_str());
+    if (entries == nullptr) return "cannot be read";
+    bool empty = true;
+    while (const dirent* e = ::readdir(entries))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    ::closedir(entries);
+    return empty ? "is empty (no data set was written there)" : nullptr;
+}
+
+// Why pictures cannot be written into `dir`, or null when they can. The run's steps wait on
+// their pictures, so a run into such a folder would only fail at its wall-time limit.
+const char* pictureFolderFault(const std::string& dir) {
+    struct stat folder;
+    if (::stat(dir.c_str(), &folder) != 0) return errno == ENOTDIR ? "is not a folder" : "does not exist";
+    if (!S_ISDIR(folder.st_mode)) return "is not a folder";
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return "cannot be written";
+    return nullptr;
+}
+
+// The folder a file path names ("." when it names none).
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 // False, with the reason on stderr, when the start-up tables or the game's programs failed.
@@ -132,16 +168,18 @@ int runClient(int argc, char** argv, const ClientRunOptions& options, const Clie
     // Lines reach a pipe as they are printed, in step with the log lines on stderr.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    struct stat folder;
-    if (dataDir.empty() || ::stat(dataDir.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-        // Without it every file would be refused one by one, and the run would blame the data.
-        std::fprintf(stderr, "game_client: the data folder \"%s\" is missing\n", dataDir.c_str());
+    if (const char* fault = dataFolderFault(dataDir)) {
+        std::fprintf(stderr, "game_client: the data folder \"%s\" %s\n", dataDir.c_str(), fault);
         return 2;
     }
     if (dataDir.back() != '/') dataDir += '/';
     cocos2d::FileUtils* files = cocos2d::FileUtils::getInstance();
     files->setSearchPaths({dataDir});
     const std::string shotPath = options.screenshot.empty() ? files->getWritablePath() + "first_scene.png" : options.screenshot;
+    if (const char* fault = pictureFolderFault(folderOf(shotPath))) {
+        std::fprintf(stderr, "game_client: the pictures' folder \"%s\" %s\n", folderOf(shotPath).c_str(), fault);
+        return 2;
+    }
     std::printf("game_client: data from %s\n", dataDir.c_str());
     const int pid = static_cast<int>(getpid());
     std::printf("game_client: pid %d (kill -USR1 %d: to the background, kill -USR2 %d: back)\n", pid, pid, pid);

@@ -39,8 +39,10 @@ struct ClientRunHooks {
     bool needsWallTime = false;
 };
 
-// 2 at once when the data folder is missing. 0 when the first scene was shown, its picture written, the start-up tables and the game's
-// GL programs loaded, and the caller's work succeeded.
+// 2 at once, with one line on stderr saying why, when the data folder is missing or empty or
+// the screenshot's folder cannot be written. 0 when the first scene was shown, its picture
+// written, the start-up tables and the game's GL programs loaded, and the caller's work
+// succeeded; 1 otherwise.
 int runClient(int argc, char** argv, const ClientRunOptions& options, const ClientRunHooks& hooks);
 
 // The exit never waits on the network: the side services' transfers are called off and the

@@ -21,7 +21,7 @@
 //                      drop is not followed by a completed re-login within 10 s
 //   --data DIR         the data set (default GAME_DATA_DIR, else <build>/sample_data)
 //   --screenshot FILE  where the picture of the first scene goes (default: the writable path);
-//                      the run's other pictures go beside it
+//                      the run's other pictures go beside it, into a folder that must exist
 //   --battle FILE      with --server: from the main city, ask for the sample solo stage (51),
 //                      enter its battle on 77, load it and play the hero with a fixed script
 //                      of touches on the battle interface's joystick and attack button against
@@ -74,10 +74,12 @@
 //                      button brings the hero back to (city_after_boss.png); the run fails when
 //                      one of them does not come within 20 s (the world map's journeys: 40 s)
 // Exits 0 once the first scene was shown and pictured (and the login, if asked, completed);
-// never runs longer than 600 s of wall time beyond --seconds. Exits 2 on a bad option, a missing
-// data folder or a malformed GAME_FRAME_KEY; --help lists the options and exits 0. Exits 3 when
-// data files were refused, and 4 when a picture showed a text crossing another, lying under a
-// picture or leaving the screen or its clip (a line each, naming the picture and the nodes).
+// never runs longer than 600 s of wall time beyond --seconds. Exits 2 at once on a bad option, a
+// missing or empty data folder, a screenshot folder that cannot be written or a malformed
+// GAME_FRAME_KEY; --help lists the options and exits 0. Exits 3 when data files were refused
+// (whatever else failed); else 1 when the run failed, and 4 when it succeeded but a picture
+// showed a text crossing another, lying under a picture or leaving the screen or its clip (a
+// line each, naming the picture and the nodes).
 #include <malloc.h>
 
 #include <chrono>
@@ -192,7 +194,7 @@ const struct {
     {"--draw-every N", "draw only every Nth frame (default 4 with --server, else 1)"},
     {"--server HOST:PORT", "play the login through its screens into the main city against the game server at HOST:PORT"},
     {"--data DIR", "the data set (default GAME_DATA_DIR, else <build>/sample_data)"},
-    {"--screenshot FILE", "where the first scene's picture goes; the run's other pictures go beside it (default: the writable root)"},
+    {"--screenshot FILE", "where the first scene's picture goes, in a folder that exists; the run's other pictures go beside it (default: the writable root)"},
     {"--battle FILE", "with --server: play the sample solo stage from the main city, its picture to FILE"},
     {"--town", "with --server: tour the main city's screens before the battle, log out after it"},
     {"--walk", "with --server: picture the town's other players, then walk to the raid map"},
@@ -432,11 +434,12 @@ int main(int argc, char** argv) {
         };
     }
     int rc = runClient(argc, argv, options, hooks);
-    // The client goes on past damaged data, so the run says so itself.
+    // The client goes on past damaged data, so the run says so itself; what failed after a
+    // refused file most likely failed for it, so the refusal names the exit.
     if (cocos2d::dataFaultCount() > 0) {
         std::fprintf(stderr, "game_client: %d data files were refused (the first: %s); the data is damaged\n",
                      cocos2d::dataFaultCount(), cocos2d::firstDataFault().c_str());
-        if (rc == 0) rc = 3;
+        rc = 3;
     }
     std::printf("game_client: the pictures' texts checked in %.2f s\n", runscene::shownTextSeconds());
     if (runscene::shownTextFaultCount() > 0) {

@@ -56,12 +56,12 @@ TEST_F(ClientExit, IntactDataRunsToAZeroExit) {
     EXPECT_EQ(r.exitCode, 0) << r.errors;
 }
 
-TEST_F(ClientExit, ATruncatedTableFailsTheRunWithItsPath) {
+TEST_F(ClientExit, ATruncatedTableFailsTheRunWithItsPathAndCodeThree) {
     const fs::path table = data("excelData/Chinese.bin");
     ASSERT_GT(fs::file_size(table), 140u);
     fs::resize_file(table, fs::file_size(table) - 1);
     const RunResult r = run();
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 3) << "a refused data file names the exit";
     EXPECT_NE(r.errors.find("configuration tables failed to load"), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find("table Chinese failed to load: -3, head does not match the file (truncated or damaged) (" +
                             table.string() + ")"),

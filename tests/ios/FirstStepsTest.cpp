@@ -1,5 +1,5 @@
-// A new user's first runs of the client by hand: the option list, a data folder that is not
-// there, a login play without an account service, and where its pictures go.
+// A new user's first runs of the client by hand: the option list, a data or picture folder the
+// run cannot use, a login play without an account service, and where its pictures go.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -97,13 +97,49 @@ TEST_F(FirstSteps, AnUnknownOptionIsNamedAndTheListShownWithCodeTwo) {
     EXPECT_NE(r.errors.find("--server-pid-file F"), std::string::npos) << r.errors;
 }
 
-TEST_F(FirstSteps, AMissingDataFolderIsNamedAsMissing) {
-    const std::string missing = (root_ / "no-such-data").string();
-    const Outcome r = run("--seconds 0 --data '" + missing + "'");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.errors.find("the data folder \"" + missing + "\" is missing"), std::string::npos) << r.errors;
-    EXPECT_EQ(r.errors.find("data files were refused"), std::string::npos) << r.errors;
+// A folder the run cannot use stops it before the shell launches, with one line naming the
+// folder and what is wrong with it, and code 2. Under the case's root, "empty" is an empty
+// folder and "file" a plain file; the data is the build's sample data unless a case names one.
+struct StartUpRefusal {
+    const char* name;
+    const char* arguments;  // "@" stands for the case's root
+    const char* line;       // the one line on stderr, "@" for the root
+};
+
+class StartUpRefusals : public FirstSteps, public ::testing::WithParamInterface<StartUpRefusal> {
+protected:
+    std::string rooted(std::string text) const {
+        for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 1))
+            text.replace(at, 1, root_.string());
+        return text;
+    }
+};
+
+TEST_P(StartUpRefusals, StopAtOnceWithOneLineAndCodeTwo) {
+    fs::create_directories(root_ / "empty");
+    std::ofstream(root_ / "file") << "not a folder";
+    const Outcome r = run(rooted(GetParam().arguments));
+    EXPECT_EQ(r.exitCode, 2) << r.errors;
+    EXPECT_EQ(r.errors, rooted(GetParam().line) + "\n");
+    EXPECT_EQ(r.out.find("launching the shell"), std::string::npos) << r.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstSteps, StartUpRefusals,
+    ::testing::Values(
+        StartUpRefusal{"missingData", "--seconds 0 --data '@/no-such-data'",
+                       "game_client: the data folder \"@/no-such-data\" is missing"},
+        StartUpRefusal{"emptyData", "--seconds 0 --data '@/empty'",
+                       "game_client: the data folder \"@/empty\" is empty (no data set was written there)"},
+        StartUpRefusal{"screenshotIntoAMissingFolder", "--seconds 0 --screenshot '@/no-such-folder/shot.png'",
+                       "game_client: the pictures' folder \"@/no-such-folder\" does not exist"},
+        StartUpRefusal{"screenshotUnderAFile", "--seconds 0 --screenshot '@/file/shot.png'",
+                       "game_client: the pictures' folder \"@/file\" is not a folder"},
+        // The login play waited on its pictures to its wall-time limit.
+        StartUpRefusal{"loginPlayIntoAMissingFolder",
+                       "--seconds 0 --server 127.0.0.1:1 --screenshot '@/no-such-folder/shot.png'",
+                       "game_client: the pictures' folder \"@/no-such-folder\" does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Without an account service nothing is asked, so nothing is called a refusal; and without
 // --screenshot the login's pictures go under the writable root, never into the current folder.
