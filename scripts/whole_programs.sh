@@ -1,7 +1,8 @@
 # Sourced by ./test: the whole-program stage. Each test program runs as a person runs it, every
 # test of it in one go, in file order; modules_tests once more shuffled. A long program runs as
 # several processes of many tests each, so that the stage ends with the sanitizer build beside
-# it: in file order, each process takes a run of whole suites in a row; shuffled, each takes
+# it: in file order, each process takes a run of whole suites in a row (a program of few long
+# tests: a few tests in a row); shuffled, each takes
 # GoogleTest's own shard of the tests and shuffles it. Every test runs in exactly one process of
 # each set: the file-order sets are checked against the program's list before they start, and
 # every set's count of tests run against that list when they end. The processes run a few at a
@@ -28,10 +29,11 @@ _suite_runs() {
             done = 0
             for (s = 1; s <= suites; s++) {
                 run = int(done * count / total)
-                filter[run] = (run in filter) ? filter[run] ":" order[s] ".*" : order[s] ".*"
+                filter[run] = (run in taken) ? filter[run] ":" order[s] ".*" : order[s] ".*"
+                taken[run] = 1
                 done += tests[order[s]]
             }
-            for (r = 0; r < count; r++) if (r in filter) print filter[r]
+            for (r = 0; r < count; r++) if (r in taken) print filter[r]
         }' "$1"
 }
 
@@ -40,11 +42,21 @@ _ran_count() {
     sed -n -E 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' "$1" | tail -n 1
 }
 
+# _test_runs <names file> <count>: the tests of the names, in their order, cut into runs of
+# <count> tests in a row; one GoogleTest filter a line ("A.x:A.y").
+_test_runs() {
+    awk -v count="$2" '
+        { run = int((NR - 1) / count); filter[run] = (NR - 1) % count ? filter[run] ":" $0 : $0; last = run }
+        END { for (r = 0; r <= last; r++) print filter[r] }' "$1"
+}
+
 # Processes at once at most: as many as the build's jobs, so the stage loads the machine no more
 # than one process per program did.
 WHOLE_JOBS="${WHOLE_JOBS:-$JOBS}"
-# Programs of few long tests (each runs the client program): their processes start first.
-WHOLE_FIRST="client_tests app_tests"
+# Programs of few long tests (each runs the client program): their processes start first. Those
+# named with a count run that many tests in a row a process: client_tests' journeys play in real
+# time, minutes each, so one process of them all would outlast the rest of the stage.
+WHOLE_FIRST="client_tests:2 app_tests"
 
 whole_logs=""
 whole_pid=""
@@ -73,13 +85,18 @@ _whole_job() {
 # start_whole_programs <shuffle seed> <shuffle filter>: queues every set's processes and starts
 # them in the background, WHOLE_JOBS at a time.
 start_whole_programs() {
-    local seed="$1" shuffle_filter="$2" program name names shards i filter set queue
+    local seed="$1" shuffle_filter="$2" program name names shards i filter set queue per_process first
     whole_logs="$(mktemp -d)"
     for program in "$BUILD_DIR"/tests/*_tests; do
         [ -x "$program" ] || continue
         name="$(basename "$program")"
         queue="$whole_logs/queue.later"
-        case " $WHOLE_FIRST " in *" $name "*) queue="$whole_logs/queue.first" ;; esac
+        per_process=""
+        for first in $WHOLE_FIRST; do
+            [ "${first%%:*}" = "$name" ] || continue
+            queue="$whole_logs/queue.first"
+            [ "$first" = "$name" ] || per_process="${first#*:}"
+        done
         [ "$name" != modules_tests ] || queue="$whole_logs/queue.long"
         names="$whole_logs/$name.names"
         _test_names "$program" >"$names"
@@ -88,7 +105,11 @@ start_whole_programs() {
         set="$name (in file order)"
         whole_sets+=("$set")
         whole_set_expected[$set]=$(wc -l <"$names")
-        _suite_runs "$names" "$shards" >"$whole_logs/$name.runs"
+        if [ -n "$per_process" ]; then
+            _test_runs "$names" "$per_process" >"$whole_logs/$name.runs"
+        else
+            _suite_runs "$names" "$shards" >"$whole_logs/$name.runs"
+        fi
         # The runs together hold every test once.
         while read -r filter; do
             _test_names "$program" "$filter"
@@ -103,7 +124,7 @@ start_whole_programs() {
             _whole_job "$queue" "$set" "$whole_logs/$name.$i.log" -- "$program" "--gtest_filter=$filter"
             i=$((i + 1))
         done <"$whole_logs/$name.runs"
-        echo "whole programs: $name: $(wc -l <"$names") tests in $i processes of whole suites in file order"
+        echo "whole programs: $name: $(wc -l <"$names") tests in $i processes of ${per_process:+$per_process tests in a row}${per_process:-whole suites} in file order"
         [ "$name" = modules_tests ] || continue
         set="$name (shuffled, seed $seed)"
         whole_sets+=("$set")
