@@ -69,12 +69,13 @@ function(_game_shard_findings name out)
   set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST] [NET] [PCH <header>...]): one
-# GoogleTest program per library, registered test by test with CTest (PER_TEST: so too where
-# shards are on, for programs of few long tests; NET: for programs whose code makes HTTP
-# transfers; PCH: as for game_library). Does nothing while the folder holds no test.
+# game_tests(<name> DIRS <dir>... DEPS <target>... [PER_TEST [COST n]] [NET] [PCH <header>...]):
+# one GoogleTest program per library, registered test by test with CTest (PER_TEST: so too where
+# shards are on, for programs of few long tests, started before the others, those of the highest
+# COST first, 1000 unless given; NET: for programs whose code makes HTTP transfers; PCH: as for
+# game_library). Does nothing while the folder holds no test.
 function(game_tests name)
-  cmake_parse_arguments(A "PER_TEST;NET" "" "DIRS;DEPS;PCH" ${ARGN})
+  cmake_parse_arguments(A "PER_TEST;NET" "COST" "DIRS;DEPS;PCH" ${ARGN})
   set(srcs)
   foreach(d ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${d}/*.cpp)
@@ -138,7 +139,10 @@ function(game_tests name)
   # A program of few long tests starts them first, so the stage does not end waiting on one.
   set(cost "")
   if(A_PER_TEST)
-    set(cost PROPERTIES COST 1000)
+    if(NOT A_COST)
+      set(A_COST 1000)
+    endif()
+    set(cost PROPERTIES COST ${A_COST})
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
