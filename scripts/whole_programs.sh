@@ -85,7 +85,7 @@ _whole_job() {
 # start_whole_programs <shuffle seed> <shuffle filter>: queues every set's processes and starts
 # them in the background, WHOLE_JOBS at a time.
 start_whole_programs() {
-    local seed="$1" shuffle_filter="$2" program name names shards i filter set queue per_process first
+    local seed="$1" shuffle_filter="$2" program name names shards i filter set queue per_process first what
     whole_logs="$(mktemp -d)"
     for program in "$BUILD_DIR"/tests/*_tests; do
         [ -x "$program" ] || continue
@@ -124,7 +124,9 @@ start_whole_programs() {
             _whole_job "$queue" "$set" "$whole_logs/$name.$i.log" -- "$program" "--gtest_filter=$filter"
             i=$((i + 1))
         done <"$whole_logs/$name.runs"
-        echo "whole programs: $name: $(wc -l <"$names") tests in $i processes of ${per_process:+$per_process tests in a row}${per_process:-whole suites} in file order"
+        what="whole suites"
+        [ -z "$per_process" ] || what="$per_process tests in a row"
+        echo "whole programs: $name: $(wc -l <"$names") tests in $i processes of $what in file order"
         [ "$name" = modules_tests ] || continue
         set="$name (shuffled, seed $seed)"
         whole_sets+=("$set")
