@@ -4,10 +4,13 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/FrameCapture.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -261,6 +264,70 @@ bool isWindow(const std::vector<Drawn>& out, size_t start) {
     return texts;
 }
 
+// Whether `b`, moving apart from the text `a`, passes it: a text that moves itself (a walker's
+// name, a rising number) passes what stands, and a figure walking in the world passes in front
+// of the world's texts. What an action plays in place over a still text of a screen (a stamp, a
+// success banner, a floating notice while it rises and fades) covers it as long as it shows.
+bool passes(const Drawn& a, const Drawn& b) {
+    if (a.mover == b.mover) return false;
+    return a.mover != nullptr || (b.mover != nullptr && b.view == nullptr && a.view == nullptr && b.layer == a.layer);
+}
+
+// Whether two texts that move apart pass each other: both move (two walkers' names), or they are
+// the world's and one walks. A text played over a still text of a screen (a notice) crosses it.
+bool textsPass(const Drawn& a, const Drawn& b) {
+    if (a.mover == b.mover) return false;
+    if (a.mover != nullptr && b.mover != nullptr) return true;
+    return a.view == nullptr && b.view == nullptr && a.layer == b.layer;
+}
+
+// Whether an action plays `b` over the still text `a` (a stamp, a banner, a notice rising).
+bool playedOver(const Drawn& a, const Drawn& b) { return a.mover == nullptr && b.mover != nullptr; }
+
+// A still picture of another screen or layer (a window or tip opened over a screen, the
+// interface over the world) lies over that screen's texts as it was opened; an effect played
+// over a text covers it.
+bool liesOverAsOpened(const Drawn& a, const Drawn& b) {
+    return (b.layer != a.layer || b.view != a.view) && !playedOver(a, b);
+}
+
+// Relative luminance of a colour, 0 for black to 1 for white.
+double luminance(unsigned char r, unsigned char g, unsigned char b) {
+    auto channel = [](unsigned char c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+// The colour most pixels of the box show in the frame: what the text is drawn on. False when the
+// box holds no pixel of the frame.
+bool backgroundIn(const cocos2d::Image& frame, const Rect& screen, const Rect& box, cocos2d::Color3B& out) {
+    const double scaleX = frame.getWidth() / screen.size.width, scaleY = frame.getHeight() / screen.size.height;
+    const int x0 = std::max(0, static_cast<int>(std::ceil((box.getMinX() - screen.getMinX()) * scaleX)));
+    const int x1 = std::min(frame.getWidth(), static_cast<int>((box.getMaxX() - screen.getMinX()) * scaleX));
+    const int top0 = std::max(0, static_cast<int>(std::ceil((screen.getMaxY() - box.getMaxY()) * scaleY)));
+    const int top1 = std::min(frame.getHeight(), static_cast<int>((screen.getMaxY() - box.getMinY()) * scaleY));
+    std::map<unsigned, int> counts;
+    for (int y = top0; y < top1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* p = frame.pixelAt(x, y);
+            if (p != nullptr) ++counts[(unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]];
+        }
+    if (counts.empty()) return false;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& l, const auto& r) { return l.second < r.second; });
+    out = cocos2d::Color3B((most->first >> 16) & 255, (most->first >> 8) & 255, most->first & 255);
+    return true;
+}
+
+// The colour a label's letters are drawn in: its text colour tinted by its node's colour.
+cocos2d::Color3B letterColour(const cocos2d::Label& label) {
+    const cocos2d::Color4B& text = label.getTextColor();
+    const cocos2d::Color3B& tint = label.getDisplayedColor();
+    return cocos2d::Color3B(text.r * tint.r / 255, text.g * tint.g / 255, text.b * tint.b / 255);
+}
+
 // Children of negative z, the node itself, then the rest: the order of drawing.
 void walk(const Node* node, size_t layer, const Node* view, const Node* mover, bool turned, const Clip& clip,
           const std::string& path, std::vector<Drawn>& out) {
@@ -297,6 +364,7 @@ void walk(const Node* node, size_t layer, const Node* view, const Node* mover, b
 std::vector<Fault> faults(const Node* root, const Rect& screen) {
     std::vector<Drawn> drawn;
     if (root == nullptr || !root->isVisible()) return {};
+    const cocos2d::Image* frame = cocos2d::FrameCapture::captureFrame();
     const std::vector<Node*>& layers = root->getChildren();
     for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, false, Clip{}, "", drawn);
     std::vector<Fault> found;
@@ -321,27 +389,21 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
             const Drawn& b = drawn[j];
             const Rect over = shownPart(b);
             if (empty(over) || !crosses(inset(shown), inset(over)) || apartWhereTurned(a, b)) continue;
+            // In the world another figure, or what stands in the town, passes in front of a
+            // figure's name, and the names of two figures meet, where play has them stand.
+            const bool figures = pans && b.view == nullptr && b.layer == a.layer && a.node->getParent() != b.node->getParent();
             if (!b.label) {
-                // What moves apart from the text (a stamp, a glow, a walker) passes over it.
-                if (b.mover != a.mover) continue;
-                // In the world another figure, or what stands in the town, passes in front of a
-                // figure's name where play has them stand.
-                if (pans && b.view == nullptr && b.layer == a.layer && a.node->getParent() != b.node->getParent())
-                    continue;
-                hidden = inside(shown, over);
+                if (passes(a, b) || figures) continue;
+                // What an action plays over a text covers it for the moment it shows, wholly or not.
+                hidden = inside(shown, over) && !playedOver(a, b);
                 if (struckThrough(over)) continue;
-                // A window drawn after the label, which it does not hold, lies over it.
-                if (b.window != kNoWindow && b.window > i) continue;
-                // A window or tip over another layer covers that layer's texts as it lies.
-                if (!hidden && b.layer == a.layer && b.view == a.view)
-                    own.push_back({"is covered by", a.path, a.box, b.path, b.box});
+                // A window drawn after the label, which it does not hold, lies over it as it was
+                // opened; a notice played over every screen from a layer of its own covers it.
+                if (b.window != kNoWindow && b.window > i && !(b.layer != a.layer && playedOver(a, b))) continue;
+                if (!hidden && !liesOverAsOpened(a, b)) own.push_back({"is covered by", a.path, a.box, b.path, b.box});
                 continue;
             }
-            // Texts that move apart (two walkers' names) pass each other, and in the world the
-            // names of two figures meet where play has them stand.
-            if (b.mover != a.mover || (pans && b.view == nullptr && b.layer == a.layer &&
-                                       a.node->getParent() != b.node->getParent()))
-                continue;
+            if (textsPass(a, b) || figures) continue;
             // The same caption twice in one place (a tab's lit and dimmed state) reads as one.
             if (b.box == a.box && static_cast<const cocos2d::Label*>(b.node)->getString() ==
                                       static_cast<const cocos2d::Label*>(a.node)->getString())
@@ -353,7 +415,18 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
                 parted = !drawn[k].label && inside(meet, shownPart(drawn[k]));
             if (!parted) own.push_back({"crosses", a.path, a.box, b.path, b.box});
         }
-        if (!hidden) found.insert(found.end(), own.begin(), own.end());
+        if (hidden) continue;
+        found.insert(found.end(), own.begin(), own.end());
+        const auto* text = static_cast<const cocos2d::Label*>(a.node);
+        cocos2d::Color3B ground;
+        if (frame == nullptr || text->getOutlineSize() > 0 || !backgroundIn(*frame, screen, inset(shown), ground)) continue;
+        const cocos2d::Color3B letters = letterColour(*text);
+        const double l1 = luminance(letters.r, letters.g, letters.b), l2 = luminance(ground.r, ground.g, ground.b);
+        if ((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05) < kLeastContrast) {
+            std::ostringstream colour;
+            colour << "its ground rgb(" << int(ground.r) << "," << int(ground.g) << "," << int(ground.b) << ")";
+            found.push_back({"is hard to read on", a.path, a.box, colour.str(), shown});
+        }
     }
     return found;
 }
