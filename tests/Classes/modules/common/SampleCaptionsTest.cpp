@@ -328,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
     PictureCase{"healerPortrait", "images/ui/BanShen/npc_healer.json", "npc_healer.png"},
     PictureCase{"porterPortrait", "images/ui/BanShen/npc_elder.json", "npc_elder.png"},
     PictureCase{"guideNamePlate", "sheets/ui/allplist/CommonRes.json", "guide_speaker.png"},
-    PictureCase{"soldOutMark", "sheets/ui/allplist/TheStore.json", "store_sold_out.png"}),
+    PictureCase{"soldOutMark", "sheets/ui/allplist/TheStore.json", "store_sold_out.png"},
+    PictureCase{"questCompleteStamp", "images/ui/TaskInterface/taskFinish.json", "taskFinish.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
