@@ -1,13 +1,17 @@
 #include "ShownTextFaults.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <sstream>
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/FrameCapture.h"
+#include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/Node.h"
@@ -148,32 +152,42 @@ Rect drawnBox(const Node* node, bool& label) {
     return empty(local) ? Rect() : worldBoxOf(node, local);
 }
 
-// The box of a node's drawing in the space of `frame`, a node above it.
-Rect boxIn(const Node* frame, const Node* node, const Rect& local) {
-    const Vec2 corners[4] = {
-        frame->convertToNodeSpace(node->convertToWorldSpace(local.origin)),
-        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMinY()))),
-        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMinX(), local.getMaxY()))),
-        frame->convertToNodeSpace(node->convertToWorldSpace(Vec2(local.getMaxX(), local.getMaxY()))),
-    };
-    return spanOf(corners, 4);
+// The corners of what a node draws, in world space and in order round it, drawn in by the slack.
+std::array<Vec2, 4> worldCorners(const Node* node, const Rect& local) {
+    const float x0 = local.getMinX() + kTouchSlack, x1 = std::max(x0, local.getMaxX() - kTouchSlack);
+    const float y0 = local.getMinY() + kTouchSlack, y1 = std::max(y0, local.getMaxY() - kTouchSlack);
+    return {node->convertToWorldSpace(Vec2(x0, y0)), node->convertToWorldSpace(Vec2(x1, y0)),
+            node->convertToWorldSpace(Vec2(x1, y1)), node->convertToWorldSpace(Vec2(x0, y1))};
 }
 
-const Node* commonAncestor(const Node* a, const Node* b) {
-    for (const Node* x = a; x != nullptr; x = x->getParent())
-        for (const Node* y = b; y != nullptr; y = y->getParent())
-            if (x == y) return x;
-    return nullptr;
+// Whether some side of either shape parts the two: two convex shapes that meet have none.
+bool separated(const std::array<Vec2, 4>& p, const std::array<Vec2, 4>& q) {
+    for (const std::array<Vec2, 4>* shape : {&p, &q})
+        for (size_t i = 0; i < 4; ++i) {
+            const Vec2 edge = (*shape)[(i + 1) % 4] - (*shape)[i];
+            const Vec2 axis(-edge.y, edge.x);
+            if (axis.x == 0 && axis.y == 0) continue;
+            float minP = std::numeric_limits<float>::max(), maxP = -minP, minQ = minP, maxQ = -minP;
+            for (const Vec2& v : p) {
+                const float d = v.x * axis.x + v.y * axis.y;
+                minP = std::min(minP, d);
+                maxP = std::max(maxP, d);
+            }
+            for (const Vec2& v : q) {
+                const float d = v.x * axis.x + v.y * axis.y;
+                minQ = std::min(minQ, d);
+                maxQ = std::max(maxQ, d);
+            }
+            if (maxP <= minQ || maxQ <= minP) return true;
+        }
+    return false;
 }
 
-// Where a node turned with its neighbour (a wheel's sector and its picture) draws apart from it,
-// their world boxes, wider than what they draw, may still cross: they are compared in the space
-// of the nearest node above both.
+// A turned node's world box is wider than what it draws (a spinning star, a wheel's sector and
+// its picture): where either of two nodes is turned, their drawn shapes themselves are compared.
 bool apartWhereTurned(const Drawn& a, const Drawn& b) {
     if (!a.turned && !b.turned) return false;
-    const Node* frame = commonAncestor(a.node, b.node);
-    if (frame == nullptr) return false;
-    return !crosses(inset(boxIn(frame, a.node, a.local)), inset(boxIn(frame, b.node, b.local)));
+    return separated(worldCorners(a.node, a.local), worldCorners(b.node, b.local));
 }
 
 // Clips whose content runs across them along x by design, cut at their ends on its way in
@@ -261,6 +275,98 @@ bool isWindow(const std::vector<Drawn>& out, size_t start) {
     return texts;
 }
 
+// Whether `b`, moving apart from the text `a`, passes it: a text that moves itself (a walker's
+// name, a rising number) passes what stands, and a figure walking in the world passes in front
+// of the world's texts. What an action plays in place over a still text of a screen (a stamp, a
+// success banner, a floating notice while it rises and fades) covers it as long as it shows.
+bool passes(const Drawn& a, const Drawn& b) {
+    if (a.mover == b.mover) return false;
+    return a.mover != nullptr || (b.mover != nullptr && b.view == nullptr && a.view == nullptr && b.layer == a.layer);
+}
+
+// Whether two texts that move apart pass each other: both move (two walkers' names), or they are
+// the world's and one walks. A text played over a still text of a screen (a notice) crosses it.
+bool textsPass(const Drawn& a, const Drawn& b) {
+    if (a.mover == b.mover) return false;
+    if (a.mover != nullptr && b.mover != nullptr) return true;
+    return a.view == nullptr && b.view == nullptr && a.layer == b.layer;
+}
+
+// Whether an action plays `b` over `a`, a still text of a screen (a stamp, a banner); the
+// world's texts lie under the interface whatever it plays.
+bool playedOver(const Drawn& a, const Drawn& b) {
+    return a.view != nullptr && a.mover == nullptr && b.mover != nullptr;
+}
+
+// What a layer above lays over every screen (a tip, a floating notice while it rises and fades)
+// and a still window of another screen (the interface over the world too) lie over a screen's
+// texts as they were opened; an effect another screen of the layer plays over a text covers it.
+bool liesOverAsOpened(const Drawn& a, const Drawn& b) {
+    return b.layer != a.layer || (b.view != a.view && !playedOver(a, b));
+}
+
+// Relative luminance of a colour, 0 for black to 1 for white.
+double luminance(unsigned char r, unsigned char g, unsigned char b) {
+    auto channel = [](unsigned char c) {
+        const double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+// What the letters of a box are drawn on in the frame: the colour most pixels beside a pixel of
+// the letters' colour show, the letters left out. False when the box shows none of the letters'
+// colour: something the tree does not hold (a window of the phone's own) or a later picture
+// hides them.
+bool groundOfLetters(const cocos2d::Image& frame, const Rect& screen, const Rect& box, const cocos2d::Color3B& letters,
+                     cocos2d::Color3B& out) {
+    constexpr int kBeside = 3;   // pixels round a letter's pixel that show its ground
+    constexpr int kSameColour = 2;
+    const double scaleX = frame.getWidth() / screen.size.width, scaleY = frame.getHeight() / screen.size.height;
+    const int x0 = std::max(0, static_cast<int>(std::ceil((box.getMinX() - screen.getMinX()) * scaleX)));
+    const int x1 = std::min(frame.getWidth(), static_cast<int>((box.getMaxX() - screen.getMinX()) * scaleX));
+    const int top0 = std::max(0, static_cast<int>(std::ceil((screen.getMaxY() - box.getMaxY()) * scaleY)));
+    const int top1 = std::min(frame.getHeight(), static_cast<int>((screen.getMaxY() - box.getMinY()) * scaleY));
+    if (x1 <= x0 || top1 <= top0) return false;
+    const int w = x1 - x0, h = top1 - top0;
+    std::vector<char> letter(static_cast<size_t>(w) * h, 0);
+    bool any = false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = frame.pixelAt(x0 + x, top0 + y);
+            const bool is = p != nullptr && std::abs(p[0] - letters.r) <= kSameColour &&
+                            std::abs(p[1] - letters.g) <= kSameColour && std::abs(p[2] - letters.b) <= kSameColour;
+            letter[static_cast<size_t>(y) * w + x] = is;
+            any = any || is;
+        }
+    if (!any) return false;
+    std::map<unsigned, int> counts;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (letter[static_cast<size_t>(y) * w + x]) continue;
+            bool beside = false;
+            for (int dy = -kBeside; dy <= kBeside && !beside; ++dy)
+                for (int dx = -kBeside; dx <= kBeside && !beside; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    beside = nx >= 0 && ny >= 0 && nx < w && ny < h && letter[static_cast<size_t>(ny) * w + nx];
+                }
+            const unsigned char* p = beside ? frame.pixelAt(x0 + x, top0 + y) : nullptr;
+            if (p != nullptr) ++counts[(unsigned(p[0]) << 16) | (unsigned(p[1]) << 8) | p[2]];
+        }
+    if (counts.empty()) return false;
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& l, const auto& r) { return l.second < r.second; });
+    out = cocos2d::Color3B((most->first >> 16) & 255, (most->first >> 8) & 255, most->first & 255);
+    return true;
+}
+
+// The colour a label's letters are drawn in: its text colour tinted by its node's colour.
+cocos2d::Color3B letterColour(const cocos2d::Label& label) {
+    const cocos2d::Color4B& text = label.getTextColor();
+    const cocos2d::Color3B& tint = label.getDisplayedColor();
+    return cocos2d::Color3B(text.r * tint.r / 255, text.g * tint.g / 255, text.b * tint.b / 255);
+}
+
 // Children of negative z, the node itself, then the rest: the order of drawing.
 void walk(const Node* node, size_t layer, const Node* view, const Node* mover, bool turned, const Clip& clip,
           const std::string& path, std::vector<Drawn>& out) {
@@ -297,6 +403,7 @@ void walk(const Node* node, size_t layer, const Node* view, const Node* mover, b
 std::vector<Fault> faults(const Node* root, const Rect& screen) {
     std::vector<Drawn> drawn;
     if (root == nullptr || !root->isVisible()) return {};
+    const cocos2d::Image* frame = cocos2d::FrameCapture::captureFrame();
     const std::vector<Node*>& layers = root->getChildren();
     for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, false, Clip{}, "", drawn);
     std::vector<Fault> found;
@@ -321,27 +428,23 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
             const Drawn& b = drawn[j];
             const Rect over = shownPart(b);
             if (empty(over) || !crosses(inset(shown), inset(over)) || apartWhereTurned(a, b)) continue;
+            // In the world another figure, or what stands in the town, passes in front of a
+            // figure's name, and the names of two figures meet, where play has them stand.
+            const bool figures = pans && b.view == nullptr && b.layer == a.layer && a.node->getParent() != b.node->getParent();
             if (!b.label) {
-                // What moves apart from the text (a stamp, a glow, a walker) passes over it.
-                if (b.mover != a.mover) continue;
-                // In the world another figure, or what stands in the town, passes in front of a
-                // figure's name where play has them stand.
-                if (pans && b.view == nullptr && b.layer == a.layer && a.node->getParent() != b.node->getParent())
-                    continue;
-                hidden = inside(shown, over);
+                if (passes(a, b) || figures) continue;
+                // What an action plays over a text covers it for the moment it shows, wholly or
+                // not, unless it is a see-through veil.
+                hidden = inside(shown, over) && !(playedOver(a, b) && b.node->getDisplayedOpacity() == 255);
                 if (struckThrough(over)) continue;
-                // A window drawn after the label, which it does not hold, lies over it.
-                if (b.window != kNoWindow && b.window > i) continue;
-                // A window or tip over another layer covers that layer's texts as it lies.
-                if (!hidden && b.layer == a.layer && b.view == a.view)
-                    own.push_back({"is covered by", a.path, a.box, b.path, b.box});
+                // A window drawn after the label, which it does not hold, lies over it as it was
+                // opened; a banner its own screen plays over it covers it.
+                if (b.window != kNoWindow && b.window > i && !(playedOver(a, b) && b.view == a.view && b.layer == a.layer))
+                    continue;
+                if (!hidden && !liesOverAsOpened(a, b)) own.push_back({"is covered by", a.path, a.box, b.path, b.box});
                 continue;
             }
-            // Texts that move apart (two walkers' names) pass each other, and in the world the
-            // names of two figures meet where play has them stand.
-            if (b.mover != a.mover || (pans && b.view == nullptr && b.layer == a.layer &&
-                                       a.node->getParent() != b.node->getParent()))
-                continue;
+            if (textsPass(a, b) || figures) continue;
             // The same caption twice in one place (a tab's lit and dimmed state) reads as one.
             if (b.box == a.box && static_cast<const cocos2d::Label*>(b.node)->getString() ==
                                       static_cast<const cocos2d::Label*>(a.node)->getString())
@@ -353,7 +456,19 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
                 parted = !drawn[k].label && inside(meet, shownPart(drawn[k]));
             if (!parted) own.push_back({"crosses", a.path, a.box, b.path, b.box});
         }
-        if (!hidden) found.insert(found.end(), own.begin(), own.end());
+        if (hidden) continue;
+        found.insert(found.end(), own.begin(), own.end());
+        const auto* text = static_cast<const cocos2d::Label*>(a.node);
+        cocos2d::Color3B ground;
+        const cocos2d::Color3B letters = letterColour(*text);
+        if (frame == nullptr || text->getOutlineSize() > 0 || !groundOfLetters(*frame, screen, inset(shown), letters, ground))
+            continue;
+        const double l1 = luminance(letters.r, letters.g, letters.b), l2 = luminance(ground.r, ground.g, ground.b);
+        if ((std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05) < kLeastContrast) {
+            std::ostringstream colour;
+            colour << "its ground rgb(" << int(ground.r) << "," << int(ground.g) << "," << int(ground.b) << ")";
+            found.push_back({"is hard to read on", a.path, a.box, colour.str(), shown});
+        }
     }
     return found;
 }

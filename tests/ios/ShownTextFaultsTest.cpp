@@ -241,8 +241,77 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"labelPartlyUnderAPanelWithoutTexts",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Group, -1, 0, 0, 0, 0}, {K::Panel, 1, 140, 90, 200, 100}},
                  {"is covered by"}},
+        // A stamp or banner played in place over a still text hides it while it shows.
         TextCase{"labelUnderAFadingStamp",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Sprite, -1, 160, 90, 40, 40, "", true, 255, 0, true}},
+                 {"is covered by"}},
+        TextCase{"labelsWhollyUnderAPlayedBanner",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Label, -1, 200, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Sprite, 2, 90, 90, 300, 50}},
+                 {"is covered by", "is covered by"}},
+        // The city's layer holds the quest screen and the stamp the city plays over it.
+        TextCase{"stampOfAnotherScreenOverAText",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Sprite, 3, 160, 90, 40, 40, "", true, 255, 0, true}},
+                 {"is covered by"}},
+        TextCase{"bannerOfTheScreenOverItsTexts",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 1, 140, 90, 200, 50},
+                  {K::Label, 1, 200, 100, 60, 30, "done"}},
+                 {"is covered by"}},
+        TextCase{"textPlayedOverAStillText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Label, 1, 150, 110, 80, 30}},
+                 {"crosses"}},
+        // A floating notice rises over every screen from a layer of its own, and is gone in a second.
+        TextCase{"noticeOnItsPanelRisingOverAStillText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -2, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 1, 140, 110, 200, 40},
+                  {K::Label, 1, 150, 115, 80, 30}},
+                 {}},
+        TextCase{"fadingNoticeOverAStillText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -2, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 1, 140, 110, 200, 40, "", true, 128}},
+                 {}},
+        TextCase{"textsWhollyUnderAPlayedVeil",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 1, 0, 0, 960, 640, "", true, 200}},
+                 {}},
+        TextCase{"movingTextPastAStillPicture",
+                 {{K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::Sprite, -1, 160, 90, 40, 40}},
+                 {}},
+        // A window of another screen opening over the screen's texts grows to where it lies.
+        TextCase{"windowOfAnotherScreenOpening",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::View, 0, 0, 0, 0, 0},
+                  {K::Label, 1, 100, 100, 80, 30},
+                  {K::View, 0, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 3, 140, 90, 200, 60},
+                  {K::Label, 3, 200, 100, 80, 30}},
+                 {}},
+        TextCase{"worldNameUnderAPlayingInterface",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::Label, 0, 100, 100, 80, 30},
+                  {K::View, -2, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Sprite, 2, 160, 90, 40, 40}},
+                 {}},
+        TextCase{"stillWindowOfAnotherLayerOverAText",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::View, -2, 0, 0, 0, 0},
+                  {K::Panel, 1, 140, 90, 200, 60},
+                  {K::Label, 1, 200, 100, 80, 30}},
                  {}},
         TextCase{"namesOfTwoWalkersPassing",
                  {{K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
@@ -297,9 +366,57 @@ INSTANTIATE_TEST_SUITE_P(
                   {K::Label, 0, 0, 0, 80, 30},
                   {K::Sprite, 0, 60, 0, 40, 30}},
                  {"is covered by"}},
+        // A star turned by 45 degrees: its box reaches the caption, its corners do not.
+        TextCase{"captionBesideASpinningStar",
+                 {{K::Label, -1, 100, 100, 80, 30},
+                  {K::Group, -1, 220, 170, 0, 0, "", true, 255, 0, true, 45},
+                  {K::Sprite, 1, -50, -50, 100, 100}},
+                 {}},
+        TextCase{"captionUnderASpinningStar",
+                 {{K::Label, -1, 150, 100, 80, 30},
+                  {K::Group, -1, 220, 170, 0, 0, "", true, 255, 0, true, 45},
+                  {K::Sprite, 1, -50, -50, 100, 100}},
+                 {"is covered by"}},
         TextCase{"emptyTextIgnored",
                  {{K::Label, -1, 100, 100, 80, 30}, {K::Label, -1, 150, 110, 80, 30, ""}},
                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Letters read from the frame against what most of their box shows.
+struct ContrastCase {
+    const char* name;
+    cocos2d::Color4B ground;
+    cocos2d::Color4B letters;
+    bool hard;
+};
+
+class ShownTextContrast : public ScreenTest, public ::testing::WithParamInterface<ContrastCase> {};
+
+TEST_P(ShownTextContrast, ReportsLettersHardlyToldFromTheirGround) {
+    const ContrastCase& c = GetParam();
+    auto* screen = new GUILayer();
+    screen->init();
+    screen->autorelease();
+    scene_->addChild(screen);
+    screen->addChild(cocos2d::LayerColor::create(c.ground, 400, 200));
+    auto* label = cocos2d::Label::createWithTTF("Drive the raiders back!", "DroidSansFallback.ttf", 20);
+    label->setTextColor(c.letters);
+    label->setAnchorPoint(Vec2(0, 0));
+    label->setPosition(Vec2(40, 80));
+    screen->addChild(label);
+    ASSERT_TRUE(render());
+    std::vector<std::string> kinds;
+    for (const showntext::Fault& f : showntext::faults(scene_, Rect(0, 0, 960, 640))) kinds.push_back(f.what);
+    EXPECT_EQ(kinds, c.hard ? std::vector<std::string>{"is hard to read on"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grounds, ShownTextContrast,
+    ::testing::Values(ContrastCase{"whiteOnCream", {250, 245, 225, 255}, {255, 255, 255, 255}, true},
+                      ContrastCase{"paleYellowOnWhite", {255, 255, 255, 255}, {255, 240, 160, 255}, true},
+                      ContrastCase{"whiteOnDarkGrey", {40, 40, 40, 255}, {255, 255, 255, 255}, false},
+                      ContrastCase{"whiteOnSkyBlue", {20, 240, 250, 255}, {255, 255, 255, 255}, false},
+                      ContrastCase{"blackOnCream", {250, 245, 225, 255}, {0, 0, 0, 255}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The picture the start-up registers for items without an icon is clear: a label under it shows.

@@ -162,6 +162,7 @@ bool writeTables(const fs::path& root, std::string& error) {
                     withGuildTexts(chinese, withSettlementTexts(chinese, {text(chinese, 1, 4, 150, "战斗力："), text(chinese, 65, 4, 150, "网络连接已断开，请重新连接"), text(chinese, 85, 4, 150, "钻石"),
                      text(chinese, 196, 4, 150, "中"), text(chinese, 201, 4, 150, "第%d次扫荡"), text(chinese, 162, 4, 150, "发现更好的装备"), text(chinese, 217, 4, 150, "购买更多次数"),
                      text(chinese, 218, 4, 150, "请先充值"), text(chinese, 290, 4, 150, "立即领取"),
+                     text(chinese, 67, 4, 150, "强化成功"), text(chinese, 80, 4, 150, "免费"),
                      text(chinese, 348, 4, 150, "是否退出新手引导？"), text(chinese, 654, 4, 150, "是否打开%s？"),
                      text(chinese, 14, 4, 150, "流畅"), text(chinese, 15, 4, 150, "新服"),
                      text(chinese, 17, 4, 150, "火爆"), text(chinese, 83, 4, 150, "维护"),

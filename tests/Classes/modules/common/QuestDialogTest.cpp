@@ -419,7 +419,8 @@ TEST_F(QuestDialog, TheBoxShowsThePortraitAndRewardCells) {
     show(3004, 1);
     ASSERT_TRUE(render());
     savePicture("quest_dialog");
-    const cocos2d::Vec2 portrait = centreOf(box("npcPic"));
+    // Below the character's name written across the portrait's middle.
+    const cocos2d::Vec2 portrait = centreOf(box("npcPic")) - cocos2d::Vec2(0, 80);
     EXPECT_TRUE(near(pixel(static_cast<int>(portrait.x), static_cast<int>(portrait.y)), 150, 110, 200));
     const cocos2d::Vec2 potion = centreOf(dialog_->cellNode("reward%d", 1));
     EXPECT_TRUE(near(pixel(static_cast<int>(potion.x), static_cast<int>(potion.y)), 200, 40, 40));

@@ -51,15 +51,20 @@ void captionsOf(const rapidjson::Value& node, const std::vector<std::string>& fi
         for (const auto& child : node["children"].GetArray()) captionsOf(child, filled, bad, labels);
 }
 
-// The layout description under tools/sample_data/art/layouts; false when it is missing, is no
-// JSON or has no root node.
-bool readLayout(const char* layout, rapidjson::Document& d) {
-    std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/layouts/" + layout);
+// A description under tools/sample_data/art; false when it is missing or is no JSON object.
+bool readArt(const std::string& path, rapidjson::Document& d) {
+    std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/" + path);
     if (!in) return false;
     std::stringstream text;
     text << in.rdbuf();
     d.Parse(text.str().c_str());
-    return !d.HasParseError() && d.IsObject() && d.HasMember("root");
+    return !d.HasParseError() && d.IsObject();
+}
+
+// The layout description under tools/sample_data/art/layouts; false when it is missing, is no
+// JSON or has no root node.
+bool readLayout(const char* layout, rapidjson::Document& d) {
+    return readArt(std::string("layouts/") + layout, d) && d.HasMember("root");
 }
 
 class SampleCaptions : public ::testing::TestWithParam<CaptionCase> {};
@@ -288,5 +293,43 @@ TEST(SampleBadges, TheChatsVipMarkIsWorded) {
         EXPECT_TRUE(worded) << sheet;
     }
 }
+
+// A picture that stands for a word or a name (an activity's tab, a speaker's portrait, the
+// sold-out mark, the guide's name plate) carries that word written across it: without it the
+// screen shows a bare block of colour.
+struct PictureCase {
+    const char* name;
+    const char* description;  // under tools/sample_data/art
+    const char* frame;
+};
+
+class SamplePictureWords : public ::testing::TestWithParam<PictureCase> {};
+
+TEST_P(SamplePictureWords, CarryTheirWords) {
+    const PictureCase& c = GetParam();
+    rapidjson::Document d;
+    ASSERT_TRUE(readArt(c.description, d) && d.HasMember("frames") && d["frames"].IsArray()) << c.description;
+    const rapidjson::Value* frame = nullptr;
+    for (const auto& f : d["frames"].GetArray())
+        if (f.HasMember("name") && std::string(f["name"].GetString()) == c.frame) frame = &f;
+    ASSERT_NE(frame, nullptr) << "no frame " << c.frame;
+    ASSERT_TRUE(frame->HasMember("caption") && (*frame)["caption"].IsString()) << c.frame << " has no words";
+    EXPECT_FALSE(placeholder((*frame)["caption"].GetString()));
+    EXPECT_NE(std::string((*frame)["caption"].GetString()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
+    PictureCase{"newsTab", "images/activity/tab_news.json", "tab_news.png"},
+    PictureCase{"monthlyCardTab", "images/activity/tab_card.json", "tab_card.png"},
+    PictureCase{"eventTab", "images/activity/tab_event.json", "tab_event.png"},
+    PictureCase{"goldPurchaseTab", "images/activity/tab_gold.json", "tab_gold.png"},
+    PictureCase{"godOfWealthTab", "images/activity/tab_mammon.json", "tab_mammon.png"},
+    PictureCase{"smithPortrait", "images/ui/BanShen/npc_smith.json", "npc_smith.png"},
+    PictureCase{"healerPortrait", "images/ui/BanShen/npc_healer.json", "npc_healer.png"},
+    PictureCase{"porterPortrait", "images/ui/BanShen/npc_elder.json", "npc_elder.png"},
+    PictureCase{"guideNamePlate", "sheets/ui/allplist/CommonRes.json", "guide_speaker.png"},
+    PictureCase{"soldOutMark", "sheets/ui/allplist/TheStore.json", "store_sold_out.png"},
+    PictureCase{"questCompleteStamp", "images/ui/TaskInterface/taskFinish.json", "taskFinish.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -105,6 +105,18 @@ TEST_F(SampleWorldRows, TheMultiplierAndTheTimeLeftAreWordedForEveryScreenThatSh
     EXPECT_EQ(field(left->text, sizeof(left->text)), "剩余%d小时%d分");
 }
 
+// The workshop's success banner words its strengthening (text 67) and the treasure hunt's again
+// price its free draw at a full lucky value (text 80): without the rows both show bare.
+TEST_F(SampleWorldRows, TheStrengthenBannerAndTheFreeDrawAreWorded) {
+    const std::vector<tagChinese> texts = sampleRows<tagChinese>("Chinese");
+    const tagChinese* banner = text(texts, 67);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(field(banner->text, sizeof(banner->text)), "强化成功");
+    const tagChinese* free = text(texts, 80);
+    ASSERT_NE(free, nullptr);
+    EXPECT_EQ(field(free->text, sizeof(free->text)), "免费");
+}
+
 // The quest dialog shows who speaks by the character's half-length picture: every character
 // names one the sample holds.
 TEST_F(SampleWorldRows, EveryCharacterHasAPortraitThatExists) {

@@ -361,7 +361,7 @@ TEST_F(TipsContent, EqualCapacitiesShowNoArrowAndTwoPiecesStandSideBySide) {
     EXPECT_EQ(single.comparePanel, nullptr);
 }
 
-// Drawn: the frame's colour (30, 24, 16) inside the panel, the use button's (13, 103, 203) on it,
+// Drawn: the frame's colour (140, 120, 90) inside the panel, the use button's (13, 103, 203) on it,
 // the black clear colour outside.
 TEST_F(TipsContent, ADrawnItemPanelShowsItsFrameAndItsButton) {
     tagItemAttrSet potion = tableRow<tagItemAttrSet>(70001);
@@ -374,7 +374,7 @@ TEST_F(TipsContent, ADrawnItemPanelShowsItsFrameAndItsButton) {
     panel.setUiNodePA(cocos2d::Vec2(100, 100));
     if (!render()) GTEST_SKIP() << "drawing is off";
     savePicture("tips_item_panel");
-    EXPECT_TRUE(near(pixel(104, 104), 30, 24, 16));
+    EXPECT_TRUE(near(pixel(104, 104), 140, 120, 90));
     const cocos2d::Rect use = panel.getTipBtnPositonByType(fightNS::TipBtnUse);
     EXPECT_TRUE(near(pixel(static_cast<int>(use.origin.x + 45), static_cast<int>(use.origin.y + 22)), 13, 103, 203));
     EXPECT_TRUE(near(pixel(90, 90), 0, 0, 0));
