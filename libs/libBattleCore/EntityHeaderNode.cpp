@@ -1,5 +1,7 @@
 #include "EntityHeaderNode.h"
 
+#include <vector>
+
 #include "EntityTitleNode.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -98,6 +100,13 @@ void EntityHeaderNode::removeTitle() {
 
 void EntityHeaderNode::reset() {
     removeTitle();
+    // What a screen hung under the name (a collector's flag) belonged to the fighter's last
+    // life: a pooled fighter lent again would show it, and the screen's own look-up by tag
+    // would find it ahead of the one it hangs next.
+    std::vector<cocos2d::Node*> hung;
+    for (cocos2d::Node* child : getChildren())
+        if (child != m_nameLabel && child != m_vipBadge && child != m_vipLevelLabel) hung.push_back(child);
+    for (cocos2d::Node* child : hung) removeChild(child, true);
     m_vipLevel = 0;
     m_vipLevelLabel->setVisible(false);
     m_vipBadge->setVisible(false);

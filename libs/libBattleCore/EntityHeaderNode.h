@@ -27,7 +27,7 @@ public:
     void updateVipPos();
     // 0 removes the title.
     void setTitle(int titleId);
-    // No title, VIP level 0, badge and level hidden; the name stays.
+    // No title, VIP level 0, badge and level hidden, nothing a screen hung on it; the name stays.
     void reset();
 
     cocos2d::Label* m_nameLabel;

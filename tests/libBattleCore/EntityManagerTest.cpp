@@ -84,6 +84,26 @@ TEST_F(EntityLookup, AnEntityBackFromThePoolIsFoundUnderItsNewId) {
     EXPECT_EQ(manager_->getEntityById(51), &other);
 }
 
+// One of two listings under an id taken off leaves the other first in its id's line, whatever
+// is listed next: an entity of another id, then a third under that id, do not overtake it.
+TEST_F(EntityLookup, AListingTakenOffLeavesTheOtherOfItsIdFirst) {
+    installManager();
+    fightNS::EntityJudge judge;
+    fightNS::Entity& leaving = addEntity(40, &judge);
+    fightNS::Entity& staying = addEntity(40, &judge);
+    leaving.m_active = 0;
+    leaving.isFreeState = true;
+    manager_->checkEntityClean();
+    fightNS::Entity& other = addEntity(41, &judge);
+    fightNS::Entity& later = addEntity(40, &judge);
+    ASSERT_EQ(manager_->m_entityList.size(), 3u);
+    EXPECT_EQ(manager_->getEntityById(40), &staying);
+    EXPECT_EQ(manager_->getEntityById(41), &other);
+    staying.m_active = 0;
+    EXPECT_EQ(manager_->getEntityById(40), &later);
+    EXPECT_FALSE(manager_->isStillListed(&leaving, 40));
+}
+
 // The list keeps its order through erasure, whatever ids its entities carry.
 TEST_F(EntityLookup, ErasingKeepsTheOrderOfTheRest) {
     installManager();

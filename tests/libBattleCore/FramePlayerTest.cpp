@@ -75,7 +75,7 @@ TEST_F(FramePlayback, SetCurFramePlacesThePlayHead) {
     struct Case {
         int frame, keyFrameBefore, keyFrame;
     };
-    const Case cases[] = {{12, 0, 2}, {13, 0, 2}, {-1, 0, 2}, {0, 1, 1}, {7, 0, 1}, {1, 2, 0}};
+    const Case cases[] = {{12, 0, 2}, {13, 0, 2}, {-1, 0, 2}, {0, 1, 1}, {7, 0, 1}, {1, 2, 0}, {5, 2, 0}, {8, 0, 1}};
     for (const Case& c : cases) {
         p->playTarget(a);
         p->m_curKeyFrame = c.keyFrameBefore;

@@ -113,6 +113,24 @@ TEST_F(Overhead, LevelZeroHidesTheVipGroupWhateverWasSetBefore) {
     EXPECT_FALSE(head->m_vipLevelLabel->isVisible());
 }
 
+// A pooled fighter's header comes back bare: what a screen hung on it (a flag under a tag)
+// goes with the reset, its own name, badge and level stay.
+TEST_F(Overhead, AResetTakesOffWhatAScreenHungOnTheHeader) {
+    auto* head = new EntityHeaderNode();
+    head->autorelease();
+    head->setNameText("Lin");
+    cocos2d::Node* flag = cocos2d::Node::create();
+    flag->setTag(255);
+    head->addChild(flag);
+    head->reset();
+    EXPECT_EQ(head->getChildByTag(255), nullptr);
+    EXPECT_EQ(flag->getParent(), nullptr);
+    for (cocos2d::Node* own : {static_cast<cocos2d::Node*>(head->m_nameLabel), static_cast<cocos2d::Node*>(head->m_vipBadge),
+                               static_cast<cocos2d::Node*>(head->m_vipLevelLabel)})
+        EXPECT_EQ(own->getParent(), head);
+    EXPECT_EQ(head->m_nameLabel->getString(), "Lin");
+}
+
 TEST_F(Overhead, TitlesNeedARowAndAFrame) {
     tagPlayerTitleSet known{};
     known.id = 59001;

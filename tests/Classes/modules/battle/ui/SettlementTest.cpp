@@ -124,7 +124,7 @@ TEST_F(Settlement, WritesTimeAsMinutesAndSecondsAndHpAsAnIntegerShare) {
 
 // Strong heroes are rated by the share of health they kept, whatever their health. Stars by
 // hand: h 100 at 120 s scores 100 + 65 - 78 = 87 (3); h 20 at 60 s 100 + 6.16 - 39 = 67.2 (2);
-// h 0 at 40 s 100 - 26 = 74 (2).
+// h 0 at 40 s 100 - 26 = 74 (2); HP below zero keeps no health: h 0 at 120 s 100 - 78 = 22 (1).
 TEST_F(Settlement, AStrongHeroIsRatedByTheShareOfHealthHeKept) {
     const struct {
         const char* name;
@@ -140,6 +140,7 @@ TEST_F(Settlement, AStrongHeroIsRatedByTheShareOfHealthHeKept) {
         {"fiftyMillionAFifthLeftAfter60s", 50e6, 10000000, 60, "20%", 2, false},
         {"maximumBeyondTheUnsignedRange", 5e9, 2147483647, 40, "0%", 2, true},
         {"maximumBelowOne", 0.5, 1000, 40, "0%", 2, false},
+        {"negativeHpAfter120s", 1000, -5, 120, "0%", 1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -239,6 +239,23 @@ TEST_F(VipPrivileges, ASecondClaimBeforeTheAnswerSendsNothing) {
     EXPECT_EQ(sentCount(188), claims + 1);
 }
 
+// A bought gift costs diamonds: confirming the purchase again before its answer sends no second.
+TEST_F(VipPrivileges, ASecondBuyConfirmedBeforeTheAnswerSendsNothing) {
+    setAttr(fightNS::ATTR_VIP_LEVEL, 5);
+    setAttr(fightNS::ATTR_DIAMOND, 1000);
+    VIPInfoMediator* info = openAt(5);
+    ASSERT_NE(info, nullptr);
+    server_.playerWorld().setMode(350, AnswerMode::Withhold);
+    const size_t buys = sentCount(350);
+    for (int i = 0; i < 2; ++i) {
+        info->getView()->getDispatcher()->dispatchEventWith("onBuyClick");
+        ASSERT_NE(dialog(), nullptr);
+        press(dialog()->getView(), "onCertainClick");
+    }
+    flushed();
+    EXPECT_EQ(sentCount(350), buys + 1);
+}
+
 // Over the local game server: a VIP 2 player claims and buys level 2's gifts.
 TEST_F(VipPrivileges, AClaimedAndABoughtGiftAreMarkedRewardedAndPaid) {
     setAttr(fightNS::ATTR_VIP_LEVEL, 2);

@@ -10,6 +10,9 @@
 #include "CommonAnswer.pb.h"
 #include "GuildZhuizhaiListRequest.pb.h"
 #include "comm/ServerTimeManager.h"
+#include "comm/TEvent.h"
+#include "comm/TEventHandle.h"
+#include "comm/TMessage.h"
 #include "engine/ControlButton.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/EntityMove.h"
@@ -368,6 +371,28 @@ TEST_F(MCWalkersTest, ClearingTheWalkersLeavesAWalkThatIsNoLongerTheirs) {
     EXPECT_TRUE(fightNS::EntityMove::moveObjPool.holds(next));
     EXPECT_EQ(next->getWalker(), other);
     next->finishMove();
+}
+
+// The next walk of a collector asked while its last one is still on the way ends that one
+// (919 with the collector), so two walks never steer one figure.
+TEST_F(MCWalkersTest, AWalkAskedAgainBeforeTheFirstArrivesEndsTheFirst) {
+    MCMainMediator* main = openWithTwoWalkers();
+    ASSERT_NE(main, nullptr);
+    main->walkOn(0);
+    ASSERT_NE(main->walkers()[0].move, nullptr);
+    ASSERT_TRUE(main->walkers()[0].move->isWalking());
+    struct Ended {
+        fightNS::Entity* walker;
+        int count = 0;
+        void on(TEvent* e) { count += e != nullptr && e->data == walker ? 1 : 0; }
+    } ended{main->walkers()[0].entity};
+    TEventHandle<Ended> handle{&ended, &Ended::on};
+    TMessage::getInstance()->listenMsg(919, handle);
+    main->walkOn(0);
+    TMessage::getInstance()->removeMsg(919, handle);
+    EXPECT_EQ(ended.count, 1);
+    ASSERT_NE(main->walkers()[0].move, nullptr);
+    EXPECT_TRUE(main->walkers()[0].move->isWalking());
 }
 
 // Leaving the town clears the entity list, which frees the walkers, before its screens go: the

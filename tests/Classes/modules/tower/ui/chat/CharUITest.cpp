@@ -513,6 +513,7 @@ TEST_F(CharUITest, TheTeamAndPrivateSwitchesSetEveryTabCaption) {
 TEST_F(CharUITest, ARowOpensThePopupOnlyForATouchBegunInsideAndTheSameRowAgainHidesIt) {
     receive(0, kAnnId, "Ann", "hello");
     receive(3, 0, "System", "notice");
+    receive(0, 0, "", "nobody's");  // a world line without a sender
     ASSERT_NE(open(), nullptr);
     pick(0, false);
     EXPECT_FALSE(shown("m_NodeForBtn"));
@@ -525,6 +526,9 @@ TEST_F(CharUITest, ARowOpensThePopupOnlyForATouchBegunInsideAndTheSameRowAgainHi
     EXPECT_FALSE(shown("m_NodeForBtn"));
     EXPECT_EQ(chat()->getSelectedRow(), -1);
     pick(1);  // a notice
+    EXPECT_FALSE(shown("m_NodeForBtn"));
+    EXPECT_EQ(chat()->getSelectedRow(), -1);
+    pick(2);
     EXPECT_FALSE(shown("m_NodeForBtn"));
     EXPECT_EQ(chat()->getSelectedRow(), -1);
 }
