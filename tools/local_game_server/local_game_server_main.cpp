@@ -36,6 +36,7 @@
 #include "SampleAchievementRewards.h"
 #include "SampleBundles.h"
 #include "SampleGoldActivity.h"
+#include "SampleGuildDonations.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
@@ -271,16 +272,19 @@ int main(int argc, char** argv) {
     guild.boxingLevel = 2;
     guild.shopLevel = 1;
     guild.guildDonate = 4000;
-    guild.donate = 300;
+    guild.contribution = 300;
     guild.levelUpCost = 2000;
     guild.hallUpCost = 2400;
     guild.halls = {{11, 4}, {12, 0}, {13, 0}, {14, 0}};
     guild.hallSkills = {{11, {{1, 2}, {2, 1}, {3, 1}}}};
     guild.skillCost = 20;
-    // The sample donation kinds' personal gains.
-    guild.donationGains = {{1, 10}, {2, 30}, {3, 150}, {4, 60}};
-    // What they cost: (gold, diamonds).
-    guild.donationCosts = {{1, {1000, 0}}, {2, {0, 20}}, {3, {0, 100}}, {4, {50000, 0}}};
+    // The sample donation kinds: what each gives the donor and the guild, and costs.
+    for (const sample_data::GuildDonationKind& k : sample_data::kGuildDonationKinds) {
+        const auto id = static_cast<uint32_t>(k.id);
+        guild.donationGains[id] = static_cast<uint32_t>(k.personal);
+        guild.donationGuildGains[id] = static_cast<uint32_t>(k.guild);
+        guild.donationCosts[id] = {static_cast<uint32_t>(k.gold), static_cast<uint32_t>(k.diamonds)};
+    }
     // The store offers four of the sample's goods, the pet item sold out, and an empty place;
     // a refresh puts up the first three.
     guild.shopOffer = {{1, 1}, {2, 1}, {0, 1}, {4, 1}, {5, 0}};
