@@ -393,14 +393,18 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             PlayerInfoAnswer a;
             std::vector<Role> roles;
             bool known;
+            uint64_t worldRole;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                worldRole = m_worldRole;
                 // The role list belongs to the account service's open id of this link's login.
                 known = !m_loginRawOpenId.empty() && request.openid() == m_loginRawOpenId;
                 if (known) roles = m_roles[m_loginRawOpenId];
             }
             a.set_result(known ? 0 : kUnknownAccount);
-            for (const Role& r : roles) {
+            const uint32_t worldLevel = attrOf(m_world.world(), kLevelAttr);
+            for (Role& r : roles) {
+                if (r.id == worldRole && worldLevel != 0) r.level = worldLevel;
                 PlayerBaseInfo* p = a.add_playerinfo();
                 p->set_playerid(r.id);
                 p->set_name(r.name);
@@ -446,9 +450,13 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             EnterGameRequest request;
             request.ParsePartialFromString(body);
             std::optional<std::string> roleName;
+            const uint32_t worldLevel = attrOf(m_world.world(), kLevelAttr);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                // The role the world stood for keeps the level it reached.
+                keepRoleLevelLocked(m_worldRole, worldLevel);
                 m_enteredRole = request.playerid();
+                m_worldRole = request.playerid();
                 roleName = nameOfRoleLocked(request.playerid());
             }
             // The role entered is the world's player: its name is the one it was created with.
@@ -856,6 +864,13 @@ std::optional<std::string> LocalGameServer::nameOfRoleLocked(uint64_t id) const 
         for (const Role& r : roles)
             if (r.id == id) return r.name;
     return std::nullopt;
+}
+
+void LocalGameServer::keepRoleLevelLocked(uint64_t id, uint32_t level) {
+    if (level == 0) return;
+    for (auto& [account, roles] : m_roles)
+        for (Role& r : roles)
+            if (r.id == id) r.level = level;
 }
 
 void LocalGameServer::keepRoleName(uint64_t id, const std::string& name) {

@@ -71,7 +71,8 @@ public:
     // The result codes of the login and enter-game answers (0 success; 36, 38, 39, 43 ...).
     void setLoginResult(uint32_t result);
     void setEnterGameResult(uint32_t result);
-    // One role of an account, as the role list answer carries it.
+    // One role of an account, as the role list answer carries it; the role last entered has the
+    // level its world reached.
     struct Role {
         uint64_t id;
         std::string name;
@@ -209,6 +210,8 @@ private:
     std::optional<std::string> nameOfRoleLocked(uint64_t id) const;
     // A rename of role `id` is its name in the role list too.
     void keepRoleName(uint64_t id, const std::string& name);
+    // Role `id` is of `level` in the role list (0: left as it is). The caller holds m_mutex.
+    void keepRoleLevelLocked(uint64_t id, uint32_t level);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);
@@ -256,6 +259,9 @@ private:
     DebtAnswers m_debt;
     ShopAnswers m_shop;
     uint64_t m_enteredRole = 0;
+    // The role the player's world is: the last one entered, across a restart too (its level
+    // in the role list is the world's).
+    uint64_t m_worldRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;
     mutable std::mutex m_stateMutex;  // the state's requests and its file
