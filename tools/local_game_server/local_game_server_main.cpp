@@ -392,7 +392,9 @@ int main(int argc, char** argv) {
         activities.carnivalPool = 1234567;
         activities.carnivalFreeDraws = 1;
         activities.carnivalDrawItems = {{70011, 2}, {70010, 5}};
-        activities.carnivalHits = {{20, 246913, 1234567}};
+        activities.carnivalHits = {{20}};  // 246,913 of the pool, which keeps 987,654
+        activities.carnivalOneDrawCost = carnival.onedrawcost();
+        activities.carnivalTenDrawCost = carnival.tendrawcost();
         const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
         activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400},
                                        {"双线1区", "财神客", 123456, now - 7200},
