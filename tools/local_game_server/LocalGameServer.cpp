@@ -552,6 +552,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : m_dailyRewards.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_holdings.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_city.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_social.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_world.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
