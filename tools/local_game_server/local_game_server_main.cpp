@@ -37,6 +37,7 @@
 #include "SampleBundles.h"
 #include "SampleGoldActivity.h"
 #include "SampleGuildDonations.h"
+#include "SampleItemIds.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
@@ -166,7 +167,7 @@ int main(int argc, char** argv) {
         world.tenLuckyValue = 100;
         world.tenDrawLucky = 100;
         world.tenPropNum = 3;
-        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {83300, 5}, {87300, 1}};
+        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {static_cast<uint32_t>(sample_data::kStrengthenStone), 5}, {87300, 1}};
         world.attrs[40] = 7200;
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.
@@ -378,7 +379,7 @@ int main(int argc, char** argv) {
         carnival.set_endyear(2096), carnival.set_endmonth(10), carnival.set_endday(2);
         carnival.set_rewardpercent1(10), carnival.set_rewardpercent2(20), carnival.set_rewardpercent3(50);
         carnival.set_fixeditemrewardid(87300), carnival.set_fixeditemrewardnum(100);
-        for (uint32_t id : {70010u, 70011u, 89999u, 83300u, 70001u}) {
+        for (uint32_t id : {70010u, 70011u, 89999u, static_cast<uint32_t>(sample_data::kStrengthenStone), 70001u}) {
             CarnivalItemShowData* shown = carnival.add_itemshow();
             shown->set_itemid(id), shown->set_isshow(id == 70001u ? 0 : 1);
         }
