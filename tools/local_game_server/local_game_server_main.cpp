@@ -34,6 +34,7 @@
 
 #include "LocalGameServer.h"
 #include "SampleAchievementRewards.h"
+#include "SampleActivityWindow.h"
 #include "SampleBundles.h"
 #include "SampleGoldActivity.h"
 #include "SampleGuildDonations.h"
@@ -333,14 +334,17 @@ int main(int argc, char** argv) {
         debt.hijackDefender.hp = 90;
         server.debt().setWorld(debt);
     }
-    // The gold purchase's reward list runs all through the run's years: its first row is
-    // claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
-    // worship runs as long.
+    // The gold purchase's reward list runs through the sample activities' window: its first row
+    // is claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
+    // worship and the carnival run as long.
     {
         ActivityWorld activities = server.activities().world();
+        const std::time_t started = std::time(nullptr);
+        const sample_data::ActivityDate opened = sample_data::activityDay(started, -sample_data::kActivityOpenedDaysAgo);
+        const sample_data::ActivityDate closes = sample_data::activityDay(started, sample_data::kActivityClosesInDays);
         TiantianyouliSetAnswer gold;
-        gold.set_startyear(2001), gold.set_startmonth(9), gold.set_startday(9);
-        gold.set_endyear(2096), gold.set_endmonth(10), gold.set_endday(2);
+        gold.set_startyear(opened.year), gold.set_startmonth(opened.month), gold.set_startday(opened.day);
+        gold.set_endyear(closes.year), gold.set_endmonth(closes.month), gold.set_endday(closes.day);
         gold.set_content("活动期间购买金币达到次数即可领取奖励");
         const struct {
             uint32_t id, quota, dropid, item, count;
@@ -357,8 +361,8 @@ int main(int argc, char** argv) {
         // The god of wealth: three worships at every VIP level, the first for 10 diamonds, which
         // the run's 120 afford; the server draws 2.
         CaishenjiadaoSetAnswer mammon;
-        mammon.set_startyear(2001), mammon.set_startmonth(9), mammon.set_startday(9);
-        mammon.set_endyear(2096), mammon.set_endmonth(10), mammon.set_endday(2);
+        mammon.set_startyear(opened.year), mammon.set_startmonth(opened.month), mammon.set_startday(opened.day);
+        mammon.set_endyear(closes.year), mammon.set_endmonth(closes.month), mammon.set_endday(closes.day);
         mammon.set_content("拜财神");
         for (uint32_t vip = 0; vip <= 15; ++vip)
             for (uint32_t times = 1; times <= 3; ++times) {
@@ -375,8 +379,8 @@ int main(int argc, char** argv) {
         // one free draw that wins two items and hits the pool once.
         CarnivalConfigAnswer carnival;
         carnival.set_result(0), carnival.set_activityid(1);
-        carnival.set_startyear(2001), carnival.set_startmonth(9), carnival.set_startday(9);
-        carnival.set_endyear(2096), carnival.set_endmonth(10), carnival.set_endday(2);
+        carnival.set_startyear(opened.year), carnival.set_startmonth(opened.month), carnival.set_startday(opened.day);
+        carnival.set_endyear(closes.year), carnival.set_endmonth(closes.month), carnival.set_endday(closes.day);
         carnival.set_rewardpercent1(10), carnival.set_rewardpercent2(20), carnival.set_rewardpercent3(50);
         carnival.set_fixeditemrewardid(87300), carnival.set_fixeditemrewardnum(100);
         for (uint32_t id : {70010u, 70011u, 89999u, static_cast<uint32_t>(sample_data::kStrengthenStone), 70001u}) {
