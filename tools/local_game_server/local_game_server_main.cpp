@@ -1,7 +1,8 @@
 // The local game server as a program, for ./run and manual tries.
-// Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
+// Usage: local_game_server_main [--port N] [--office-port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
 //                               [--silent-at ID] [--state FILE]
 //   --port N          the loopback port to listen on (0, the default: any free one)
+//   --office-port N   the loopback port of the back office (0, the default: any free one)
 //   --v6              listen on ::1 as well as 127.0.0.1
 //   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
 //   --town-players N  N other players (1 to 30) enter the city (11) once it is built (after
@@ -14,7 +15,9 @@
 //                     before the server listens (start it on the same options), and it is
 //                     written anew with each request taken and at exit; a damaged one is
 //                     refused with a line and the server starts fresh
-// Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
+// Prints "local_game_server: listening on port N" once it listens, then "local_game_server: back
+// office on port N" (where the side services tell it of reward mails claimed; see
+// LocalGameServer.h), and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +8
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
@@ -82,7 +85,7 @@ void nudge(LocalGameServer& server, int k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long port = 0;
+    long port = 0, officePort = 0;
     LocalGameServer::Family family = LocalGameServer::Family::V4;
     long guideDone = 0;
     long townPlayers = 0;
@@ -95,6 +98,13 @@ int main(int argc, char** argv) {
             port = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || port < 0 || port > 65535) {
                 std::fprintf(stderr, "local_game_server: --port wants a number from 0 to 65535\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--office-port") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            officePort = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || officePort < 0 || officePort > 65535) {
+                std::fprintf(stderr, "local_game_server: --office-port wants a number from 0 to 65535\n");
                 return 2;
             }
         } else if (std::strcmp(argv[i], "--guide-done") == 0 && i + 1 < argc) {
@@ -524,11 +534,13 @@ int main(int argc, char** argv) {
     }
     if (!stateFile.empty()) server.useState(stateFile);
     if (silentAt != 0) server.setSilentFrom(static_cast<uint16_t>(silentAt));
+    server.setOfficePort(static_cast<uint16_t>(officePort));
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
         return 1;
     }
     std::printf("local_game_server: listening on port %u\n", server.port());
+    std::printf("local_game_server: back office on port %u\n", server.officePort());
     std::fflush(stdout);
     bool shown = false;
     while (!g_stop) {
