@@ -385,7 +385,7 @@ int main(int argc, char** argv) {
         activities.worshipRates = {2.0f};
         activities.worshipPrices = {10, 20, 30};
         activities.worshipper = "财神客";
-        // The carnival (activity 1, the run's server): its configuration, a pool of 1,234,567,
+        // The carnival (activity 1, the run's server): its configuration, a pool of 123,456,
         // one free draw that wins two items and hits the pool once.
         CarnivalConfigAnswer carnival;
         carnival.set_result(0), carnival.set_activityid(1);
@@ -404,10 +404,10 @@ int main(int argc, char** argv) {
         }
         carnival.SerializePartialToString(&activities.settings[766]);
         activities.carnivalActivityId = 1;
-        activities.carnivalPool = 1234567;
+        activities.carnivalPool = 123456;
         activities.carnivalFreeDraws = 1;
         activities.carnivalDrawItems = {{70011, 2}, {70010, 5}};
-        activities.carnivalHits = {{20}};  // 246,913 of the pool, which keeps 987,654
+        activities.carnivalHits = {{20}};  // 24,691 of the pool, which keeps 98,765
         activities.carnivalOneDrawCost = carnival.onedrawcost();
         activities.carnivalTenDrawCost = carnival.tendrawcost();
         const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
