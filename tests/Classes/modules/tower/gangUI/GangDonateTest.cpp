@@ -60,8 +60,10 @@ protected:
         hub()->getConfig()->remindDonateFull = true;
         // Done today, by kind id: 1 has 3 left, 2 none, 3 two.
         world_.donateTimes = {0, 2, 3, 0, 0};
-        world_.contribution = 40;
         inGuild({member(kOwnId, 0)});
+        // The one contribution the guild and the donations tell.
+        world_.contribution = 40;
+        serve();
         // The confirmation goes on the scene manager's scene when it has one: a scene an earlier
         // test left it on would take it from this test's scene.
         GameSceneManage::getInstance()->forgetCurrentScene();
