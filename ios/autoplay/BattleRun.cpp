@@ -191,10 +191,10 @@ void BattleRun::sweep() {
     }
     std::printf("game_client: %s: the sweep's result played back (80 answered by 81), %zu reward icons\n", kWho,
                 result->getRaidResultController()->getRewardIcons().size());
-    pursecheck::Purse rounds;
+    pursecheck::Purse rounds(0, 0);
     fightNS::SweepManager* sweeps = fightNS::SweepManager::getInstance();
     for (int i = 0; i < sweeps->getTimes() && i < fightNS::SweepManager::kMostCells; ++i)
-        if (GUINode* cell = sweeps->getCell(i)) rounds.gold += pursecheck::amountShown(cell->getRegisterNodeByName("gold1"));
+        if (GUINode* cell = sweeps->getCell(i)) rounds.add("gold", pursecheck::amountShown(cell->getRegisterNodeByName("gold1")));
     m_purseSaid = m_purseSaid + rounds;
     std::printf("game_client: %s: purse check: the sweep's rounds say %s\n", kWho, pursecheck::said(rounds, true).c_str());
     if (!runscene::picture(m_pictureDir, "stage_sweep.png", "the sweep's result", kWho)) return fail("no picture of the sweep");
@@ -351,12 +351,12 @@ void BattleRun::watchResult() {
     std::printf("game_client: the result screen shows %s and %s\n", text(screen->node("value1")).c_str(),
                 text(screen->node("value2")).c_str());
     // The gold is the amount beside the gold coin, in whichever slot it came.
-    pursecheck::Purse reward;
+    pursecheck::Purse reward(0, 0);
     cocos2d::SpriteFrame* gold = fightNS::IconManager::getInstance()->getSpriteFrameByName("GoldCoin.png");
     for (int n = 1; n <= 4; ++n) {
         auto* coin = dynamic_cast<cocos2d::Sprite*>(screen->node(("coin" + std::to_string(n)).c_str()));
         if (coin != nullptr && coin->isVisible() && coin->isFrameDisplayed(gold))
-            reward.gold += pursecheck::amountShown(screen->node(("value" + std::to_string(n)).c_str()));
+            reward.add("gold", pursecheck::amountShown(screen->node(("value" + std::to_string(n)).c_str())));
     }
     m_purseSaid = m_purseSaid + reward;
     std::printf("game_client: %s: purse check: the result screen says %s\n", kWho, pursecheck::said(reward, true).c_str());

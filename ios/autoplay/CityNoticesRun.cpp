@@ -69,16 +69,12 @@ void PhasedRun::eachFrame() {
             if (phase.askAgainAfterRelogin) askAgain(phase);
             if (!m_deadline.passed()) return;
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
-            const std::optional<pursecheck::Purse> now = pursecheck::shown();
-            pursecheck::mismatch(m_who + ": " + phase.what + ": the screens said " + pursecheck::said(m_purseSaid, true) +
-                                 " from " + pursecheck::said(*m_purseBefore, false) + ", the screen shows " +
-                                 (now ? pursecheck::said(*now, false) : std::string("no purse")));
+        }
+        // Once moved as said, or its wait run out: a mismatch is kept and the run plays on.
+        if (phase.checksPurse && m_purseBefore) {
+            pursecheck::judge(m_who, phase.what, *m_purseBefore, m_purseSaid, m_purseShown());
             m_purseBefore.reset();
         }
-        if (phase.checksPurse && m_purseBefore && purseMoved(phase))
-            std::printf("game_client: %s: purse check: %s to %s, as the screens said (%s)\n", m_who.c_str(),
-                        pursecheck::said(*m_purseBefore, false).c_str(), pursecheck::said(*pursecheck::shown(), false).c_str(),
-                        pursecheck::said(m_purseSaid, true).c_str());
         m_settled = 0;
     }
     if (m_settled++ < phase.settleFrames) return;
@@ -118,7 +114,8 @@ void PhasedRun::askAgain(const Phase& phase) {
 bool PhasedRun::notePurse(const Phase& phase) {
     if (phase.checksPurse && !phase.notesPurse && !m_purseBefore) return false;
     if (!phase.notesPurse) return true;
-    m_purseBefore = pursecheck::shown();
+    m_purseShown = phase.purseShown ? phase.purseShown : pursecheck::Reader(pursecheck::shown);
+    m_purseBefore = m_purseShown();
     m_purseSaid = {};
     if (m_purseBefore)
         std::printf("game_client: %s: purse check: the screen shows %s\n", m_who.c_str(), pursecheck::said(*m_purseBefore, false).c_str());
@@ -127,12 +124,12 @@ bool PhasedRun::notePurse(const Phase& phase) {
 
 bool PhasedRun::purseMoved(const Phase& phase) const {
     if (!phase.checksPurse || !m_purseBefore) return true;
-    const std::optional<pursecheck::Purse> now = pursecheck::shown();
-    return now && *now == *m_purseBefore + m_purseSaid;
+    return !pursecheck::disagreement(*m_purseBefore, m_purseSaid, m_purseShown());
 }
 
-PhasedRun::Phase PhasedRun::notingPurse(Phase phase) {
+PhasedRun::Phase PhasedRun::notingPurse(Phase phase, pursecheck::Reader shown) {
     phase.notesPurse = true;
+    phase.purseShown = std::move(shown);
     return phase;
 }
 
@@ -150,6 +147,18 @@ PhasedRun::Phase PhasedRun::cityAtRest() {
     return {"the city at rest", nullptr,
             [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0 && !runscene::windowLeaving(); },
             600, 0, ""};
+}
+
+PhasedRun::Phase PhasedRun::cityPurseNoted(pursecheck::Reader shown) {
+    Phase phase = notingPurse(cityAtRest(), std::move(shown));
+    phase.what = "the city at rest, its purse noted";
+    return phase;
+}
+
+PhasedRun::Phase PhasedRun::cityPurseChecked() {
+    Phase phase = checkingPurse(cityAtRest());
+    phase.what = "the city at rest, its purse checked";
+    return phase;
 }
 
 PhasedRun::Phase PhasedRun::cityButtonPlaced(const std::string& button, int function) {

@@ -76,13 +76,16 @@ public:
         bool notesPurse = false;
         std::function<pursecheck::Purse()> purseSays = nullptr;
         bool checksPurse = false;
+        // What the noting phase reads and the checking phase reads again: the topmost screen's
+        // gold and diamonds when null.
+        pursecheck::Reader purseShown = nullptr;
         // A re-login since that earlier phase acted, before this one is reached, plays the
         // phases again from that one (-1: none): the drop may have failed this action's request,
         // or taken away the screen it taps with what the server had pushed.
         int againFromAfterRelogin = -1;
     };
     // The phase with the purse check's part added.
-    static Phase notingPurse(Phase phase);
+    static Phase notingPurse(Phase phase, pursecheck::Reader shown = nullptr);
     static Phase sayingPurse(Phase phase, std::function<pursecheck::Purse()> says);
     static Phase checkingPurse(Phase phase);
 
@@ -102,6 +105,11 @@ public:
     // a city built anew (after a way back to the login screens) lays its buttons out over its
     // first frames.
     static Phase cityButtonPlaced(const std::string& button, int function);
+    // The city at rest with its purse noted: its gold and diamonds, and what `shown` reads when
+    // given instead. Then the city at rest again, checked to show that purse moved by what the
+    // screens between said.
+    static Phase cityPurseNoted(pursecheck::Reader shown = nullptr);
+    static Phase cityPurseChecked();
 
     void start();
     void eachFrame();
@@ -141,5 +149,6 @@ private:
     bool playAgainAfterRelogin(const Phase& phase);
     std::optional<pursecheck::Purse> m_purseBefore;
     pursecheck::Purse m_purseSaid;
+    pursecheck::Reader m_purseShown;  // the noting phase's
     cocos2d::TouchInjector m_touches;
 };
