@@ -55,6 +55,7 @@ void PhasedRun::eachFrame() {
         m_settled = -1;
         m_reloginsAtAsk = m_relogins.count();
         m_reloginsAtAct[m_current] = m_reloginsAtAsk;
+        m_purseFrames = 0;
         if (!notePurse(phase)) return fail(phase.what + ": the purse check found no purse shown to note");
         m_asked = !phase.action || phase.action();
         if (!m_asked && playAgainAfterRelogin(phase)) return;
@@ -67,7 +68,9 @@ void PhasedRun::eachFrame() {
         if (!reached || !purseMoved(phase)) {
             if (!reached && playAgainAfterRelogin(phase)) return;
             if (phase.askAgainAfterRelogin) askAgain(phase);
-            if (!m_deadline.passed()) return;
+            // The purse moves with the answer that shows the phase: it is given a while more.
+            const bool purseWaited = reached && ++m_purseFrames > kPurseFrames;
+            if (!m_deadline.passed() && !purseWaited) return;
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
         }
         // Once moved as said, or its wait run out: a mismatch is kept and the run plays on.
@@ -78,6 +81,12 @@ void PhasedRun::eachFrame() {
         m_settled = 0;
     }
     if (m_settled++ < phase.settleFrames) return;
+    if (phase.holdsWhenPictured && phase.reached && !phase.reached()) {
+        std::printf("game_client: %s: %s no longer shows as it settled; waiting for it again\n", m_who.c_str(),
+                    phase.what.c_str());
+        m_settled = -1;
+        return;
+    }
     // What the screen says is read as it is pictured: amounts that count up have come to rest.
     if (phase.purseSays) {
         const pursecheck::Purse says = phase.purseSays();
@@ -119,6 +128,12 @@ bool PhasedRun::notePurse(const Phase& phase) {
     m_purseSaid = {};
     if (m_purseBefore)
         std::printf("game_client: %s: purse check: the screen shows %s\n", m_who.c_str(), pursecheck::said(*m_purseBefore, false).c_str());
+    if (m_purseBefore && phase.purseSaysBefore) {
+        const pursecheck::Purse says = phase.purseSaysBefore();
+        m_purseSaid = m_purseSaid + says;
+        std::printf("game_client: %s: purse check: %s says %s\n", m_who.c_str(), phase.what.c_str(),
+                    pursecheck::said(says, true).c_str());
+    }
     return m_purseBefore.has_value();
 }
 
@@ -140,6 +155,12 @@ PhasedRun::Phase PhasedRun::sayingPurse(Phase phase, std::function<pursecheck::P
 
 PhasedRun::Phase PhasedRun::checkingPurse(Phase phase) {
     phase.checksPurse = true;
+    return phase;
+}
+
+PhasedRun::Phase PhasedRun::buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says) {
+    phase = checkingPurse(notingPurse(std::move(phase), std::move(shown)));
+    phase.purseSaysBefore = std::move(says);
     return phase;
 }
 

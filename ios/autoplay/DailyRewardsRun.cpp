@@ -114,6 +114,14 @@ std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entr
              300, 20, ""}};
 }
 
+// The reward popup closed by its button, the purse checked against what it listed.
+PhasedRun::Phase rewardClosed(PhasedRun& run) {
+    return PhasedRun::checkingPurse(
+        {"the reward popup closed by its button, the purse moved by what it listed",
+         [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+         [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""});
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
@@ -125,7 +133,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
             {"the reward window from today's slot",
              [&run] { return run.touch(todaysSlot(), "today's slot"); },
              [] { return rewardWindow() != nullptr && rewardWindow()->isVisiable(); }, 300, 20, ""},
-            {"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
+            PhasedRun::sayingPurse(PhasedRun::notingPurse({"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
              [&run] { return run.touch(rewardWindow()->node("sureBtn"), "the reward window's confirm"); },
              [] {
                  fightNS::CommonRewardTipMediator* popup = rewardPopup();
@@ -134,10 +142,9 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
                  std::printf("game_client: daily rewards: the reward popup shows item %d\n", popup->getItemId(0));
                  return true;
              },
-             600, 30, "city_sign_in_reward.png"},
-            {"the reward popup closed by its button",
-             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-             [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+             600, 30, "city_sign_in_reward.png"}),
+             [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+            rewardClosed(run),
             {"the calendar closed by its close",
              [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
              [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
@@ -145,7 +152,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the login-day rewards from the menu's login-day entry (210, 211): none claimed, day 1 open",
          [&run] { return run.touch(packageMenu()->node("button311"), "the login-day entry"); },
          [] { return loginDaysFilled(0); }, 600, 30, ""},
-        {"day 1 claimed by its button (214, 215): the row stamped, the reward shown",
+        PhasedRun::sayingPurse(PhasedRun::notingPurse({"day 1 claimed by its button (214, 215): the row stamped, the reward shown",
          [&run] { return run.touch(loginDays()->rowNode("rec_btn%d", 1), "day 1's claim button"); },
          [] {
              fightNS::CommonRewardTipMediator* popup = rewardPopup();
@@ -153,10 +160,9 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
              std::printf("game_client: daily rewards: the reward popup shows item %d first\n", popup->getItemId(0));
              return true;
          },
-         600, 30, "city_online.png"},
-        {"the reward popup closed by its button",
-         [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-         [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+         600, 30, "city_online.png"}),
+         [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+        rewardClosed(run),
         {"the login days closed by their close",
          [&run] { return run.touch(loginDays()->node("close"), "the login days' close"); },
          [] { return loginDays() != nullptr && !loginDays()->isVisiable(); }, 120, 10, ""}};

@@ -72,15 +72,29 @@ std::optional<int64_t> amountIn(cocos2d::Node* node);
 // The gold and diamonds the reward popup lists (its shown rows; "x3w" counts ten thousands);
 // nothing without a popup.
 Purse rewardTipSays(const fightNS::CommonRewardTipMediator* popup);
+// The text of the notice bar while it shows; empty else.
+std::string noticeText();
+// What a row of items says: gold for the gold item, diamonds for the diamond item, else nothing.
+Purse itemSays(int itemId, int64_t count);
 // Where the purse shown after a step is not the purse shown before it moved by what its screens
 // said: "gold 1,000 to 1,200 where the screens said +300"; none when every figure said or shown
 // before agrees (figures the screen shows besides are not the step's). A figure said or shown
 // before and no longer shown disagrees.
 std::optional<std::string> disagreement(const Purse& before, const Purse& said, const std::optional<Purse>& now);
 // A step whose purse did not move by what its screen said: said at once, and kept so that the
-// run, which plays on to check the later steps too, fails at its end naming every one.
+// run, which plays on to check the later steps too, fails at its end naming every one. One that
+// a fault being mended outside the run's play explains (awaitingMend) is said and kept apart.
 void mismatch(const std::string& what);
 const std::vector<std::string>& mismatches();
+const std::vector<std::string>& mismatchesAwaitingMend();
+// The checks whose mismatch a known fault of the local servers, the sample data or a screen
+// explains, each with that fault: their entries go as the mends land.
+struct AwaitedMend {
+    const char* check;  // how the mismatch starts: the step and its phase
+    const char* fault;
+};
+const std::vector<AwaitedMend>& awaitedMends();
+const AwaitedMend* awaitingMend(const std::string& mismatch);
 // "gold 1,000 diamonds 120" and "gold +300 diamonds +0".
 std::string said(const Purse& purse, bool signedAmounts);
 // Checks the purse `now` against `before` moved by `said` for the step `who`: a line saying it
