@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "RunScene.h"
+#include "modules/common/Slot.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TableView.h"
@@ -114,6 +115,18 @@ std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entr
              300, 20, ""}};
 }
 
+// What the collected achievement's popup lists: its cells' items and counts.
+pursecheck::Purse achievementSays() {
+    pursecheck::Purse says(0, 0);
+    fightNS::AchievementUIMediator* s = achievements();
+    for (int k = 0; s != nullptr && k < 3; ++k) {
+        fightNS::Slot* slot = s->popupSlot(k);
+        if (slot == nullptr || !runscene::shown(slot) || !runscene::shown(s->popupCount(k))) continue;
+        says = says + pursecheck::iconSays(slot->m_mediator->m_iconSprite, pursecheck::amountShown(s->popupCount(k)));
+    }
+    return says;
+}
+
 // The reward popup closed by its button, the purse checked against what it listed.
 PhasedRun::Phase rewardClosed(PhasedRun& run) {
     return PhasedRun::checkingPurse(
@@ -170,7 +183,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the achievements from the menu's achievement entry (216, 217): the finished one first",
          [&run] { return run.touch(packageMenu()->node("button313"), "the achievement entry"); },
          [] { return achievementsListed(true); }, 600, 30, ""},
-        {"the finished one collected by a tap on its cell (218, 219): the reward popup, the list rebuilt",
+        PhasedRun::sayingPurse(PhasedRun::notingPurse({"the finished one collected by a tap on its cell (218, 219): the reward popup, the list rebuilt",
          [&run] { return run.touch(firstAchievement(), "the first achievement"); },
          [] {
              fightNS::AchievementUIMediator* s = achievements();
@@ -179,10 +192,11 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
                          static_cast<cocos2d::Label*>(s->node("AnimTitle"))->getString().c_str());
              return true;
          },
-         600, 30, "city_achievements.png"},
-        {"the achievements closed by their close",
+         600, 30, "city_achievements.png"}),
+         achievementSays),
+        PhasedRun::checkingPurse({"the achievements closed by their close, the purse moved by what the popup listed",
          [&run] { return run.touch(achievements()->node("close"), "the achievements' close"); },
-         [] { return achievements() != nullptr && !achievements()->isVisiable(); }, 120, 10, ""}};
+         [] { return achievements() != nullptr && !achievements()->isVisiable(); }, 120, 10, ""})};
     std::vector<PhasedRun::Phase> gift = {
         {"the gift-code window from the menu's gift entry",
          [&run] { return run.touch(packageMenu()->node("button314"), "the gift-code entry"); },

@@ -8,6 +8,8 @@
 
 #include "RunScene.h"
 #include "modules/common/CommonRewardTip.h"
+#include "modules/common/IconManager.h"
+#include "engine/Sprite.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "inc/GUINode.h"
@@ -125,6 +127,16 @@ Purse itemSays(int itemId, int64_t count) {
     using Tip = fightNS::CommonRewardTipMediator;
     if (itemId == Tip::kGoldItem) return gain("gold", count);
     if (itemId == Tip::kDiamondItem) return gain("diamonds", count);
+    return Purse();
+}
+
+Purse iconSays(cocos2d::Sprite* icon, int64_t count) {
+    using Tip = fightNS::CommonRewardTipMediator;
+    if (icon == nullptr) return Purse();
+    for (int item : {Tip::kGoldItem, Tip::kDiamondItem}) {
+        cocos2d::SpriteFrame* frame = fightNS::IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(item));
+        if (frame != nullptr && icon->isFrameDisplayed(frame)) return itemSays(item, count);
+    }
     return Purse();
 }
 

@@ -8,6 +8,7 @@
 
 namespace cocos2d {
 class Node;
+class Sprite;
 }
 namespace fightNS {
 class CommonRewardTipMediator;
@@ -76,6 +77,8 @@ Purse rewardTipSays(const fightNS::CommonRewardTipMediator* popup);
 std::string noticeText();
 // What a row of items says: gold for the gold item, diamonds for the diamond item, else nothing.
 Purse itemSays(int itemId, int64_t count);
+// What an item cell says by its picture: gold for the gold item's, diamonds for the diamond item's.
+Purse iconSays(cocos2d::Sprite* icon, int64_t count);
 // Where the purse shown after a step is not the purse shown before it moved by what its screens
 // said: "gold 1,000 to 1,200 where the screens said +300"; none when every figure said or shown
 // before agrees (figures the screen shows besides are not the step's). A figure said or shown
