@@ -82,11 +82,12 @@ journey() {
     local server=$!
     pids+=("$server")
     wait_for "$dir/server1.txt" "listening on port" 20 || { echo "step $step: FAILED (the game server did not start)"; kill "${pids[@]}" 2>/dev/null; return; }
-    local port
+    local port office
     port="$(port_of "$dir/server1.txt" local_game_server)"
+    office="$(sed -n 's/^local_game_server: back office on port \([0-9][0-9]*\)$/\1/p' "$dir/server1.txt")"
     echo "$server" >"$dir/server.pid"
     "$build/tools/local_http_server/local_http_server_main" --port 0 --root "$build/sample_data" \
-        --login-site "127.0.0.1:$port" >"$dir/http.txt" 2>&1 &
+        --login-site "127.0.0.1:$port" --game-office "$office" >"$dir/http.txt" 2>&1 &
     pids+=($!)
     local key=GAME_ACCOUNT_APP_KEY=0123456789abcdef0123456789abcdef sign=GAME_ACCOUNT_SIGN_SECRET=fedcba9876543210fedcba9876543210
     local reg=GAME_ACCOUNT_REG_SECRET=run-reg-secret
@@ -126,7 +127,7 @@ journey() {
             wait "$server" 2>/dev/null
             killed=$SECONDS
             sleep 3
-            "$server_exe" --port "$port" "${world[@]}" >"$dir/server2.txt" 2>&1 &
+            "$server_exe" --port "$port" --office-port "$office" "${world[@]}" >"$dir/server2.txt" 2>&1 &
             server=$!
             pids+=("$server")
             echo "$server" >"$dir/server.pid"

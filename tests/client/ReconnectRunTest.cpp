@@ -162,11 +162,14 @@ protected:
         // The tutorial raid done, unless the run plays a new player's.
         if (!newPlayer_) args.insert(args.end(), {"--guide-done", "1"});
         args.insert(args.end(), extra.begin(), extra.end());
+        // A server started again keeps the back office the side services were told of.
+        if (office_ != 0) args.insert(args.end(), {"--office-port", std::to_string(office_)});
         server_ = std::make_unique<Program>(build() / "tools" / "local_game_server" / "local_game_server_main", args,
                                             root_ / name);
         if (!pidFile_.empty()) std::ofstream(pidFile_) << server_->pid() << "\n";
-        if (!server_->waitFor("listening on port", 20)) return 0;
+        if (!server_->waitFor("back office on port", 20)) return 0;
         const std::string out = server_->output();
+        office_ = static_cast<uint16_t>(std::stoi(out.substr(out.find("back office on port") + 20)));
         return static_cast<uint16_t>(std::stoi(out.substr(out.find("listening on port") + 18)));
     }
     // Fails naming what did not start: the test stops there instead of reaching for a client
@@ -211,7 +214,8 @@ protected:
     uint16_t startSideServices(uint16_t port) {
         http_ = std::make_unique<Program>(build() / "tools" / "local_http_server" / "local_http_server_main",
                                           std::vector<std::string>{"--port", "0", "--root", (build() / "sample_data").string(),
-                                                                   "--login-site", "127.0.0.1:" + std::to_string(port)},
+                                                                   "--login-site", "127.0.0.1:" + std::to_string(port),
+                                                                   "--game-office", std::to_string(office_)},
                                           root_ / "http.txt");
         if (!http_->waitFor("listening on port", 20)) return 0;
         const std::string out = http_->output();
@@ -229,6 +233,7 @@ protected:
     bool newPlayer_ = false;
     std::vector<std::string> accountSeed_;  // settings that seed the account service with an account
     std::unique_ptr<Program> server_;
+    uint16_t office_ = 0;  // the game server's back office, kept across its restarts
     std::unique_ptr<Program> client_;
     std::unique_ptr<Program> http_;
     std::unique_ptr<Program> account_;

@@ -43,6 +43,7 @@ constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kCarnivalState = 767, kCarnivalDraw = 771, kCarnivalClaim = 773, kCarnivalPool = 777;
 constexpr uint16_t kCarnivalRank = 769, kTempBagMove = 763;
+constexpr uint32_t kDiamondAttr = 38;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
                                   507, 573, 567, 525, 519, 537, 531, 549, 543, 561, 555};
 
@@ -260,8 +261,8 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::worship(uint16_t requestId)
     const float rate = rates.empty() ? 0.0f : rates[std::min<size_t>(done, rates.size() - 1)];
     if (!m_world.worshipPrices.empty()) {
         const uint32_t price = m_world.worshipPrices[std::min<size_t>(done, m_world.worshipPrices.size() - 1)];
-        movePurse(38, -static_cast<int64_t>(price));
-        movePurse(38, static_cast<int64_t>(std::lround(static_cast<double>(price) * rate)));
+        movePurse(kDiamondAttr, -static_cast<int64_t>(price));
+        movePurse(kDiamondAttr, static_cast<int64_t>(std::lround(static_cast<double>(price) * rate)));
     }
     a.set_id(++done);
     a.set_diamond(rate);
@@ -337,7 +338,10 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
         CarnivalDrawAnswer a;
         a.set_result(m_world.carnivalDrawResult);
         if (m_world.carnivalDrawResult == 0) {
-            if (draw.type() == 1 && m_world.carnivalFreeDraws > 0) --m_world.carnivalFreeDraws;
+            if (draw.type() == 1 && m_world.carnivalFreeDraws > 0)
+                --m_world.carnivalFreeDraws;
+            else
+                movePurse(kDiamondAttr, -static_cast<int64_t>(draw.type() == 1 ? m_world.carnivalOneDrawCost : m_world.carnivalTenDrawCost));
             for (const auto& [id, num] : m_world.carnivalDrawItems) {
                 ItemData* item = a.add_itemreward();
                 item->set_itemid(id);
@@ -345,11 +349,15 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
             }
             uint32_t order = 0;
             for (const ActivityWorld::CarnivalHit& h : m_world.carnivalHits) {
+                const uint32_t percent = std::min<uint32_t>(h.percent, 100);
+                const auto won = static_cast<uint32_t>(uint64_t{m_world.carnivalPool} * percent / 100);
                 CarnivalHitData* hit = a.add_hitreward();
                 hit->set_order(++order);
-                hit->set_rewardpercent(h.percent);
-                hit->set_rewarddiamond(h.diamonds);
-                hit->set_prevdiamond(h.poolBefore);
+                hit->set_rewardpercent(percent);
+                hit->set_rewarddiamond(won);
+                hit->set_prevdiamond(m_world.carnivalPool);
+                m_world.carnivalPool -= won;
+                movePurse(kDiamondAttr, won);
             }
         }
         a.set_diamondpool(m_world.carnivalPool);

@@ -74,8 +74,11 @@ struct ActivityWorld {
     // the claimed ones and the answer carries `carnivalClaimItems` (id, count). The pool notice
     // (777) carries `carnivalActivityId` and the pool. A leave (776) has no answer. A draw
     // (771) is answered under 772: while `carnivalDrawResult` is set it fails and changes
-    // nothing; else a single draw uses up a free draw when one is left, and the answer carries
-    // the pool, the free draws left, `carnivalDrawItems` (id, count) and `carnivalHits`.
+    // nothing; else a single draw uses up a free draw when one is left or costs
+    // `carnivalOneDrawCost` diamonds, ten draws cost `carnivalTenDrawCost`, and the answer
+    // carries the pool, the free draws left, `carnivalDrawItems` (id, count) and a hit for each
+    // of `carnivalHits`: its share of the pool as it stands is won, paid into the diamonds and
+    // taken out of the pool the answer then tells.
     uint32_t carnivalInitResult = 0;
     uint32_t carnivalActivityId = 0;
     uint32_t carnivalPool = 0;
@@ -96,9 +99,10 @@ struct ActivityWorld {
     uint32_t carnivalDrawResult = 0;
     std::vector<std::pair<uint32_t, uint32_t>> carnivalDrawItems;
     struct CarnivalHit {
-        uint32_t percent, diamonds, poolBefore;
+        uint32_t percent;  // of the pool, 0 to 100
     };
     std::vector<CarnivalHit> carnivalHits;
+    uint32_t carnivalOneDrawCost = 0, carnivalTenDrawCost = 0;
     // The carnival's diamond rank: a rank ask (769) is answered under 770 with
     // `carnivalRankResult` and, when that is 0, the records in their order.
     struct CarnivalRank {

@@ -1,5 +1,7 @@
 #include "BattleWorld.h"
 
+#include <algorithm>
+
 #include "CompetitiveNumberListAnswer.pb.h"
 #include "CompetitiveStartRequest.pb.h"
 #include "RaidGetRewardAnswer.pb.h"
@@ -306,6 +308,10 @@ std::vector<BattleAnswers::Frame> BattleAnswers::answer(uint16_t requestId, cons
             a.set_raidid(r.raidid());
             const uint32_t rounds = w.sweepRounds != 0 && w.sweepRounds < r.times() ? w.sweepRounds : r.times();
             a.set_times(rounds);
+            // Every round of a sweep costs what fighting the stage once does.
+            if (const auto cost = w.stageStamina.find(r.raidid());
+                w.sweepResult == 0 && mode != Mode::Withhold && cost != w.stageStamina.end())
+                movePurse(kStaminaAttr, -static_cast<int64_t>(cost->second) * std::min<uint32_t>(rounds, 100));
             for (uint32_t i = 0; w.sweepResult == 0 && i < rounds && i < 100; ++i) {
                 // Each round's gold and experience join the role as the round shows them.
                 if (mode != Mode::Withhold) {

@@ -57,8 +57,8 @@ struct BattleWorld {
     };
 
     uint32_t raidResult = 0;        // 52; 77 follows only for 0
-    // The stamina an accepted 51 takes by stage (the sample stage rows' costs); a stage not
-    // named costs none.
+    // The stamina an accepted 51, or each round of a granted sweep (80), takes by stage (the
+    // sample stage rows' costs); a stage not named costs none.
     std::map<uint32_t, uint32_t> stageStamina = sampleStageStamina();
     uint32_t hostType = 2;          // 77
     uint32_t campType = 1;          // 77

@@ -114,7 +114,7 @@ std::string guildList(World& w, const std::string&, uint64_t) {
     return bytesOf(a);
 }
 
-std::string currentGuild(World& w, const std::string&, uint64_t) {
+std::string currentGuild(World& w, const std::string&, uint64_t role) {
     GuildListNumberAnswer a;
     const World::Guild* g = ownGuild(w);
     const uint32_t result = w.currentResult != 0 ? w.currentResult : g != nullptr ? 0 : kNoGuild;
@@ -135,7 +135,7 @@ std::string currentGuild(World& w, const std::string&, uint64_t) {
     x->set_level(own.level);
     x->set_guilddonate(w.guildDonate);
     x->set_skillshoplevel(w.skillShopLevel);
-    x->set_donate(w.donate);
+    x->set_donate(w.contribution);
     x->set_usedskill(w.usedSkill);
     x->set_freesetskilltimes(w.freeSetSkillTimes);
     x->set_zhuizhaistarttime(w.zhuizhaiStart);
@@ -145,7 +145,13 @@ std::string currentGuild(World& w, const std::string&, uint64_t) {
     GuildPlayerList* players = a.mutable_player();
     players->set_result(result);
     if (g != nullptr)
-        for (const World::Member& m : w.members) fillPlayer(players->add_player(), m);
+        for (World::Member m : w.members) {
+            if (m.playerid == role && role != 0) {
+                m.level = w.playerLevel;
+                m.donate = w.contribution;
+            }
+            fillPlayer(players->add_player(), m);
+        }
     return bytesOf(a);
 }
 
@@ -242,6 +248,8 @@ std::string donation(World& w, const std::string& body, uint64_t) {
     }
     auto gain = w.donationGains.find(r.id());
     if (gain != w.donationGains.end()) w.contribution += gain->second;
+    auto guildGain = w.donationGuildGains.find(r.id());
+    if (guildGain != w.donationGuildGains.end() && ownGuild(w) != nullptr) w.guildDonate += guildGain->second;
     auto cost = w.donationCosts.find(r.id());
     if (cost != w.donationCosts.end()) {
         if (cost->second.first > 0) w.charges.emplace_back(kGoldAttr, cost->second.first);
@@ -270,8 +278,8 @@ std::string shopBuy(World& w, const std::string& body, uint64_t) {
     if (good == w.shopOffer.end()) return plain(1);  // not on offer, or sold out
     auto price = w.shopPrices.find(r.itemid());
     const uint32_t cost = price != w.shopPrices.end() ? price->second : 0;
-    if (w.donate < cost) return plain(1);
-    w.donate -= cost;
+    if (w.contribution < cost) return plain(1);
+    w.contribution -= cost;
     good->second = 0;
     return plain(0);
 }
@@ -416,7 +424,7 @@ std::string trainSkill(World& w, const std::string& body, uint64_t) {
             ++skill.second;
             for (auto& h : w.halls)
                 if (h.first == r.boxingid()) ++h.second;
-            w.donate = lessBy(w.donate, w.skillCost);
+            w.contribution = lessBy(w.contribution, w.skillCost);
             return plain(0);
         }
     return plain(1);
@@ -475,6 +483,11 @@ void GuildAnswers::nameRole(uint64_t role, const std::string& name) {
         if (m.playerid == role) m.name = name;
     for (World::Guild& g : m_world.guilds)
         if (g.presidentId == role) g.president = name;
+}
+
+void GuildAnswers::levelRole(uint32_t level) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.playerLevel = level;
 }
 
 void GuildAnswers::addContribution(uint32_t coins) {

@@ -43,21 +43,26 @@ struct GuildWorld {
     uint32_t myGuild = 0;           // 0: in none
     // A non-zero 305 result in place of the true one (0 in a guild, 19 in none).
     uint32_t currentResult = 0;
-    // The own guild's figures beyond its list entry.
-    uint32_t guildDonate = 0, skillShopLevel = 0, donate = 0, usedSkill = 0, freeSetSkillTimes = 0;
+    // The own guild's figures beyond its list entry: its funds (the guild's total contribution)
+    // and the rest of 305's extra.
+    uint32_t guildDonate = 0, skillShopLevel = 0, usedSkill = 0, freeSetSkillTimes = 0;
     uint32_t zhuizhaiStart = 0, boxingLevel = 0, shopLevel = 0;
     std::vector<Member> members;     // of the own guild, in server order
     std::vector<Member> applicants;  // 313
     // Answer results by answer id (307, 309, 311, 313, 315 ... 335, 337, 702); 0 when unset.
     std::map<uint16_t, uint32_t> results;
-    // 337: donations made today, indexed by donation kind id, and the own contribution.
+    // 337: donations made today, indexed by donation kind id.
     std::vector<uint32_t> donateTimes;
+    // The player's one contribution: what 337 and 305 tell and the player's own member row
+    // shows, what donations and rewards add to and the skills and the store spend.
     uint32_t contribution = 0;
-    // A donation (324) that succeeds counts one more of its kind today and adds the kind's
-    // gain here to the contribution; a kind the map lacks gains nothing.
-    std::map<uint32_t, uint32_t> donationGains;
+    // A donation (324) that succeeds counts one more of its kind today, adds the kind's gain
+    // here to the contribution and its guild gain to the guild's funds; a kind the maps lack
+    // gains nothing.
+    std::map<uint32_t, uint32_t> donationGains, donationGuildGains;
     // A created guild's id; its creator (named `playerName`, or "role<id>" while the entered
-    // role has no name) is its president, of `playerLevel`.
+    // role has no name) is its president, of `playerLevel`; the entered role's own member row
+    // always shows that level and the contribution.
     uint32_t createdId = 9001;
     std::string playerName;
     // Members a created guild lists after its creator.
@@ -68,7 +73,7 @@ struct GuildWorld {
     uint32_t levelUpCost = 0, hallUpCost = 0;
     // The boxing hall's training halls (699 -> 700) as (hall id, level), and each hall's
     // skills (703 -> 704) as (skill id, level), in answer order. A trained skill (705 -> 706)
-    // rises a level, so does its hall, and `skillCost` comes off the own contribution.
+    // rises a level, so does its hall, and `skillCost` comes off the contribution.
     std::vector<std::pair<uint32_t, uint32_t>> halls;
     std::map<uint32_t, std::vector<std::pair<uint32_t, uint32_t>>> hallSkills;
     uint32_t skillCost = 0;
@@ -76,7 +81,7 @@ struct GuildWorld {
     std::map<uint32_t, std::pair<uint32_t, uint32_t>> donationCosts;
     // The store's offer (338 -> 339) as (store row id, times left; 0 sold out) and the refreshes
     // made. A purchase (340) that succeeds takes the row's price (`shopPrices`, by row id) from
-    // the own contribution and sells that good out; a paid refresh (342) costs `refreshCost`
+    // the contribution and sells that good out; a paid refresh (342) costs `refreshCost`
     // gold, counts one more refresh and puts up the first of `nextOffers`.
     std::vector<std::pair<uint32_t, uint32_t>> shopOffer;
     std::map<uint32_t, uint32_t> shopPrices;
@@ -98,6 +103,8 @@ public:
     // The entered role `role` is called `name`: the guilds it heads and the member rows it has
     // say so, and so do those it creates or joins later.
     void nameRole(uint64_t role, const std::string& name);
+    // The entered role is of `level` now: its own member row says so.
+    void levelRole(uint32_t level);
     // The body of notice 412; false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The requests this area answers, in the table's order.

@@ -5,6 +5,7 @@
 #include "HoldingsStones.h"
 #include "HoldingsFashions.h"
 #include "HoldingsWings.h"
+#include "SampleItemIds.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -714,10 +715,14 @@ uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint3
     return static_cast<uint32_t>(cost);
 }
 
+std::vector<HoldingsWorld::StoreItem> HoldingsWorld::defaultStorage() {
+    return {{0, static_cast<uint32_t>(sample_data::kStrengthenStone), 5, 1700000000, 1800000000, 1, 0}};
+}
+
 std::map<uint32_t, HoldingsWorld::BagPart> HoldingsWorld::defaultBags() {
     std::map<uint32_t, BagPart> bags;
     bags[1].capacity = 60;
-    bags[1].items = {{0, 83300, 5}, {1, 83301, 2}, {2, 105000, 3}};
+    bags[1].items = {{0, static_cast<uint32_t>(sample_data::kStrengthenStone), 5}, {1, 83301, 2}, {2, 105000, 3}};
     bags[3].capacity = 40;
     // 10004: a weapon that may take over the worn weapon's levels.
     bags[3].equips = {{0, 10001, 900001, 3, 1}, {1, 10004, 900004, 0, 0}};

@@ -215,7 +215,7 @@ struct HoldingsWorld {
                                    {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
     uint32_t encourageResult = 0;
     uint32_t storeResult = 0;
-    std::vector<StoreItem> storage = {{0, 83300, 5, 1700000000, 1800000000, 1, 0}};
+    std::vector<StoreItem> storage = defaultStorage();
     uint32_t demandChance = 1;
     // A demand (794 -> 795) on result 0 marks the item at its position demanded, counts it and
     // takes a chance; with no chance left it is refused with `kNoDemandChance`. A distribution
@@ -347,6 +347,8 @@ struct HoldingsWorld {
     Hunting hunting;
 
     static std::map<uint32_t, BagPart> defaultBags();
+    // The guild storage's five strengthening stones.
+    static std::vector<StoreItem> defaultStorage();
     static std::map<uint32_t, PurseReward> sampleLevelRewardGifts();
     static PurseReward sampleFirstTopUpGift();
 };

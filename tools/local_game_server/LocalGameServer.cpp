@@ -16,6 +16,7 @@
 #include <cstring>
 #include <optional>
 
+#include "CommonAnswer.pb.h"
 #include "CreatePlayerAnswer.pb.h"
 #include "CreatePlayerRequest.pb.h"
 #include "EnterGameAnswer.pb.h"
@@ -25,6 +26,7 @@
 #include "HoldingsWings.h"
 #include "LoginAnswer.pb.h"
 #include "LoginRequest.pb.h"
+#include "PlayerAddItemListRequest.pb.h"
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
@@ -232,10 +234,12 @@ bool LocalGameServer::start(uint16_t port, Family family) {
         m_listeners.push_back(fd);
         port = boundPort(fd);
     }
-    if (pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+    m_officeListener = listenOn(AF_INET, m_officePort);
+    if (m_officeListener < 0 || pipe2(m_wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         stop();
         return false;
     }
+    m_officePort = boundPort(m_officeListener);
     m_port = port;
     m_running.store(true);
     m_thread = std::thread([this] { run(); });
@@ -254,6 +258,8 @@ void LocalGameServer::stop() {
     dropClientLocked();
     for (int fd : m_listeners) close(fd);
     m_listeners.clear();
+    if (m_officeListener >= 0) close(m_officeListener);
+    m_officeListener = -1;
     for (int& fd : m_wakePipe) {
         if (fd >= 0) close(fd);
         fd = -1;
@@ -274,6 +280,7 @@ void LocalGameServer::run() {
     while (m_running.load()) {
         std::vector<pollfd> fds;
         for (int fd : m_listeners) fds.push_back({fd, POLLIN, 0});
+        fds.push_back({m_officeListener, POLLIN, 0});
         fds.push_back({m_wakePipe[0], POLLIN, 0});
         int client;
         bool reading;
@@ -287,6 +294,7 @@ void LocalGameServer::run() {
         for (size_t i = 0; i < m_listeners.size(); ++i) {
             if (fds[i].revents & POLLIN) acceptOne(fds[i].fd);
         }
+        if (fds[m_listeners.size()].revents & POLLIN) serveOffice(m_officeListener);
         if (client >= 0 && reading && (fds.back().revents & (POLLIN | POLLHUP | POLLERR))) readClient();
     }
 }
@@ -359,7 +367,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
         if (m_silent) return;
         loginResult = m_loginResult;
         enterResult = m_enterGameResult;
-        kept = id != 0 && !m_replaying;
+        // A claim from the back office is kept by its payment, never one from the game link.
+        kept = id != 0 && id != kOfficeMailClaim && !m_replaying;
     }
     // Kept before it is answered: what the client saw answered, a restarted server knows.
     if (kept) keepTaken(id, body);
@@ -393,14 +402,18 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             PlayerInfoAnswer a;
             std::vector<Role> roles;
             bool known;
+            uint64_t worldRole;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                worldRole = m_worldRole;
                 // The role list belongs to the account service's open id of this link's login.
                 known = !m_loginRawOpenId.empty() && request.openid() == m_loginRawOpenId;
                 if (known) roles = m_roles[m_loginRawOpenId];
             }
             a.set_result(known ? 0 : kUnknownAccount);
-            for (const Role& r : roles) {
+            const uint32_t worldLevel = attrOf(m_world.world(), kLevelAttr);
+            for (Role& r : roles) {
+                if (r.id == worldRole && worldLevel != 0) r.level = worldLevel;
                 PlayerBaseInfo* p = a.add_playerinfo();
                 p->set_playerid(r.id);
                 p->set_name(r.name);
@@ -446,9 +459,13 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             EnterGameRequest request;
             request.ParsePartialFromString(body);
             std::optional<std::string> roleName;
+            const uint32_t worldLevel = attrOf(m_world.world(), kLevelAttr);
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
+                // The role the world stood for keeps the level it reached.
+                keepRoleLevelLocked(m_worldRole, worldLevel);
                 m_enteredRole = request.playerid();
+                m_worldRole = request.playerid();
                 roleName = nameOfRoleLocked(request.playerid());
             }
             // The role entered is the world's player: its name is the one it was created with.
@@ -526,6 +543,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_settlement.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
+            m_guild.levelRole(attrOf(m_world.world(), kLevelAttr));
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel, traits.job)) answers.push_back(f);
@@ -543,6 +561,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, change] : m_dailyRewards.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_holdings.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_city.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
+            for (const auto& [attr, change] : m_social.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_ranks.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_activities.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
             for (const auto& [attr, change] : m_world.takePurseMoves()) answers.push_back(movePurse(attr, change, role));
@@ -586,7 +605,12 @@ bool LocalGameServer::useState(const std::string& path) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_replaying = true;
     }
-    for (const ServerState::Request& r : requests) handleFrame(r.id, 0, r.body);
+    for (const ServerState::Request& r : requests) {
+        if (r.id == kOfficeMailClaim)
+            payMailClaim(r.body);
+        else
+            handleFrame(r.id, 0, r.body);
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_replaying = false;
@@ -857,6 +881,13 @@ std::optional<std::string> LocalGameServer::nameOfRoleLocked(uint64_t id) const 
     return std::nullopt;
 }
 
+void LocalGameServer::keepRoleLevelLocked(uint64_t id, uint32_t level) {
+    if (level == 0) return;
+    for (auto& [account, roles] : m_roles)
+        for (Role& r : roles)
+            if (r.id == id) r.level = level;
+}
+
 void LocalGameServer::keepRoleName(uint64_t id, const std::string& name) {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto& [account, roles] : m_roles)
@@ -957,4 +988,122 @@ bool LocalGameServer::waitUntil(const std::function<bool(const LocalGameServer&)
         m_changed.wait_for(lock, std::chrono::milliseconds(10));
     }
     return true;
+}
+
+namespace {
+
+// Reads exactly `n` bytes before `deadline`; false when the peer ends or the time runs out.
+bool readFully(int fd, char* to, size_t n, std::chrono::steady_clock::time_point deadline) {
+    size_t done = 0;
+    while (done < n) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) return false;
+        const ssize_t got = recv(fd, to + done, n - done, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        done += static_cast<size_t>(got);
+    }
+    return true;
+}
+
+// One whole frame of the server's framing from `fd`; false when none came in time.
+bool readFrame(int fd, std::string& frame, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    frame.assign(2, '\0');
+    if (!readFully(fd, &frame[0], 2, deadline)) return false;
+    const uint16_t len = get16(frame, 0);
+    if (len < kHeader) return false;
+    frame.resize(len);
+    return readFully(fd, &frame[2], len - 2u, deadline);
+}
+
+bool sendAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+constexpr int kOfficeWaitMs = 1000;  // an office peer that says nothing in this long is dropped
+
+}  // namespace
+
+void LocalGameServer::serveOffice(int listener) {
+    const int fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (fd < 0) return;
+    std::string frame, body;
+    uint16_t id = 0, seq = 0;
+    if (!readFrame(fd, frame, kOfficeWaitMs) || !openFrame(frame, id, seq, body)) {
+        std::fprintf(stderr, "local_game_server: back office: no whole frame; dropped\n");
+        close(fd);
+        return;
+    }
+    const uint32_t result = id == kOfficeMailClaim ? payMailClaim(body) : kOfficeRefused;
+    if (id != kOfficeMailClaim) std::fprintf(stderr, "local_game_server: back office: request %u refused\n", id);
+    CommonAnswer answer;
+    answer.set_result(result);
+    sendAll(fd, makeFrame(static_cast<uint16_t>(id + 1), seq, serialize(answer)));
+    close(fd);
+}
+
+uint32_t LocalGameServer::payMailClaim(const std::string& body) {
+    PlayerAddItemListRequest claim;
+    if (!claim.ParseFromString(body) || claim.ids_size() != claim.nums_size()) {
+        std::fprintf(stderr, "local_game_server: mail claim refused (bad body)\n");
+        return kOfficeRefused;
+    }
+    uint64_t role;
+    bool replaying;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (std::find(m_paidMails.begin(), m_paidMails.end(), claim.rewardid()) != m_paidMails.end()) return kMailClaimedBefore;
+        m_paidMails.push_back(claim.rewardid());
+        role = m_enteredRole;
+        replaying = m_replaying;
+    }
+    if (!replaying) {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (!m_statePath.empty()) m_taken.push_back({kOfficeMailClaim, body});
+    }
+    if (!replaying) saveState();
+    PurseReward mail;
+    for (int k = 0; k < claim.ids_size(); ++k) mail.add(claim.ids(k), claim.nums(k));
+    std::vector<PlayerWorldAnswers::Frame> told;
+    if (mail.gold != 0) told.push_back(movePurse(kGoldAttr, mail.gold, role));
+    if (mail.diamonds != 0) told.push_back(movePurse(kDiamondAttr, mail.diamonds, role));
+    if (!mail.items.empty())
+        for (uint32_t bag : m_holdings.giveItems(mail.items)) told.push_back({27, m_holdings.bagAnswer(bag), false});
+    if (!replaying) {
+        std::printf("local_game_server: reward mail %u paid\n", claim.rewardid());
+        std::fflush(stdout);
+    }
+    std::vector<std::string> frames;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const PlayerWorldAnswers::Frame& f : told) frames.push_back(makeFrame(f.id, m_sequence++, f.body));
+    }
+    if (!replaying && role != 0) writeFrames(frames, WriteMode::Whole);
+    return 0;
+}
+
+uint32_t LocalGameServer::tellOffice(uint16_t port, uint16_t id, const std::string& body, int timeoutMs) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return kOfficeRefused;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    std::string frame, answerBody;
+    uint16_t answerId = 0, seq = 0;
+    CommonAnswer answer;
+    const bool answered = connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && sendAll(fd, makeFrame(id, 0, body)) &&
+                          readFrame(fd, frame, timeoutMs) && openFrame(frame, answerId, seq, answerBody) &&
+                          answerId == static_cast<uint16_t>(id + 1) && answer.ParseFromString(answerBody);
+    close(fd);
+    return answered ? answer.result() : kOfficeRefused;
 }

@@ -63,15 +63,35 @@ public:
     LocalGameServer(const LocalGameServer&) = delete;
     LocalGameServer& operator=(const LocalGameServer&) = delete;
 
-    // Listens on loopback (`port` 0: any free one). False when no socket could be bound.
+    // Listens on loopback (`port` 0: any free one), and on a free loopback port of its own for
+    // the back office. False when no socket could be bound.
     bool start(uint16_t port = 0, Family family = Family::V4);
     void stop();
     uint16_t port() const { return m_port; }
 
+    // The back office: what the side services tell the game server, one frame of the server's
+    // own framing a connection, answered by one frame of the same id + 1 carrying a
+    // CommonAnswer, then closed. A reward mail claimed at the update-reward service arrives as
+    // kOfficeMailClaim with a PlayerAddItemListRequest (`rewardid` the mail's id, `ids` and
+    // `nums` its items): the world's player is paid what the mail holds (gold and diamonds into
+    // the purse, the rest into the bags), told on the current link (48, 27), and the claim kept
+    // in the state; result 0, or kMailClaimedBefore for a mail paid before, kOfficeRefused for
+    // a body or id it does not know. The same id from the game link is no claim.
+    static constexpr uint16_t kOfficeMailClaim = 0xF001;
+    static constexpr uint32_t kMailClaimedBefore = 1, kOfficeRefused = 2;
+    uint16_t officePort() const { return m_officePort; }
+    // The back office's port from the next start on (0, the default: any free one), so a server
+    // started again answers where the side services tell.
+    void setOfficePort(uint16_t port) { m_officePort = port; }
+    // Sends one back-office frame to the office on `port` and gives the result its answer
+    // carries; kOfficeRefused when no answer came within `timeoutMs`.
+    static uint32_t tellOffice(uint16_t port, uint16_t id, const std::string& body, int timeoutMs = 2000);
+
     // The result codes of the login and enter-game answers (0 success; 36, 38, 39, 43 ...).
     void setLoginResult(uint32_t result);
     void setEnterGameResult(uint32_t result);
-    // One role of an account, as the role list answer carries it.
+    // One role of an account, as the role list answer carries it; the role last entered has the
+    // level its world reached.
     struct Role {
         uint64_t id;
         std::string name;
@@ -175,6 +195,10 @@ public:
 private:
     void run();
     void acceptOne(int listener);
+    // Reads one back-office frame from a new office connection and answers it.
+    void serveOffice(int listener);
+    // Pays a reward mail claimed at the side services (see kOfficeMailClaim); its result.
+    uint32_t payMailClaim(const std::string& body);
     void readClient();
     void handleFrame(uint16_t id, uint16_t seq, const std::string& body);
     // Adds a taken request to the state and writes its file.
@@ -209,6 +233,8 @@ private:
     std::optional<std::string> nameOfRoleLocked(uint64_t id) const;
     // A rename of role `id` is its name in the role list too.
     void keepRoleName(uint64_t id, const std::string& name);
+    // Role `id` is of `level` in the role list (0: left as it is). The caller holds m_mutex.
+    void keepRoleLevelLocked(uint64_t id, uint32_t level);
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);
@@ -218,6 +244,9 @@ private:
     mutable std::condition_variable m_changed;
     std::mutex m_writeMutex;  // one write sequence at a time on the link
     std::vector<int> m_listeners;
+    int m_officeListener = -1;
+    uint16_t m_officePort = 0;
+    std::vector<uint32_t> m_paidMails;  // the reward mails the office paid
     int m_client = -1;
     int m_wakePipe[2] = {-1, -1};
     uint16_t m_port = 0;
@@ -256,6 +285,9 @@ private:
     DebtAnswers m_debt;
     ShopAnswers m_shop;
     uint64_t m_enteredRole = 0;
+    // The role the player's world is: the last one entered, across a restart too (its level
+    // in the role list is the world's).
+    uint64_t m_worldRole = 0;
     std::string m_loginRawOpenId;  // raw_openid of the current link's login request
     uint64_t m_nextRole = kFirstPlayerId;
     mutable std::mutex m_stateMutex;  // the state's requests and its file

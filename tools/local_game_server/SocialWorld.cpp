@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 #include "ChatNotify.pb.h"
@@ -23,6 +24,7 @@
 #include "PlayerAttrByIdAnswer.pb.h"
 #include "RedGiftGetAnswer.pb.h"
 #include "RedGiftNotify.pb.h"
+#include "SampleFriendGifts.h"
 #include "SampleHenchmen.h"
 #include "SceneAddPlayerNotify.pb.h"
 #include "SceneRemovePlayerNotify.pb.h"
@@ -48,6 +50,7 @@ std::vector<SocialWorld::Henchman> SocialWorld::defaultList() {
 namespace {
 
 constexpr uint16_t kCardClaim = 515;
+constexpr uint32_t kStaminaAttr = 39;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -304,8 +307,20 @@ std::string henchmanAction(SocialWorld& w, uint16_t requestId, const std::string
     }
 }
 
-// A gift given (287) or taken (289) for the ids asked for, echoed in the answer.
-std::string gifts(SocialWorld& w, uint16_t requestId, const std::string& body) {
+// What `taken` gifts give with the cards the world holds, as the notice of the friend list
+// tells it: each card multiplies by its times (whole), both by their product.
+int64_t giftStamina(const SocialWorld& w, uint32_t taken) {
+    const bool month = std::time(nullptr) < static_cast<std::time_t>(w.monthDeadline), lifetime = w.lifetimeFlag != 0;
+    const auto base = static_cast<int64_t>(static_cast<float>(taken) * sample_data::kStaminaPerGift);
+    if (month && lifetime) return static_cast<int64_t>(sample_data::kMonthCardGiftTimes * sample_data::kLifetimeCardGiftTimes) * base;
+    if (month) return static_cast<int64_t>(sample_data::kMonthCardGiftTimes) * base;
+    if (lifetime) return static_cast<int64_t>(sample_data::kLifetimeCardGiftTimes) * base;
+    return base;
+}
+
+// A gift given (287) or taken (289) for the ids asked for, echoed in the answer; the number of
+// gifts taken in `taken`.
+std::string gifts(SocialWorld& w, uint16_t requestId, const std::string& body, uint32_t& taken) {
     FriendOperatorRequest r;
     FriendOperatorAnswer a;
     const bool give = requestId == 287;
@@ -322,6 +337,7 @@ std::string gifts(SocialWorld& w, uint16_t requestId, const std::string& body) {
             } else if (f.powerRecv == 2) {
                 f.powerRecv = 1;
                 ++w.friends.powerRecvCount;
+                ++taken;
             }
         }
     return bytesOf(a);
@@ -428,8 +444,12 @@ std::vector<SocialAnswers::Frame> SocialAnswers::answer(uint16_t requestId, cons
         if (granted) *claimed = 1;
         return PlayerWorldAnswers::framesFor(kCardClaim + 1, cards(m_world, granted ? 0 : 1), modeOf(requestId));
     }
-    if (requestId == 287 || requestId == 289)
-        return PlayerWorldAnswers::framesFor(requestId + 1, gifts(m_world, requestId, body), modeOf(requestId));
+    if (requestId == 287 || requestId == 289) {
+        uint32_t taken = 0;
+        const std::string answer = gifts(m_world, requestId, body, taken);
+        movePurse(kStaminaAttr, giftStamina(m_world, taken));
+        return PlayerWorldAnswers::framesFor(requestId + 1, answer, modeOf(requestId));
+    }
     for (const Route& r : routes()) {
         if (r.request != requestId) continue;
         std::vector<Frame> frames = PlayerWorldAnswers::framesFor(r.answer, r.build(m_world), modeOf(requestId));

@@ -104,7 +104,9 @@ struct SocialWorld {
     uint32_t newFriendResult = 0;                                                   // 362
     uint32_t friendAddResult = 0, friendDeleteResult = 0;                           // 277, 283
     // Stamina gifts given (287 -> 288) and taken (289 -> 290): answered with the ids asked for;
-    // on 0 the friends are marked and the day's counters raised.
+    // on 0 the friends are marked and the day's counters raised, and the gifts taken give the
+    // player the sample stamina a gift, times the cards held (a month card valid while the
+    // clock is below its deadline), told with the role's attributes (48).
     uint32_t giveResult = 0, takeResult = 0;
     uint32_t cardResult = 0, monthDeadline = 0, lifetimeFlag = 0;                   // 513 -> 514
     // Today's card rewards: a claim (515 -> 516, `type` 1 or 2) of a card held and not yet

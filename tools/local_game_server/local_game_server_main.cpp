@@ -1,7 +1,8 @@
 // The local game server as a program, for ./run and manual tries.
-// Usage: local_game_server_main [--port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
+// Usage: local_game_server_main [--port N] [--office-port N] [--v6] [--guide-done N] [--town-players N] [--main-quest ID:S]
 //                               [--silent-at ID] [--state FILE]
 //   --port N          the loopback port to listen on (0, the default: any free one)
+//   --office-port N   the loopback port of the back office (0, the default: any free one)
 //   --v6              listen on ::1 as well as 127.0.0.1
 //   --guide-done N    entering the game tells that guide N is done (the tutorial raid is skipped)
 //   --town-players N  N other players (1 to 30) enter the city (11) once it is built (after
@@ -14,7 +15,9 @@
 //                     before the server listens (start it on the same options), and it is
 //                     written anew with each request taken and at exit; a damaged one is
 //                     refused with a line and the server starts fresh
-// Prints "local_game_server: listening on port N" once it listens and runs until SIGINT or
+// Prints "local_game_server: listening on port N" once it listens, then "local_game_server: back
+// office on port N" (where the side services tell it of reward mails claimed; see
+// LocalGameServer.h), and runs until SIGINT or
 // SIGTERM. SIGUSR1 makes it silent (it reads but answers nothing, heartbeats included),
 // SIGUSR2 makes it answer again; each prints a line. The real-time signals SIGRTMIN+1 to +8
 // make it push, on the current link, the red-point list (193), the scrolling notice (348),
@@ -34,8 +37,11 @@
 
 #include "LocalGameServer.h"
 #include "SampleAchievementRewards.h"
+#include "SampleActivityWindow.h"
 #include "SampleBundles.h"
 #include "SampleGoldActivity.h"
+#include "SampleGuildDonations.h"
+#include "SampleItemIds.h"
 #include "CaishenjiadaoSetAnswer.pb.h"
 #include "CarnivalConfigAnswer.pb.h"
 #include "TiantianyouliSetAnswer.pb.h"
@@ -79,7 +85,7 @@ void nudge(LocalGameServer& server, int k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long port = 0;
+    long port = 0, officePort = 0;
     LocalGameServer::Family family = LocalGameServer::Family::V4;
     long guideDone = 0;
     long townPlayers = 0;
@@ -92,6 +98,13 @@ int main(int argc, char** argv) {
             port = std::strtol(argv[++i], &end, 10);
             if (*end != '\0' || port < 0 || port > 65535) {
                 std::fprintf(stderr, "local_game_server: --port wants a number from 0 to 65535\n");
+                return 2;
+            }
+        } else if (std::strcmp(argv[i], "--office-port") == 0 && i + 1 < argc) {
+            char* end = nullptr;
+            officePort = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || officePort < 0 || officePort > 65535) {
+                std::fprintf(stderr, "local_game_server: --office-port wants a number from 0 to 65535\n");
                 return 2;
             }
         } else if (std::strcmp(argv[i], "--guide-done") == 0 && i + 1 < argc) {
@@ -165,7 +178,7 @@ int main(int argc, char** argv) {
         world.tenLuckyValue = 100;
         world.tenDrawLucky = 100;
         world.tenPropNum = 3;
-        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {83300, 5}, {87300, 1}};
+        world.tenDrawItems = {{70010, 2}, {70011, 1}, {101001, 1}, {static_cast<uint32_t>(sample_data::kStrengthenStone), 5}, {87300, 1}};
         world.attrs[40] = 7200;
         // Gold for every step that pays: the workshop, gems, the dragon pattern, a wing, a pet and
         // the tower's gold pass all take from one purse.
@@ -271,16 +284,19 @@ int main(int argc, char** argv) {
     guild.boxingLevel = 2;
     guild.shopLevel = 1;
     guild.guildDonate = 4000;
-    guild.donate = 300;
+    guild.contribution = 300;
     guild.levelUpCost = 2000;
     guild.hallUpCost = 2400;
     guild.halls = {{11, 4}, {12, 0}, {13, 0}, {14, 0}};
     guild.hallSkills = {{11, {{1, 2}, {2, 1}, {3, 1}}}};
     guild.skillCost = 20;
-    // The sample donation kinds' personal gains.
-    guild.donationGains = {{1, 10}, {2, 30}, {3, 150}, {4, 60}};
-    // What they cost: (gold, diamonds).
-    guild.donationCosts = {{1, {1000, 0}}, {2, {0, 20}}, {3, {0, 100}}, {4, {50000, 0}}};
+    // The sample donation kinds: what each gives the donor and the guild, and costs.
+    for (const sample_data::GuildDonationKind& k : sample_data::kGuildDonationKinds) {
+        const auto id = static_cast<uint32_t>(k.id);
+        guild.donationGains[id] = static_cast<uint32_t>(k.personal);
+        guild.donationGuildGains[id] = static_cast<uint32_t>(k.guild);
+        guild.donationCosts[id] = {static_cast<uint32_t>(k.gold), static_cast<uint32_t>(k.diamonds)};
+    }
     // The store offers four of the sample's goods, the pet item sold out, and an empty place;
     // a refresh puts up the first three.
     guild.shopOffer = {{1, 1}, {2, 1}, {0, 1}, {4, 1}, {5, 0}};
@@ -328,14 +344,17 @@ int main(int argc, char** argv) {
         debt.hijackDefender.hp = 90;
         server.debt().setWorld(debt);
     }
-    // The gold purchase's reward list runs all through the run's years: its first row is
-    // claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
-    // worship runs as long.
+    // The gold purchase's reward list runs through the sample activities' window: its first row
+    // is claimed, its second (the sample bundle 9401) waits to be claimed. The god of wealth's
+    // worship and the carnival run as long.
     {
         ActivityWorld activities = server.activities().world();
+        const std::time_t started = std::time(nullptr);
+        const sample_data::ActivityDate opened = sample_data::activityDay(started, -sample_data::kActivityOpenedDaysAgo);
+        const sample_data::ActivityDate closes = sample_data::activityDay(started, sample_data::kActivityClosesInDays);
         TiantianyouliSetAnswer gold;
-        gold.set_startyear(2001), gold.set_startmonth(9), gold.set_startday(9);
-        gold.set_endyear(2096), gold.set_endmonth(10), gold.set_endday(2);
+        gold.set_startyear(opened.year), gold.set_startmonth(opened.month), gold.set_startday(opened.day);
+        gold.set_endyear(closes.year), gold.set_endmonth(closes.month), gold.set_endday(closes.day);
         gold.set_content("活动期间购买金币达到次数即可领取奖励");
         const struct {
             uint32_t id, quota, dropid, item, count;
@@ -352,8 +371,8 @@ int main(int argc, char** argv) {
         // The god of wealth: three worships at every VIP level, the first for 10 diamonds, which
         // the run's 120 afford; the server draws 2.
         CaishenjiadaoSetAnswer mammon;
-        mammon.set_startyear(2001), mammon.set_startmonth(9), mammon.set_startday(9);
-        mammon.set_endyear(2096), mammon.set_endmonth(10), mammon.set_endday(2);
+        mammon.set_startyear(opened.year), mammon.set_startmonth(opened.month), mammon.set_startday(opened.day);
+        mammon.set_endyear(closes.year), mammon.set_endmonth(closes.month), mammon.set_endday(closes.day);
         mammon.set_content("拜财神");
         for (uint32_t vip = 0; vip <= 15; ++vip)
             for (uint32_t times = 1; times <= 3; ++times) {
@@ -370,11 +389,11 @@ int main(int argc, char** argv) {
         // one free draw that wins two items and hits the pool once.
         CarnivalConfigAnswer carnival;
         carnival.set_result(0), carnival.set_activityid(1);
-        carnival.set_startyear(2001), carnival.set_startmonth(9), carnival.set_startday(9);
-        carnival.set_endyear(2096), carnival.set_endmonth(10), carnival.set_endday(2);
+        carnival.set_startyear(opened.year), carnival.set_startmonth(opened.month), carnival.set_startday(opened.day);
+        carnival.set_endyear(closes.year), carnival.set_endmonth(closes.month), carnival.set_endday(closes.day);
         carnival.set_rewardpercent1(10), carnival.set_rewardpercent2(20), carnival.set_rewardpercent3(50);
         carnival.set_fixeditemrewardid(87300), carnival.set_fixeditemrewardnum(100);
-        for (uint32_t id : {70010u, 70011u, 89999u, 83300u, 70001u}) {
+        for (uint32_t id : {70010u, 70011u, 89999u, static_cast<uint32_t>(sample_data::kStrengthenStone), 70001u}) {
             CarnivalItemShowData* shown = carnival.add_itemshow();
             shown->set_itemid(id), shown->set_isshow(id == 70001u ? 0 : 1);
         }
@@ -388,7 +407,9 @@ int main(int argc, char** argv) {
         activities.carnivalPool = 1234567;
         activities.carnivalFreeDraws = 1;
         activities.carnivalDrawItems = {{70011, 2}, {70010, 5}};
-        activities.carnivalHits = {{20, 246913, 1234567}};
+        activities.carnivalHits = {{20}};  // 246,913 of the pool, which keeps 987,654
+        activities.carnivalOneDrawCost = carnival.onedrawcost();
+        activities.carnivalTenDrawCost = carnival.tendrawcost();
         const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
         activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400},
                                        {"双线1区", "财神客", 123456, now - 7200},
@@ -513,11 +534,13 @@ int main(int argc, char** argv) {
     }
     if (!stateFile.empty()) server.useState(stateFile);
     if (silentAt != 0) server.setSilentFrom(static_cast<uint16_t>(silentAt));
+    server.setOfficePort(static_cast<uint16_t>(officePort));
     if (!server.start(static_cast<uint16_t>(port), family)) {
         std::fprintf(stderr, "local_game_server: cannot listen on port %ld\n", port);
         return 1;
     }
     std::printf("local_game_server: listening on port %u\n", server.port());
+    std::printf("local_game_server: back office on port %u\n", server.officePort());
     std::fflush(stdout);
     bool shown = false;
     while (!g_stop) {

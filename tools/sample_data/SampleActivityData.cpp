@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "SampleGoldActivity.h"
+#include "SampleItemIds.h"
 #include "SampleKitData.h"
 #include "SampleLoginDayRewards.h"
 #include "SampleRaidData.h"
@@ -276,7 +277,7 @@ bool writeSampleActivityTables(const std::string& root, std::string& error) {
     if (!writeTableRows(root, "TenActivityGoldSet", sizeof(tagTenActivityGoldSet),
                         poolRows(sizeof(tagTenActivityGoldSet), offsetof(tagTenActivityGoldSet, itemId),
                                  offsetof(tagTenActivityGoldSet, grade), offsetof(tagTenActivityGoldSet, show),
-                                 {{1, 70010, 10}, {2, 70011, 10}, {3, 83300, 20}}),
+                                 {{1, 70010, 10}, {2, 70011, 10}, {3, kStrengthenStone, 20}}),
                         error))
         return false;
     if (!writeTableRows(root, "TenActivityDiamondSet", sizeof(tagTenActivityDiamondSet),

@@ -19,6 +19,7 @@
 #include "SampleHenchmanData.h"
 #include "SampleOldHenchmanData.h"
 #include "SampleDragonData.h"
+#include "SampleFriendGifts.h"
 #include "SampleLifeGridData.h"
 #include "SamplePetData.h"
 #include "SampleSocialData.h"
@@ -267,7 +268,8 @@ bool writeTables(const fs::path& root, std::string& error) {
     inheritPrice.i32(0, 22).i32(4, 10).i32(8, 2);
     // Friends' stamina gifts: 5 a gift, 30 given and 30 taken a day, cards times 2 and 1.5.
     RecordBytes friendGifts(sizeof(tagFormulaConstantSet));
-    friendGifts.i32(0, 15).i32(4, 5).f32(8, 5.0f).f32(12, 30.0f).f32(16, 30.0f).f32(20, 2.0f).f32(24, 1.5f);
+    friendGifts.i32(0, 15).i32(4, 5).f32(8, sample_data::kStaminaPerGift).f32(12, sample_data::kGiftsGivenADay)
+        .f32(16, sample_data::kGiftsTakenADay).f32(20, sample_data::kMonthCardGiftTimes).f32(24, sample_data::kLifetimeCardGiftTimes);
     std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
                                          inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
                                          sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),

@@ -1,5 +1,6 @@
 #include "SampleGemData.h"
 #include "SampleGemDust.h"
+#include "SampleItemIds.h"
 
 #include <cstddef>
 
@@ -94,7 +95,7 @@ bool writeSampleGemTables(const std::string& root, std::string& error) {
     }
     // Gem dust and the strengthening stone drop in the first stages of chapter 1, normal and elite.
     std::vector<RecordBytes> ways;
-    for (int item : {kDust, 83300}) {
+    for (int item : {kDust, kStrengthenStone}) {
         RecordBytes w(sizeof(tagGetEquipWay));
         w.i32(0, item).i32(offsetof(tagGetEquipWay, stageCount), 3).i32(offsetof(tagGetEquipWay, stages), 1001)
             .i32(offsetof(tagGetEquipWay, stages) + 4, 1201).i32(offsetof(tagGetEquipWay, stages) + 8, 1002);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "SampleGuildDonations.h"
+
 #include "inc/tables/GuildDebtRecords.h"
 #include "inc/tables/ShopVipRecords.h"
 #include "inc/tables/TextConstantRecords.h"
@@ -158,14 +160,8 @@ std::vector<RecordBytes> icons() {
 }
 
 std::vector<RecordBytes> donations() {
-    const struct {
-        int id, gold, diamonds, personal, guild, daily, recommended;
-    } kinds[] = {{1, 1000, 0, 10, 100, 5, 0},
-                 {2, 0, 20, 30, 300, 3, 1},
-                 {3, 0, 100, 150, 1500, 1, 0},
-                 {4, 50000, 0, 60, 600, 2, 0}};
     std::vector<RecordBytes> rows;
-    for (const auto& k : kinds) {
+    for (const GuildDonationKind& k : kGuildDonationKinds) {
         RecordBytes r(sizeof(tagGuildDonateSet));
         r.i32(0, k.id)
             .i32(offsetof(tagGuildDonateSet, goldCost), k.gold)

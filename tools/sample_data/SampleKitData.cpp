@@ -5,6 +5,7 @@
 
 #include "SampleGemData.h"
 #include "SampleHenchmanData.h"
+#include "SampleItemIds.h"
 #include "SamplePromptData.h"
 #include "SampleLifeGridData.h"
 #include "SampleSocialData.h"
@@ -15,8 +16,6 @@ namespace sample_data {
 namespace {
 
 using table_writer::RecordBytes;
-
-constexpr int kStrengthenStone = 83300;
 
 // An item: name, kind (+204), use rule (+208), its use parameter (+216), quality (+252), icon (+256).
 RecordBytes item(int id, const char* name, int kind, int useRule, int param, int quality, const char* icon) {
@@ -96,13 +95,16 @@ bool writeSampleKitRows(const std::string& root, std::string& error) {
     std::vector<RecordBytes> stones = {stone};
     for (const RecordBytes& r : sample_data::socialStoneRows()) stones.push_back(r);
     for (const RecordBytes& r : sample_data::lifeGridStoneRows()) stones.push_back(r);
-    std::vector<RecordBytes> items = {strengthenStone, item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
+    std::vector<RecordBytes> items = {strengthenStone,
+                                      // the gold that reward cells show as an item
+                                      item(kGoldItem, "金币", 0, 0, 0, 2, "83300.png"),
+                                      item(89999, "体力药水", 9, 0, 0, 1, "item_potion.png"),
                                       item(70010, "神兵碎片", 8, 5, 0, 3, "item_fragment.png"),
                                       item(70011, "锻造图", 11, 0, 0, 2, "item_scroll.png"),
                                       item(70030, "宝箱", 6, 0, 0, 0, "item_box.png"),
                                       item(91000, "宝石", 0, 0, 0, 2, "item_gem.png"),
                                       // the diamonds that reward cells show as an item
-                                      item(87300, "钻石", 0, 0, 0, 3, "item_diamond.png")};
+                                      item(kDiamondItem, "钻石", 0, 0, 0, 3, "item_diamond.png")};
     for (const RecordBytes& potion : potionItemRows()) items.push_back(potion);
     for (const RecordBytes& gem : gemItemRows()) items.push_back(gem);
     for (const RecordBytes& r : henchmanBagItemRows()) items.push_back(r);

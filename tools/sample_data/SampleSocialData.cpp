@@ -8,11 +8,17 @@
 
 namespace sample_data {
 
-const TextRow kSocialTexts[15] = {
+const TextRow kSocialTexts[19] = {
     {53, "[世界]"},         {54, "[私聊]"},           {55, "[公会]"},         {59, "[系统]"},
     {630, "[队伍]"},        {56, "你对"},             {57, "说"},             {58, "对你说"},
     {449, "发言太快了"},    {501, "请不要重复发言"},  {293, "不能和自己私聊"}, {249, "不能添加自己为好友"},
-    {402, "已经是好友了"},  {203, "好友申请已发送"},  {405, "确定删除该好友吗？"}};
+    {402, "已经是好友了"},  {203, "好友申请已发送"},  {405, "确定删除该好友吗？"},
+    // The stamina a friend's gifts gave: with neither card (the stamina, then the times both
+    // cards would give), with the month card only, with the lifetime card only, with both.
+    {647, "领取体力%d点，开通月卡和终身卡可得%d倍体力"},
+    {648, "月卡加成，领取体力%d点，再开通终身卡可得%d倍体力"},
+    {649, "终身卡加成，领取体力%d点，再开通月卡可得%d倍体力"},
+    {650, "月卡和终身卡加成，领取体力%d点"}};
 
 std::vector<table_writer::RecordBytes> withSocialFunctions(std::vector<table_writer::RecordBytes> rows) {
     table_writer::RecordBytes r(sizeof(tagUISet));

@@ -12,7 +12,7 @@
 // with the levels.
 namespace sample_data {
 
-extern const TextRow kSocialTexts[15];
+extern const TextRow kSocialTexts[19];
 
 std::vector<table_writer::RecordBytes> withSocialFunctions(std::vector<table_writer::RecordBytes> rows);
 std::vector<table_writer::RecordBytes> socialFormulaRows();

@@ -19,6 +19,8 @@
 #include "LocalGameServer.h"
 #include "MailGetAttachRequest.pb.h"
 #include "QuestFinishRequest.pb.h"
+#include "ThousandTowerRaidSweepAnswer.pb.h"
+#include "ThousandTowerRaidSweepRequest.pb.h"
 
 namespace {
 
@@ -37,6 +39,12 @@ struct BagCase {
 void PrintTo(const BagCase& c, std::ostream* os) { *os << c.name; }
 
 std::string common() { return CommonRequest().SerializeAsString(); }
+
+std::string goldPassOneToThree() {
+    ThousandTowerRaidSweepRequest r;
+    r.set_start_serial_num(1), r.set_end_serial_num(3);
+    return r.SerializeAsString();
+}
 
 std::string achievement(uint32_t id) {
     AchievementReceiveRequest r;
@@ -287,5 +295,50 @@ INSTANTIATE_TEST_SUITE_P(
         JobCase{"job4TakesTheFragments", 4, {1, 70010, 6}, {{3, 10004, 0}, {3, 10002, 0}, {1, 70011, 0}, {1, 70010, 6}}},
         JobCase{"noJobTakesNone", 0, {0, 0, 0}, {{3, 10004, 0}, {3, 10002, 0}, {1, 70011, 0}, {1, 70010, 3}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A tower pass puts in the bag what its answer lists floor by floor, no more and no less: the
+// gold pass of floors 1 to 3 and the dice's four floors from the first.
+struct PassCase {
+    const char* name;
+    uint16_t request, answer;
+    std::function<std::string()> body;
+};
+
+void PrintTo(const PassCase& c, std::ostream* os) { *os << c.name; }
+
+class TowerPassBag : public BagTest, public ::testing::WithParamInterface<PassCase> {
+protected:
+    // What the answer lists of `id` over all its floors.
+    static uint32_t listed(const std::vector<Frame>& frames, uint16_t answer, uint32_t id) {
+        uint32_t n = 0;
+        for (const Frame& f : frames) {
+            if (f.id != answer) continue;
+            ThousandTowerRaidSweepAnswer a;
+            EXPECT_TRUE(a.ParseFromString(f.body));
+            for (const auto& floor : a.data())
+                for (int k = 0; k < floor.id_size() && k < floor.num_size(); ++k) n += floor.id(k) == id ? floor.num(k) : 0;
+        }
+        return n;
+    }
+};
+
+TEST_P(TowerPassBag, PutsWhatTheFloorsListInTheBag) {
+    const PassCase& c = GetParam();
+    holdStart();
+    const uint32_t item = server_.results().world().towerSweepItem;
+    ASSERT_EQ(item, 70010u);
+    const std::vector<Frame> frames = client_->ask(c.request, c.body());
+    ASSERT_FALSE(frames.empty());
+    ASSERT_EQ(frames.front().id, c.answer);
+    // Floors 1 and 3 list one and three of the sweep item.
+    EXPECT_EQ(listed(frames, c.answer, item), 4u);
+    EXPECT_EQ(heldInWorld(1, item), 3u + 4u);
+    EXPECT_EQ(heldInPush(frames, c.answer, 1, item), 3 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, TowerPassBag,
+                         ::testing::Values(PassCase{"goldPassFloorsOneToThree", 633, 634, [] { return goldPassOneToThree(); }},
+                                           PassCase{"diceFourFloors", 625, 626, common}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

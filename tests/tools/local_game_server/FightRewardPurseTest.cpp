@@ -23,8 +23,8 @@ namespace {
 
 using namespace fight_end_requests;
 
-constexpr uint32_t kGold = 37, kExp = 40, kArenaCoins = 48, kDragonSoul = 49, kRenown = 63;
-constexpr uint32_t kStartGold = 1000;
+constexpr uint32_t kGold = 37, kStamina = 39, kExp = 40, kArenaCoins = 48, kDragonSoul = 49, kRenown = 63;
+constexpr uint32_t kStartGold = 1000, kStartStamina = 60;
 
 using Attrs = std::map<uint32_t, uint32_t>;
 
@@ -71,6 +71,7 @@ TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
     const FightCase& c = GetParam();
     change<PlayerWorldAnswers, PlayerWorld>(server_.playerWorld(), [](PlayerWorld& p) {
         p.attrs[kGold] = kStartGold;
+        p.attrs[kStamina] = kStartStamina;
         p.attrs[kExp] = 0;
         p.attrs[kArenaCoins] = 0;
         p.attrs[kDragonSoul] = 0;
@@ -85,6 +86,9 @@ TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
     for (const auto& [attr, value] : c.after) EXPECT_EQ(after.attrs.at(attr), value) << "attribute " << attr;
     if (c.after.count(kGold) == 0) {
         EXPECT_EQ(after.attrs.at(kGold), kStartGold);
+    }
+    if (c.after.count(kStamina) == 0) {
+        EXPECT_EQ(after.attrs.at(kStamina), kStartStamina);
     }
     const std::vector<uint16_t> ids = idsOf(frames);
     EXPECT_EQ(std::count(ids.begin(), ids.end(), uint16_t{27}) > 0, c.bagTold);
@@ -107,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                       change<ResultAnswers, ResultWorld>(s.results(), [](ResultWorld& w) { w.rewardResult = 56; });
                   },
                   82, 83, stageReward, {}, false},
-        // Two rounds of 100 gold and 50 experience each.
-        FightCase{"sweepTwoRounds", [](LocalGameServer&) {}, 80, 81, [] { return sweep(2); }, {{kGold, 1200}, {kExp, 100}},
-                  false},
+        // Two rounds of 100 gold and 50 experience each, each costing the elite stage's 12 stamina.
+        FightCase{"sweepTwoRounds", [](LocalGameServer&) {}, 80, 81, [] { return sweep(2); },
+                  {{kGold, 1200}, {kStamina, 36}, {kExp, 100}}, false},
         FightCase{"sweepRefused",
                   [](LocalGameServer& s) {
                       change<BattleAnswers, BattleWorld>(s.battle(), [](BattleWorld& w) { w.sweepResult = 7; });

@@ -260,7 +260,7 @@ TEST_F(GuildArea, TheStoreSellsFromItsOfferForTheContributionAndARefreshPutsUpTh
     world_.shopOffer = {{1, 1}, {2, 0}};
     world_.shopPrices = {{1, 20}, {2, 5}};
     world_.nextOffers = {{{3, 1}}};
-    world_.donate = 30;
+    world_.contribution = 30;
     server_.guild().setWorld(world_);
     auto offer = [&] {
         GuildShopListAnswer a;
@@ -278,7 +278,7 @@ TEST_F(GuildArea, TheStoreSellsFromItsOfferForTheContributionAndARefreshPutsUpTh
     EXPECT_EQ(buy(9), 1u);  // not on offer
     EXPECT_EQ(buy(1), 0u);
     EXPECT_EQ(buy(1), 1u);  // now sold out
-    EXPECT_EQ(server_.guild().world().donate, 10u);
+    EXPECT_EQ(server_.guild().world().contribution, 10u);
     EXPECT_EQ(offer(), std::make_pair(std::vector<std::pair<uint32_t, uint32_t>>{{1, 0}, {2, 0}}, 0u));
     EXPECT_EQ(resultOf(342, common(), 343), 0u);
     EXPECT_EQ(offer(), std::make_pair(std::vector<std::pair<uint32_t, uint32_t>>{{3, 1}}, 1u));
@@ -440,7 +440,7 @@ std::vector<std::string> levelsOf(const std::vector<Frame>& frames) {
 TEST_F(GuildActions, TrainingASkillRaisesItAndItsHallAndSpendsTheContribution) {
     world_.halls = {{11, 4}, {12, 0}};
     world_.hallSkills = {{11, {{1, 3}, {2, 1}}}};
-    world_.donate = 100;
+    world_.contribution = 100;
     world_.skillCost = 30;
     server_.guild().setWorld(world_);
     EXPECT_EQ(levelsOf<GuildBoxingSkillListAnswer>(client_->ask(703, hallOf(11))),
@@ -462,6 +462,44 @@ TEST_F(GuildActions, TrainingASkillRaisesItAndItsHallAndSpendsTheContribution) {
     EXPECT_EQ(levelsOf<GuildBoxingListAnswer>(client_->ask(699, common())),
               (std::vector<std::string>{"result 3", "11:5", "12:0"}));
     EXPECT_EQ(current().extra().donate(), 70u);
+}
+
+// The player's contribution is one figure: a donation's gain reaches what the donation screen
+// (337), the guild's header (305) and the player's own member row tell, and what the skills and
+// the store spend; the own row also shows the role's level as the world holds it.
+TEST_F(GuildActions, TheDonationsGainIsTheContributionTheSkillsAndTheStoreSpend) {
+    world_.contribution = 300;
+    world_.donationGains = {{1, 10}};
+    world_.halls = {{11, 4}};
+    world_.hallSkills = {{11, {{1, 2}}}};
+    world_.skillCost = 20;
+    world_.shopOffer = {{1, 1}};
+    world_.shopPrices = {{1, 40}};
+    server_.guild().setWorld(world_);
+    PlayerWorld player = server_.playerWorld().world();
+    player.attrs[41] = 13;
+    server_.playerWorld().setWorld(player);
+    // (337's contribution, 305's own contribution, the own row's level and contribution)
+    auto figures = [&] {
+        GuildDonateTimesAnswer d;
+        EXPECT_TRUE(d.ParseFromString(client_->ask(336, common()).at(0).body));
+        const GuildListNumberAnswer a = current();
+        uint32_t rowLevel = 0, rowDonate = 0;
+        for (const auto& p : a.player().player())
+            if (p.playerid() == kRole) rowLevel = p.level(), rowDonate = p.donate();
+        return std::vector<uint32_t>{d.contribution(), a.extra().donate(), rowLevel, rowDonate};
+    };
+    EXPECT_EQ(figures(), (std::vector<uint32_t>{300, 300, 13, 300}));
+    GuildDonationRequest donation;
+    donation.set_id(1);
+    EXPECT_EQ(resultOf(324, donation.SerializeAsString(), 325), 0u);
+    EXPECT_EQ(figures(), (std::vector<uint32_t>{310, 310, 13, 310}));
+    EXPECT_EQ(resultOf(705, training(11, 1), 706), 0u);
+    EXPECT_EQ(figures(), (std::vector<uint32_t>{290, 290, 13, 290}));
+    GuildShopBuyRequest buy;
+    buy.set_itemid(1);
+    EXPECT_EQ(resultOf(340, buy.SerializeAsString(), 341), 0u);
+    EXPECT_EQ(figures(), (std::vector<uint32_t>{250, 250, 13, 250}));
 }
 
 TEST_F(GuildArea, ACreatedGuildListsTheWorldsMembersAfterItsCreator) {

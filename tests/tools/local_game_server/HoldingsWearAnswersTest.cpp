@@ -191,7 +191,7 @@ TEST_F(HoldingsWearAnswersTest, DecomposingAndSellingTakeTheEntryAndAnswerItsRet
     std::vector<uint32_t> left;
     const HoldingsWorld sold = server_.holdings().world();
     for (const auto& i : sold.bags.at(1).items) left.push_back(i.id);
-    EXPECT_EQ(left, (std::vector<uint32_t>{83300, 105000}));
+    EXPECT_EQ(left, (std::vector<uint32_t>{70020, 105000}));  // the strengthening stone stays
 
     w = server_.holdings().world();
     w.itemSell.result = 6;

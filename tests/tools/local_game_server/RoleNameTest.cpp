@@ -3,6 +3,7 @@
 // and the guild as well.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,38 @@ protected:
         for (const auto& p : a.playerinfo()) names.push_back(p.name());
         return names;
     }
+    // The level attribute (41) each listed role carries.
+    std::vector<uint32_t> listedLevels() {
+        PlayerInfoRequest r;
+        r.set_openid(kAccount);
+        const std::vector<Frame> frames = client_->ask(3, r.SerializePartialAsString());
+        PlayerInfoAnswer a;
+        std::vector<uint32_t> levels;
+        // A level-up pushed before comes ahead of the answer.
+        const auto answer = std::find_if(frames.begin(), frames.end(), [](const Frame& f) { return f.id == 4; });
+        if (answer == frames.end() || !a.ParseFromString(answer->body)) return levels;
+        for (const auto& p : a.playerinfo())
+            for (int k = 0; k < p.attrid_size() && k < p.attrval_size(); ++k)
+                if (p.attrid(k) == 41) levels.push_back(p.attrval(k));
+        return levels;
+    }
 };
+
+// A start after playing lists the role at the level its world reached, a level-up included,
+// not the level it was made with.
+TEST_F(RoleName, TheRoleListShowsTheLevelTheRoleReached) {
+    const uint64_t role = createRole("旅人甲");
+    ASSERT_NE(role, 0u);
+    EXPECT_EQ(listedLevels(), std::vector<uint32_t>{1});  // made, never entered
+    ASSERT_EQ(enteredName(role), "旅人甲");
+    ASSERT_EQ(server_.playerWorld().world().attrs.at(41), 12u);  // the sample world's hero
+    EXPECT_EQ(listedLevels(), std::vector<uint32_t>{12});
+    ASSERT_TRUE(server_.pushNotice(353));
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) {
+        return const_cast<LocalGameServer&>(s).playerWorld().world().attrs.at(41) == 13u;
+    }, 3000));
+    EXPECT_EQ(listedLevels(), std::vector<uint32_t>{13});
+}
 
 TEST_F(RoleName, TheTypedNameIsTheNameTheGameAndTheLeaderboardsSay) {
     const uint64_t role = createRole("旅人甲");

@@ -431,7 +431,7 @@ TEST_F(CarnivalDraws, TheJackpotDisplayPlaysEveryHitThenClosesOnlyAfterThreeSeco
     KitSounds sounds(build_);
     sounds.give(39, "fx/kill");
     storeConfig();
-    ZhuanzhuanLayer1* layer = openForDraws(1, 0, {{kFixedItem, 1}}, {{10, 500, 5000}, {20, 900, 4500}, {50, 1800, 3600}});
+    ZhuanzhuanLayer1* layer = openForDraws(1, 0, {{kFixedItem, 1}}, {{10}, {20}, {50}});
     ASSERT_NE(layer, nullptr);
     drawAndWait();
     ZhuanzhuanWinningLayer* shown = display(layer);

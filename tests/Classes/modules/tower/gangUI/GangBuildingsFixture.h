@@ -100,7 +100,7 @@ protected:
         world_.boxingLevel = hallLevel;
         world_.shopLevel = 2;
         world_.guildDonate = funds;
-        world_.donate = contribution;
+        world_.contribution = contribution;
         serve();
         openMain();
     }

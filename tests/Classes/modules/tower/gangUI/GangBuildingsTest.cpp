@@ -58,7 +58,7 @@ TEST_F(GangOverview, ANewerGuildUpdatesTheLevelsInPlace) {
     fightNS::GangUpdateLayer* overview = openOverview();
     ASSERT_NE(overview, nullptr);
     world_.guilds[0].level = 3;
-    world_.donate = 2500;
+    world_.contribution = 2500;
     serve();
     refreshed();
     EXPECT_EQ(textOf(overview, "Lv1"), "Lv.3");

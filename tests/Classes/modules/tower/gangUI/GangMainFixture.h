@@ -83,7 +83,7 @@ protected:
         world_.myGuild = kOwnGuild;
         world_.members = std::move(members);
         world_.guildDonate = 900;
-        world_.donate = 55;
+        world_.contribution = 55;
         serve();
     }
     // As the guild button does: the parent set, the current guild asked, the main screen drawn.

@@ -107,7 +107,7 @@ TEST_F(GangWorkshop, ANewerGuildUpdatesItWhileHidden) {
     w->setVisible(false);
     frames(30);
     world_.guildDonate = 7000;
-    world_.donate = 33;
+    world_.contribution = 33;
     world_.skillShopLevel = 5;
     serve();
     refreshed();
