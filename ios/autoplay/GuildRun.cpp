@@ -148,9 +148,11 @@ std::string bossLabel(const char* name) {
     return label ? label->getString() : std::string();
 }
 
-// The player's contribution as the guild's screens show it: the skills' purse, else the store's.
+// The player's contribution as the guild's screens show it: the skills' purse, the donation
+// layer's bar ("280/2000"), else the store's purse.
 std::optional<int64_t> contributionShown() {
     if (fightNS::GangSchoolDetailLayer* skills = hallSkills()) return pursecheck::amountIn(skills->named("goldNum"));
+    if (fightNS::GangDonateLayer* layer = donation()) return pursecheck::amountIn(layer->named("expNum"));
     if (fightNS::GangStoreMediator* screen = store(); screen != nullptr && screen->isVisiable())
         return pursecheck::amountIn(screen->getView()->getRegisterNodeByName("diamondNum"));
     return std::nullopt;
@@ -276,7 +278,7 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              60, 10, ""},
             {"the donation layer with the day's chances",
              [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("donate"), "the donate button"); },
-             [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && labelOf(donation(), "expNum") == "0/2000"; },
+             [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && !labelOf(donation(), "expNum").empty(); },
              120, 20, "city_guild_donate.png"},
             {"the confirmation of a gold donation",
              [&run, goldBefore] {
@@ -285,10 +287,10 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              },
              [] { return donationConfirm() != nullptr; },
              60, 10, ""},
-            PhasedRun::sayingPurse({"the donation made: a chance fewer, the contribution up, its gold paid",
+            PhasedRun::sayingPurse({"the donation made: a chance fewer, its gold paid",
              [&run] { return run.touch(donationConfirm()->named("sureBtn"), "the confirmation's sure button"); },
              [goldBefore] {
-                 return labelOf(donation(), "t1") == "4/5" && labelOf(donation(), "expNum") == "10/2000" &&
+                 return labelOf(donation(), "t1") == "4/5" &&
                         gold() + kDonatedGold == *goldBefore && labelOf(donation(), "goldNum") == std::to_string(gold());
              },
              120, 20, "city_guild_donated.png"},

@@ -167,11 +167,6 @@ std::vector<std::string>& keptApart() {
 
 const std::vector<AwaitedMend>& awaitedMends() {
     static const std::vector<AwaitedMend> all = {
-        {"guild: the guild store with the server's offer", "the donation's contribution is not the one the store and the skills spend"},
-        {"mail: the city at rest, its purse checked", "the reward mail's claim pays no gold"},
-        {"friends: the gift's notice names no stamina", "the stamina gift's notice text is missing"},
-        {"friends: the city at rest, its purse checked", "the stamina gift gives no stamina"},
-        {"carnival: the city at rest, its purse checked", "the jackpot is announced and never paid"},
         {"battle: the sweep, the stage and its reward", "a sweep takes no stamina"},
         {"guild boss: one encouragement bought", "the guild boss's encouragement charges none of the diamonds it asks"},
         {"store: the good bought for gold", "the store's buy dialog shows the sale price, 0 for a good not on sale"},
