@@ -166,24 +166,32 @@ std::vector<std::string>& keptApart() {
 }  // namespace
 
 const std::vector<AwaitedMend>& awaitedMends() {
+    // The scripted play runs the game's clock ahead of the wall, and the city counts stamina up
+    // on the game's clock while the server counts none: a point counted up between the note and
+    // the check is not the step's.
+    static const char* const kCountUp = "the city counts stamina up by itself and the server counts none";
     static const std::vector<AwaitedMend> all = {
-        {"battle: the sweep, the stage and its reward", "a sweep takes no stamina"},
-        {"guild boss: one encouragement bought", "the guild boss's encouragement charges none of the diamonds it asks"},
-        {"store: the good bought for gold", "the store's buy dialog shows the sale price, 0 for a good not on sale"},
-        {"store: one exchange by the buy-once button", "the gold exchange pays less gold than its offer shows"},
-        {"store: stamina bought by its buy button", "the city counts stamina up by itself and the server does not"},
+        {"battle: the sweep, the stage and its reward", "stamina", kCountUp},
+        {"store: stamina bought by its buy button", "stamina", kCountUp},
+        {"guild boss: one encouragement bought", nullptr, "the guild boss's encouragement charges none of the diamonds it asks"},
+        {"store: the good bought for gold", nullptr, "the store's buy dialog shows the sale price, 0 for a good not on sale"},
+        {"store: one exchange by the buy-once button", nullptr, "the gold exchange pays less gold than its offer shows"},
     };
     return all;
 }
 
-const AwaitedMend* awaitingMend(const std::string& what) {
-    for (const AwaitedMend& awaited : awaitedMends())
-        if (what.rfind(awaited.check, 0) == 0) return &awaited;
+const AwaitedMend* awaitingMend(const std::string& what, const std::vector<std::string>& figures) {
+    for (const AwaitedMend& awaited : awaitedMends()) {
+        if (what.rfind(awaited.check, 0) != 0) continue;
+        bool explained = awaited.figure == nullptr || !figures.empty();
+        for (const std::string& figure : figures) explained = explained && (awaited.figure == nullptr || figure == awaited.figure);
+        if (explained) return &awaited;
+    }
     return nullptr;
 }
 
-void mismatch(const std::string& what) {
-    if (const AwaitedMend* awaited = awaitingMend(what)) {
+void mismatch(const std::string& what, const std::vector<std::string>& figures) {
+    if (const AwaitedMend* awaited = awaitingMend(what, figures)) {
         std::fprintf(stderr, "game_client: purse check failed, awaiting the mend of \"%s\": %s\n", awaited->fault, what.c_str());
         keptApart().push_back(what);
         return;
@@ -207,6 +215,16 @@ std::string said(const Purse& purse, bool signedAmounts) {
     return out.empty() ? "nothing" : out;
 }
 
+std::vector<std::string> disagreeingFigures(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
+    std::vector<std::string> out;
+    const Purse expected = before + said;
+    for (const auto& [name, value] : expected.figures()) {
+        const std::optional<int64_t> shownNow = now ? now->figure(name) : std::nullopt;
+        if (!shownNow || *shownNow != value) out.push_back(name);
+    }
+    return out;
+}
+
 std::optional<std::string> disagreement(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
     const Purse expected = before + said;
     std::string out;
@@ -228,7 +246,7 @@ bool judge(const std::string& who, const std::string& what, const Purse& before,
            const std::optional<Purse>& now) {
     const std::optional<std::string> wrong = disagreement(before, said, now);
     if (wrong) {
-        mismatch(who + ": " + what + ": " + *wrong);
+        mismatch(who + ": " + what + ": " + *wrong, disagreeingFigures(before, said, now));
         return false;
     }
     std::printf("game_client: %s: purse check: %s: %s to %s, as the screens said (%s)\n", who.c_str(), what.c_str(),
