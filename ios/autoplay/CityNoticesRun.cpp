@@ -56,7 +56,10 @@ void PhasedRun::eachFrame() {
         m_reloginsAtAsk = m_relogins.count();
         m_reloginsAtAct[m_current] = m_reloginsAtAsk;
         m_purseFrames = 0;
-        if (!notePurse(phase)) return fail(phase.what + ": the purse check found no purse shown to note");
+        // A phase that only waits notes the purse once one shows (a city built anew lays its
+        // interface out over its first frames); one that acts notes it before acting.
+        m_noteDue = !notePurse(phase);
+        if (m_noteDue && phase.action) return fail(phase.what + ": the purse check found no purse shown to note");
         m_asked = !phase.action || phase.action();
         if (!m_asked && playAgainAfterRelogin(phase)) return;
         if (!m_asked && !phase.askAgainAfterRelogin) return fail(phase.what + ": could not be asked for");
@@ -64,13 +67,15 @@ void PhasedRun::eachFrame() {
     }
     if (!phase.countingDown || !phase.countingDown()) m_deadline.tick();
     if (m_settled < 0) {
-        const bool reached = !phase.reached || phase.reached();
+        if (m_noteDue) m_noteDue = !notePurse(phase);
+        const bool reached = (!phase.reached || phase.reached()) && !m_noteDue;
         if (!reached || !purseMoved(phase)) {
             if (!reached && playAgainAfterRelogin(phase)) return;
             if (phase.askAgainAfterRelogin) askAgain(phase);
             // The purse moves with the answer that shows the phase: it is given a while more.
             const bool purseWaited = reached && ++m_purseFrames > kPurseFrames;
             if (!m_deadline.passed() && !purseWaited) return;
+            if (!reached && m_noteDue) return fail(phase.what + ": the purse check found no purse shown to note");
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
         }
         // Once moved as said, or its wait run out: a mismatch is kept and the run plays on.
@@ -171,9 +176,7 @@ PhasedRun::Phase PhasedRun::cityAtRest() {
 }
 
 PhasedRun::Phase PhasedRun::cityPurseNoted(pursecheck::Reader shown) {
-    Phase phase = notingPurse(cityAtRest(), std::move(shown));
-    phase.what = "the city at rest, its purse noted";
-    return phase;
+    return notingPurse(cityAtRest(), std::move(shown));
 }
 
 PhasedRun::Phase PhasedRun::cityPurseChecked() {

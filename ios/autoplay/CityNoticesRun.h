@@ -159,6 +159,7 @@ private:
     // Frames a reached phase waits for the purse to move, however long its own wait.
     static constexpr int kPurseFrames = 180;
     int m_purseFrames = 0;
+    bool m_noteDue = false;  // the waiting phase's purse is noted once one shows
     std::optional<pursecheck::Purse> m_purseBefore;
     pursecheck::Purse m_purseSaid;
     pursecheck::Reader m_purseShown;  // the noting phase's

@@ -808,6 +808,7 @@ bool cityBuilt() {
 }  // namespace
 
 CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()) {
+    pursecheck::forgetMismatches();
     m_shared->settings = std::move(settings);
     for (MakeStep make : kCitySteps)
         if (std::optional<Step> step = make(*m_shared)) {
@@ -816,7 +817,7 @@ CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()
         }
 }
 
-CityRun::CityRun(std::vector<Step> steps) : m_steps(std::move(steps)) {}
+CityRun::CityRun(std::vector<Step> steps) : m_steps(std::move(steps)) { pursecheck::forgetMismatches(); }
 
 CityRun::~CityRun() {
     // The drivers stop listening before the shared settings go.

@@ -203,6 +203,11 @@ void mismatch(const std::string& what, const std::vector<std::string>& figures) 
 const std::vector<std::string>& mismatches() { return kept(); }
 const std::vector<std::string>& mismatchesAwaitingMend() { return keptApart(); }
 
+void forgetMismatches() {
+    kept().clear();
+    keptApart().clear();
+}
+
 std::string said(const Purse& purse, bool signedAmounts) {
     auto amount = [signedAmounts](int64_t v) { return (signedAmounts && v >= 0 ? "+" : "") + grouped(v); };
     // Gold and diamonds first, as the screens show them, then the step's own figures.

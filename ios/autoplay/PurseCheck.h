@@ -91,6 +91,8 @@ std::optional<std::string> disagreement(const Purse& before, const Purse& said, 
 void mismatch(const std::string& what, const std::vector<std::string>& figures = {});
 const std::vector<std::string>& mismatches();
 const std::vector<std::string>& mismatchesAwaitingMend();
+// Forgets every mismatch kept: a city run starts with none.
+void forgetMismatches();
 // The checks whose mismatch a known fault of the local servers, the sample data or a screen
 // explains, each with that fault: their entries go as the mends land.
 struct AwaitedMend {
