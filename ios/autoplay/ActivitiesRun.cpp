@@ -128,7 +128,7 @@ pursecheck::Purse worshipSays() {
         amounts.push_back(pursecheck::amountOf(text.substr(digit, end - digit)).value_or(0));
         at = end == std::string::npos ? text.size() : end;
     }
-    return {0, amounts.size() == 2 ? amounts[1] - amounts[0] : 0};
+    return pursecheck::Purse(0, amounts.size() == 2 ? amounts[1] - amounts[0] : 0);
 }
 
 // The wheel has stopped on its sector and the result tells the price and the winnings.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "PurseCheck.h"
@@ -90,6 +91,12 @@ cocos2d::Node* pvpMenuNode(const char* name) {
     return pvpMenu() != nullptr && pvpMenu()->getView() != nullptr ? pvpMenu()->getView()->getRegisterNodeByName(name) : nullptr;
 }
 
+// The arena's screens show its coins in their gold label.
+const pursecheck::Reader kArenaCoins = pursecheck::only("arena coins", [] {
+    const std::optional<pursecheck::Purse> shown = pursecheck::shown();
+    return shown ? shown->figure("gold") : std::nullopt;
+});
+
 std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
     auto waited = std::make_shared<int>(0);
     std::vector<PhasedRun::Phase> phases = pvpMenuPhases(run, "arena");
@@ -104,7 +111,7 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return true;
              },
              600, 30, "arena.png"},
-            // The purse check reads the arena's own purse here: its coins in the place of gold.
+            // The purse check reads the arena's own purse: its coins where other screens show gold.
             PhasedRun::notingPurse({"the first opponent challenged (222, 223): the arena fight on an arena map",
              [&run] { return run.touch(cityArena()->node("challenge1"), "the first challenge"); },
              [] {
@@ -114,7 +121,7 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  return inScene(SCENE_BATTLE) && fightNS::GameServerData::getInstance()->sceneLoaded && runscene::hero() != nullptr &&
                         map != nullptr && map->type == 4;
              },
-             1200, 30, ""}),
+             1200, 30, ""}, kArenaCoins),
             {"the arena result when the fight ends (224, 238)",
              nullptr,
              [] { return result() != nullptr && result()->isVisiable(); },
@@ -133,7 +140,8 @@ std::vector<PhasedRun::Phase> arenaPhases(PhasedRun& run) {
                  // A win shows the whole coins, a loss its share.
                  fightNS::ArenaSettlementMediator* shown = result();
                  if (shown == nullptr) return pursecheck::Purse{};
-                 return pursecheck::Purse{pursecheck::amountShown(shown->getResult() == 1 ? shown->coin_num2 : shown->coin_num1), 0};
+                 return pursecheck::gain("arena coins",
+                                         pursecheck::amountShown(shown->getResult() == 1 ? shown->coin_num2 : shown->coin_num1));
              }),
             {"a second's pause before the result hands over",
              nullptr,

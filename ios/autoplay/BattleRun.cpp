@@ -175,10 +175,18 @@ void BattleRun::detail() {
     std::printf("game_client: %s: the detail of stage %u shows (%s)\n", kWho, kStage,
                 runscene::labelText(screen->node("raid_title")).c_str());
     if (!runscene::picture(m_pictureDir, "stage_detail.png", "the stage's detail", kWho)) return fail("no picture of the detail");
+    sayStamina(screen, "the sweep");
     if (!runscene::touch(m_touches, screen->node("eliminate1"), "the detail's sweep", kWho))
         return fail("the detail has no sweep button");
     m_phase = Phase::Sweep;
     newPhase();
+}
+
+// The stamina the detail says one sweep or one entry of the stage takes.
+void BattleRun::sayStamina(fightNS::RaidDetailMediator* screen, const char* what) {
+    const pursecheck::Purse says = pursecheck::price("stamina", pursecheck::amountShown(screen->node("strength")));
+    m_purseSaid = m_purseSaid + says;
+    std::printf("game_client: %s: purse check: the detail says %s takes %s\n", kWho, what, pursecheck::said(says, true).c_str());
 }
 
 void BattleRun::onSweepPlayed(TEvent*) { m_sweepPlayed = true; }
@@ -191,10 +199,10 @@ void BattleRun::sweep() {
     }
     std::printf("game_client: %s: the sweep's result played back (80 answered by 81), %zu reward icons\n", kWho,
                 result->getRaidResultController()->getRewardIcons().size());
-    pursecheck::Purse rounds;
+    pursecheck::Purse rounds(0, 0);
     fightNS::SweepManager* sweeps = fightNS::SweepManager::getInstance();
     for (int i = 0; i < sweeps->getTimes() && i < fightNS::SweepManager::kMostCells; ++i)
-        if (GUINode* cell = sweeps->getCell(i)) rounds.gold += pursecheck::amountShown(cell->getRegisterNodeByName("gold1"));
+        if (GUINode* cell = sweeps->getCell(i)) rounds.add("gold", pursecheck::amountShown(cell->getRegisterNodeByName("gold1")));
     m_purseSaid = m_purseSaid + rounds;
     std::printf("game_client: %s: purse check: the sweep's rounds say %s\n", kWho, pursecheck::said(rounds, true).c_str());
     if (!runscene::picture(m_pictureDir, "stage_sweep.png", "the sweep's result", kWho)) return fail("no picture of the sweep");
@@ -218,6 +226,7 @@ void BattleRun::sweepClosed() {
     if (m_phaseFrames < kSettleFrames) return;
     std::printf("game_client: %s: the sweep's result closed by a touch outside it\n", kWho);
     auto* screen = dynamic_cast<fightNS::RaidDetailMediator*>(shownTownScreen(kDetailScreen));
+    if (screen != nullptr) sayStamina(screen, "the stage");
     if (screen == nullptr || !runscene::touch(m_touches, screen->node("startBattle"), "the detail's start", kWho))
         return fail("the detail has no start button");
     m_phase = Phase::Asked;
@@ -351,12 +360,12 @@ void BattleRun::watchResult() {
     std::printf("game_client: the result screen shows %s and %s\n", text(screen->node("value1")).c_str(),
                 text(screen->node("value2")).c_str());
     // The gold is the amount beside the gold coin, in whichever slot it came.
-    pursecheck::Purse reward;
+    pursecheck::Purse reward(0, 0);
     cocos2d::SpriteFrame* gold = fightNS::IconManager::getInstance()->getSpriteFrameByName("GoldCoin.png");
     for (int n = 1; n <= 4; ++n) {
         auto* coin = dynamic_cast<cocos2d::Sprite*>(screen->node(("coin" + std::to_string(n)).c_str()));
         if (coin != nullptr && coin->isVisible() && coin->isFrameDisplayed(gold))
-            reward.gold += pursecheck::amountShown(screen->node(("value" + std::to_string(n)).c_str()));
+            reward.add("gold", pursecheck::amountShown(screen->node(("value" + std::to_string(n)).c_str())));
     }
     m_purseSaid = m_purseSaid + reward;
     std::printf("game_client: %s: purse check: the result screen says %s\n", kWho, pursecheck::said(reward, true).c_str());
@@ -411,7 +420,7 @@ void BattleRun::leaving() {
 }
 
 void BattleRun::notePurse() {
-    m_purseBefore = pursecheck::shown();
+    m_purseBefore = pursecheck::shownWithStamina();
     m_purseSaid = {};
     if (m_purseBefore)
         std::printf("game_client: %s: purse check: the city shows %s\n", kWho, pursecheck::said(*m_purseBefore, false).c_str());
@@ -426,18 +435,8 @@ void BattleRun::checkPurse() {
         m_purseChecked = true;
         return;
     }
-    const std::optional<pursecheck::Purse> now = pursecheck::shown();
-    const pursecheck::Purse expected = *m_purseBefore + m_purseSaid;
-    if (now && *now == expected) {
-        std::printf("game_client: %s: purse check: %s to %s, as the screens said (%s)\n", kWho,
-                    pursecheck::said(*m_purseBefore, false).c_str(), pursecheck::said(*now, false).c_str(),
-                    pursecheck::said(m_purseSaid, true).c_str());
-        m_purseChecked = true;
-        return;
-    }
-    if (!m_phaseWait.passed()) return;
-    pursecheck::mismatch(std::string(kWho) + ": the sweep and the stage's reward: the screens said " +
-                         pursecheck::said(m_purseSaid, true) + " from " + pursecheck::said(*m_purseBefore, false) +
-                         ", the city shows " + (now ? pursecheck::said(*now, false) : std::string("no purse")));
+    const std::optional<pursecheck::Purse> now = pursecheck::shownWithStamina();
+    if (pursecheck::disagreement(*m_purseBefore, m_purseSaid, now) && !m_phaseWait.passed()) return;
+    pursecheck::judge(kWho, "the sweep, the stage and its reward", *m_purseBefore, m_purseSaid, now);
     m_purseChecked = true;
 }

@@ -9,6 +9,9 @@
 #include "engine/TouchInjector.h"
 
 class TEvent;
+namespace fightNS {
+class RaidDetailMediator;
+}
 
 // The run's battle, once the client is in the main city: walks the hero into the city's right
 // portal, which opens the stage map; on its elite tab taps the sample solo stage's elite twin,
@@ -102,6 +105,7 @@ private:
     int m_countUp = 0;
     // The purse check: what the city showed before the portal, and what the screens said since.
     void notePurse();
+    void sayStamina(fightNS::RaidDetailMediator* screen, const char* what);
     void checkPurse();
     std::optional<pursecheck::Purse> m_purseBefore;
     pursecheck::Purse m_purseSaid;

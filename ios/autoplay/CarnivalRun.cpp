@@ -98,7 +98,7 @@ bool showsBag() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
-    return {PhasedRun::cityAtRest(),
+    return {PhasedRun::cityPurseNoted(),
             {"the carnival opened by the city's carnival button, the server's pool and free draw shown",
              [&run] {
                  if (runscene::shownNamed(kButton) == nullptr) {
@@ -108,9 +108,11 @@ std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
                  return run.touch(runscene::shownNamed(kButton), "the carnival button");
              },
              [] { return showsServerState(); }, 600, 30, "city_carnival.png"},
-            {"one free draw by the one-draw button, the won items and the jackpot display shown",
+            PhasedRun::sayingPurse({"one free draw by the one-draw button, the won items and the jackpot display shown",
              [&run] { return run.touch(carnival()->node("oneBtn"), "the one-draw button"); },
              [] { return showsDraw(); }, 600, 30, "city_carnival_draw.png"},
+             // The pool's hit is won in diamonds; the won items wait in the temporary bag.
+             [] { return pursecheck::gain("diamonds", jackpot() ? pursecheck::amountShown(jackpot()->node("coin_num")) : 0); }),
             {"the jackpot display past its first 3 seconds",
              [] { return true; },
              [] { return jackpot() != nullptr && jackpot()->closeDelay() <= 0.0f; }, 600, 1, ""},
@@ -134,5 +136,6 @@ std::vector<PhasedRun::Phase> carnivalPhases(PhasedRun& run) {
              [] { return tempBag() == nullptr; }, 300, 10, ""},
             {"the carnival closed by its close",
              [&run] { return run.touch(carnival()->node("close"), "the carnival's close"); },
-             [] { return carnival() == nullptr; }, 300, 10, ""}};
+             [] { return carnival() == nullptr; }, 300, 10, ""},
+            PhasedRun::cityPurseChecked()};
 }

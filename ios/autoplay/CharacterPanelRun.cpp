@@ -106,7 +106,7 @@ bool touchBagButton(PhasedRun& run) {
 
 std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
     auto inheriting = std::make_shared<Inheriting>();
-    return {PhasedRun::cityAtRest(),
+    return {PhasedRun::cityPurseNoted(),
             PhasedRun::cityButtonPlaced("bag button", kBagFunction),
             bagButtonMenuPhase(run, "character panel"),
             {"the character panel on its bag, the bag weapon drawn",
@@ -120,7 +120,7 @@ std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
              [&run] { return run.touch(weaponCell(), "the bag weapon"); },
              [] { return panel()->currentTip() != nullptr && panel()->currentTip()->shownId == static_cast<int>(kRunBagWeapon); },
              120, 10, ""},
-            {"the inherit tip over the worn weapon",
+            PhasedRun::sayingPurse({"the inherit tip over the worn weapon, its gold price shown",
              [&run] {
                  const cocos2d::Rect wear = panel()->currentTip()->getTipBtnPositonByType(fightNS::TipBtnWear);
                  if (wear.size.width <= 0) {
@@ -132,6 +132,7 @@ std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
              },
              [] { return inheritTip() != nullptr && inheritTip()->isVisiable() && inheritTip()->getPrice() > 0; },
              120, 20, "panel_inherit_tip.png"},
+             [] { return pursecheck::price("gold", inheritTip() ? pursecheck::amountShown(inheritTip()->node("coin_num")) : 0); }),
             {"the bag weapon worn with the levels it took over, the gold charged",
              [&run, inheriting] {
                  inheriting->price = inheritTip()->getPrice();
@@ -150,10 +151,10 @@ std::vector<PhasedRun::Phase> characterPanelPhases(PhasedRun& run) {
                  return true;
              },
              600, 10, ""},
-            {"the city again, the panel closed by its close",
+            PhasedRun::checkingPurse({"the city again, the panel closed by its close",
              [&run] { return run.touch(panel()->node("close"), "the character panel's close"); },
              [] { return !panelShown() && city() != nullptr && city()->isVisiable(); },
-             120, 10, ""},
+             120, 10, ""}),
             {"the attribute page from the city's head button",
              [&run] { return run.touch(city()->node("headIcon"), "the head button"); },
              [] { return panelShown() && info() != nullptr && info()->isVisiable() && (bag() == nullptr || !bag()->isVisiable()); },

@@ -55,7 +55,11 @@ void PhasedRun::eachFrame() {
         m_settled = -1;
         m_reloginsAtAsk = m_relogins.count();
         m_reloginsAtAct[m_current] = m_reloginsAtAsk;
-        if (!notePurse(phase)) return fail(phase.what + ": the purse check found no purse shown to note");
+        m_purseFrames = 0;
+        // A phase that only waits notes the purse once one shows (a city built anew lays its
+        // interface out over its first frames); one that acts notes it before acting.
+        m_noteDue = !notePurse(phase);
+        if (m_noteDue && phase.action) return fail(phase.what + ": the purse check found no purse shown to note");
         m_asked = !phase.action || phase.action();
         if (!m_asked && playAgainAfterRelogin(phase)) return;
         if (!m_asked && !phase.askAgainAfterRelogin) return fail(phase.what + ": could not be asked for");
@@ -63,25 +67,31 @@ void PhasedRun::eachFrame() {
     }
     if (!phase.countingDown || !phase.countingDown()) m_deadline.tick();
     if (m_settled < 0) {
-        const bool reached = !phase.reached || phase.reached();
+        if (m_noteDue) m_noteDue = !notePurse(phase);
+        const bool reached = (!phase.reached || phase.reached()) && !m_noteDue;
         if (!reached || !purseMoved(phase)) {
             if (!reached && playAgainAfterRelogin(phase)) return;
             if (phase.askAgainAfterRelogin) askAgain(phase);
-            if (!m_deadline.passed()) return;
+            // The purse moves with the answer that shows the phase: it is given a while more.
+            const bool purseWaited = reached && ++m_purseFrames > kPurseFrames;
+            if (!m_deadline.passed() && !purseWaited) return;
+            if (!reached && m_noteDue) return fail(phase.what + ": the purse check found no purse shown to note");
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));
-            const std::optional<pursecheck::Purse> now = pursecheck::shown();
-            pursecheck::mismatch(m_who + ": " + phase.what + ": the screens said " + pursecheck::said(m_purseSaid, true) +
-                                 " from " + pursecheck::said(*m_purseBefore, false) + ", the screen shows " +
-                                 (now ? pursecheck::said(*now, false) : std::string("no purse")));
+        }
+        // Once moved as said, or its wait run out: a mismatch is kept and the run plays on.
+        if (phase.checksPurse && m_purseBefore) {
+            pursecheck::judge(m_who, phase.what, *m_purseBefore, m_purseSaid, m_purseShown());
             m_purseBefore.reset();
         }
-        if (phase.checksPurse && m_purseBefore && purseMoved(phase))
-            std::printf("game_client: %s: purse check: %s to %s, as the screens said (%s)\n", m_who.c_str(),
-                        pursecheck::said(*m_purseBefore, false).c_str(), pursecheck::said(*pursecheck::shown(), false).c_str(),
-                        pursecheck::said(m_purseSaid, true).c_str());
         m_settled = 0;
     }
     if (m_settled++ < phase.settleFrames) return;
+    if (phase.holdsWhenPictured && phase.reached && !phase.reached()) {
+        std::printf("game_client: %s: %s no longer shows as it settled; waiting for it again\n", m_who.c_str(),
+                    phase.what.c_str());
+        m_settled = -1;
+        return;
+    }
     // What the screen says is read as it is pictured: amounts that count up have come to rest.
     if (phase.purseSays) {
         const pursecheck::Purse says = phase.purseSays();
@@ -118,21 +128,28 @@ void PhasedRun::askAgain(const Phase& phase) {
 bool PhasedRun::notePurse(const Phase& phase) {
     if (phase.checksPurse && !phase.notesPurse && !m_purseBefore) return false;
     if (!phase.notesPurse) return true;
-    m_purseBefore = pursecheck::shown();
+    m_purseShown = phase.purseShown ? phase.purseShown : pursecheck::Reader(pursecheck::shown);
+    m_purseBefore = m_purseShown();
     m_purseSaid = {};
     if (m_purseBefore)
         std::printf("game_client: %s: purse check: the screen shows %s\n", m_who.c_str(), pursecheck::said(*m_purseBefore, false).c_str());
+    if (m_purseBefore && phase.purseSaysBefore) {
+        const pursecheck::Purse says = phase.purseSaysBefore();
+        m_purseSaid = m_purseSaid + says;
+        std::printf("game_client: %s: purse check: %s says %s\n", m_who.c_str(), phase.what.c_str(),
+                    pursecheck::said(says, true).c_str());
+    }
     return m_purseBefore.has_value();
 }
 
 bool PhasedRun::purseMoved(const Phase& phase) const {
     if (!phase.checksPurse || !m_purseBefore) return true;
-    const std::optional<pursecheck::Purse> now = pursecheck::shown();
-    return now && *now == *m_purseBefore + m_purseSaid;
+    return !pursecheck::disagreement(*m_purseBefore, m_purseSaid, m_purseShown());
 }
 
-PhasedRun::Phase PhasedRun::notingPurse(Phase phase) {
+PhasedRun::Phase PhasedRun::notingPurse(Phase phase, pursecheck::Reader shown) {
     phase.notesPurse = true;
+    phase.purseShown = std::move(shown);
     return phase;
 }
 
@@ -146,10 +163,26 @@ PhasedRun::Phase PhasedRun::checkingPurse(Phase phase) {
     return phase;
 }
 
+PhasedRun::Phase PhasedRun::buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says) {
+    phase = checkingPurse(notingPurse(std::move(phase), std::move(shown)));
+    phase.purseSaysBefore = std::move(says);
+    return phase;
+}
+
 PhasedRun::Phase PhasedRun::cityAtRest() {
     return {"the city at rest", nullptr,
             [] { return fightNS::MainCityAniManager::getInstance()->getCurrentAniState() == 0 && !runscene::windowLeaving(); },
             600, 0, ""};
+}
+
+PhasedRun::Phase PhasedRun::cityPurseNoted(pursecheck::Reader shown) {
+    return notingPurse(cityAtRest(), std::move(shown));
+}
+
+PhasedRun::Phase PhasedRun::cityPurseChecked() {
+    Phase phase = checkingPurse(cityAtRest());
+    phase.what = "the city at rest, its purse checked";
+    return phase;
 }
 
 PhasedRun::Phase PhasedRun::cityButtonPlaced(const std::string& button, int function) {

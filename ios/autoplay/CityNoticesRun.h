@@ -76,15 +76,27 @@ public:
         bool notesPurse = false;
         std::function<pursecheck::Purse()> purseSays = nullptr;
         bool checksPurse = false;
+        // What the noting phase reads and the checking phase reads again: the topmost screen's
+        // gold and diamonds when null.
+        pursecheck::Reader purseShown = nullptr;
+        // What the screen says before the action (a price beside its buy button), added once the
+        // purse is noted, before the action.
+        std::function<pursecheck::Purse()> purseSaysBefore = nullptr;
         // A re-login since that earlier phase acted, before this one is reached, plays the
         // phases again from that one (-1: none): the drop may have failed this action's request,
         // or taken away the screen it taps with what the server had pushed.
         int againFromAfterRelogin = -1;
+        // The condition must still hold once the phase has settled, as its picture is taken: else
+        // the phase waits for it again (a re-login that took it away plays again as above).
+        bool holdsWhenPictured = false;
     };
     // The phase with the purse check's part added.
-    static Phase notingPurse(Phase phase);
+    static Phase notingPurse(Phase phase, pursecheck::Reader shown = nullptr);
     static Phase sayingPurse(Phase phase, std::function<pursecheck::Purse()> says);
     static Phase checkingPurse(Phase phase);
+    // A purchase or claim on one screen: the purse noted and `says` read before the action, the
+    // phase reached once the screen shows the purse moved by that.
+    static Phase buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says);
 
     PhasedRun(std::string who, std::string pictureDir);
     PhasedRun(const PhasedRun&) = delete;
@@ -102,6 +114,11 @@ public:
     // a city built anew (after a way back to the login screens) lays its buttons out over its
     // first frames.
     static Phase cityButtonPlaced(const std::string& button, int function);
+    // The city at rest with its purse noted: its gold and diamonds, and what `shown` reads when
+    // given instead. Then the city at rest again, checked to show that purse moved by what the
+    // screens between said.
+    static Phase cityPurseNoted(pursecheck::Reader shown = nullptr);
+    static Phase cityPurseChecked();
 
     void start();
     void eachFrame();
@@ -139,7 +156,12 @@ private:
     std::vector<int> m_reloginsAtAct;  // by phase, at its last action
     // Goes back to the phase's againFromAfterRelogin when a re-login came since that one acted.
     bool playAgainAfterRelogin(const Phase& phase);
+    // Frames a reached phase waits for the purse to move, however long its own wait.
+    static constexpr int kPurseFrames = 180;
+    int m_purseFrames = 0;
+    bool m_noteDue = false;  // the waiting phase's purse is noted once one shows
     std::optional<pursecheck::Purse> m_purseBefore;
     pursecheck::Purse m_purseSaid;
+    pursecheck::Reader m_purseShown;  // the noting phase's
     cocos2d::TouchInjector m_touches;
 };

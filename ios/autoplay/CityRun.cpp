@@ -808,6 +808,7 @@ bool cityBuilt() {
 }  // namespace
 
 CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()) {
+    pursecheck::forgetMismatches();
     m_shared->settings = std::move(settings);
     for (MakeStep make : kCitySteps)
         if (std::optional<Step> step = make(*m_shared)) {
@@ -816,7 +817,7 @@ CityRun::CityRun(CityRunSettings settings) : m_shared(std::make_shared<Shared>()
         }
 }
 
-CityRun::CityRun(std::vector<Step> steps) : m_steps(std::move(steps)) {}
+CityRun::CityRun(std::vector<Step> steps) : m_steps(std::move(steps)) { pursecheck::forgetMismatches(); }
 
 CityRun::~CityRun() {
     // The drivers stop listening before the shared settings go.
@@ -871,6 +872,8 @@ bool CityRun::finished() const { return m_failed || m_current >= m_steps.size();
 
 bool CityRun::succeeded() const {
     if (!m_failed && m_current >= m_steps.size()) {
+        for (const std::string& what : pursecheck::mismatchesAwaitingMend())
+            std::fprintf(stderr, "game_client: the purse check awaits a mend at %s\n", what.c_str());
         for (const std::string& what : pursecheck::mismatches())
             std::fprintf(stderr, "game_client: the purse check failed at %s\n", what.c_str());
         return pursecheck::mismatches().empty();

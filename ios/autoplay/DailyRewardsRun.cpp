@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "RunScene.h"
+#include "modules/common/Slot.h"
 #include "engine/Label.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/TableView.h"
@@ -114,6 +115,26 @@ std::vector<PhasedRun::Phase> packageMenuPhases(PhasedRun& run, const char* entr
              300, 20, ""}};
 }
 
+// What the collected achievement's popup lists: its cells' items and counts.
+pursecheck::Purse achievementSays() {
+    pursecheck::Purse says(0, 0);
+    fightNS::AchievementUIMediator* s = achievements();
+    for (int k = 0; s != nullptr && k < 3; ++k) {
+        fightNS::Slot* slot = s->popupSlot(k);
+        if (slot == nullptr || !runscene::shown(slot) || !runscene::shown(s->popupCount(k))) continue;
+        says = says + pursecheck::iconSays(slot->m_mediator->m_iconSprite, pursecheck::amountShown(s->popupCount(k)));
+    }
+    return says;
+}
+
+// The reward popup closed by its button, the purse checked against what it listed.
+PhasedRun::Phase rewardClosed(PhasedRun& run) {
+    return PhasedRun::checkingPurse(
+        {"the reward popup closed by its button, the purse moved by what it listed",
+         [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
+         [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""});
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
@@ -125,7 +146,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
             {"the reward window from today's slot",
              [&run] { return run.touch(todaysSlot(), "today's slot"); },
              [] { return rewardWindow() != nullptr && rewardWindow()->isVisiable(); }, 300, 20, ""},
-            {"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
+            PhasedRun::sayingPurse(PhasedRun::notingPurse({"today signed by the window's confirm (212, 213): the slot covered, the reward shown",
              [&run] { return run.touch(rewardWindow()->node("sureBtn"), "the reward window's confirm"); },
              [] {
                  fightNS::CommonRewardTipMediator* popup = rewardPopup();
@@ -134,10 +155,9 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
                  std::printf("game_client: daily rewards: the reward popup shows item %d\n", popup->getItemId(0));
                  return true;
              },
-             600, 30, "city_sign_in_reward.png"},
-            {"the reward popup closed by its button",
-             [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-             [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+             600, 30, "city_sign_in_reward.png"}),
+             [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+            rewardClosed(run),
             {"the calendar closed by its close",
              [&run] { return run.touch(calendar()->node("close"), "the calendar's close"); },
              [] { return calendar() != nullptr && !calendar()->isVisiable(); }, 120, 10, ""}};
@@ -145,7 +165,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the login-day rewards from the menu's login-day entry (210, 211): none claimed, day 1 open",
          [&run] { return run.touch(packageMenu()->node("button311"), "the login-day entry"); },
          [] { return loginDaysFilled(0); }, 600, 30, ""},
-        {"day 1 claimed by its button (214, 215): the row stamped, the reward shown",
+        PhasedRun::sayingPurse(PhasedRun::notingPurse({"day 1 claimed by its button (214, 215): the row stamped, the reward shown",
          [&run] { return run.touch(loginDays()->rowNode("rec_btn%d", 1), "day 1's claim button"); },
          [] {
              fightNS::CommonRewardTipMediator* popup = rewardPopup();
@@ -153,10 +173,9 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
              std::printf("game_client: daily rewards: the reward popup shows item %d first\n", popup->getItemId(0));
              return true;
          },
-         600, 30, "city_online.png"},
-        {"the reward popup closed by its button",
-         [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-         [] { return rewardPopup() == nullptr || !rewardPopup()->isVisiable(); }, 120, 10, ""},
+         600, 30, "city_online.png"}),
+         [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+        rewardClosed(run),
         {"the login days closed by their close",
          [&run] { return run.touch(loginDays()->node("close"), "the login days' close"); },
          [] { return loginDays() != nullptr && !loginDays()->isVisiable(); }, 120, 10, ""}};
@@ -164,7 +183,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the achievements from the menu's achievement entry (216, 217): the finished one first",
          [&run] { return run.touch(packageMenu()->node("button313"), "the achievement entry"); },
          [] { return achievementsListed(true); }, 600, 30, ""},
-        {"the finished one collected by a tap on its cell (218, 219): the reward popup, the list rebuilt",
+        PhasedRun::sayingPurse(PhasedRun::notingPurse({"the finished one collected by a tap on its cell (218, 219): the reward popup, the list rebuilt",
          [&run] { return run.touch(firstAchievement(), "the first achievement"); },
          [] {
              fightNS::AchievementUIMediator* s = achievements();
@@ -173,10 +192,11 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
                          static_cast<cocos2d::Label*>(s->node("AnimTitle"))->getString().c_str());
              return true;
          },
-         600, 30, "city_achievements.png"},
-        {"the achievements closed by their close",
+         600, 30, "city_achievements.png"}),
+         achievementSays),
+        PhasedRun::checkingPurse({"the achievements closed by their close, the purse moved by what the popup listed",
          [&run] { return run.touch(achievements()->node("close"), "the achievements' close"); },
-         [] { return achievements() != nullptr && !achievements()->isVisiable(); }, 120, 10, ""}};
+         [] { return achievements() != nullptr && !achievements()->isVisiable(); }, 120, 10, ""})};
     std::vector<PhasedRun::Phase> gift = {
         {"the gift-code window from the menu's gift entry",
          [&run] { return run.touch(packageMenu()->node("button314"), "the gift-code entry"); },

@@ -153,11 +153,26 @@ void tapAgain(PhasedRun& run, cocos2d::Vec2& at, int waited, const char* what) {
     run.touchAt(at, what);
 }
 
+// What the plunder-won panel's shown cells say: the gold cell's count among them.
+pursecheck::Purse wonPanelSays() {
+    pursecheck::Purse says(0, 0);
+    fightNS::MCHijackSuccessMediator* p = wonPanel();
+    if (p == nullptr) return says;
+    for (size_t k = 0; k < p->items().size(); ++k) {
+        fightNS::DebtRewardPanel::Item* cell = p->items()[k];
+        if (cell == nullptr || !runscene::shown(cell->root())) continue;
+        says = says + pursecheck::itemSays(cell->id(), pursecheck::amountShown(p->node(("num" + std::to_string(k + 1) + "_1").c_str())));
+    }
+    return says;
+}
+
 }  // namespace
 
 std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
     auto at = std::make_shared<cocos2d::Vec2>();
-    std::vector<PhasedRun::Phase> phases = pvpMenuPhases(run, "debt collection");
+    std::vector<PhasedRun::Phase> phases = {PhasedRun::cityPurseNoted()};
+    std::vector<PhasedRun::Phase> menu = pvpMenuPhases(run, "debt collection");
+    phases.insert(phases.end(), menu.begin(), menu.end());
     std::vector<PhasedRun::Phase> debt = {
         {"the collection's main screen from the menu's escort entry, the own guild's henchmen walking (302, 366, 368)",
          [&run] { return run.touch(pvpMenuNode("button311"), "the escort entry"); },
@@ -238,7 +253,7 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
          },
          [] { return inPlunderFight(); },
          1800, 90, "debt_fight.png"},
-        {"the city after the won fight, the plunder-won panel over it",
+        PhasedRun::sayingPurse({"the city after the won fight, the plunder-won panel over it",
          nullptr,
          [] {
              fightNS::MCHijackSuccessMediator* p = wonPanel();
@@ -250,10 +265,12 @@ std::vector<PhasedRun::Phase> debtPhases(PhasedRun& run) {
              return true;
          },
          7200, 30, "city_debt_won.png"},
+         wonPanelSays),
         {"the city again by the panel's close",
          [&run] { return run.touch(wonPanel()->node("close"), "the panel's close"); },
          [] { return wonPanel() == nullptr && runscene::shownNamed("visaul_hub") != nullptr; },
-         600, 20, ""}};
+         600, 20, ""},
+        PhasedRun::cityPurseChecked()};
     phases.insert(phases.end(), debt.begin(), debt.end());
     return phases;
 }

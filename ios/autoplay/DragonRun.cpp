@@ -92,7 +92,7 @@ std::vector<PhasedRun::Phase> dragonPhases(PhasedRun& run) {
                  return true;
              },
              600, 20, "dragon.png"},
-            {"the selected point lit by the light button: its marker, the totals and the server's purse",
+            PhasedRun::buying({"the selected point lit by the light button: its marker, the totals and the server's purse",
              [&run] { return run.touch(dragon()->node("btnBg"), "the light button"); },
              [seen] {
                  fightNS::DragonDesignUIMediator* screen = dragon();
@@ -112,6 +112,11 @@ std::vector<PhasedRun::Phase> dragonPhases(PhasedRun& run) {
                  return true;
              },
              900, 30, "dragon_lit.png"},
+             pursecheck::with(pursecheck::shown, "dragon soul", [] { return pursecheck::amountIn(dragon()->node("dragonNum")); }),
+             [] {
+                 return pursecheck::price("gold", pursecheck::amountShown(dragon()->node("txtGoldCoin1"))) +
+                        pursecheck::price("dragon soul", pursecheck::amountShown(dragon()->node("txtGoldCoin")));
+             }),
             {"the city again, the dragon pattern closed",
              [&run] { return run.touch(dragon()->node("close"), "the dragon pattern's close"); },
              [] { return dragon() == nullptr && pointMap() == nullptr; },

@@ -133,10 +133,11 @@ std::vector<PhasedRun::Phase> fateStonePhases(PhasedRun& run) {
                  return true;
              },
              huntingShown, 600, 30, "hunting.png"},
-            {"the server's stones on the field after a hunt at the first level",
+            PhasedRun::buying({"the server's stones on the field after a hunt at the first level, its price paid",
              [&run] { return run.touch(hunting()->node("m_level1"), "the first hunting level"); },
              [] { return !bag()->getHuntedMingges().empty() && fieldIcons() == static_cast<int>(bag()->getHuntedMingges().size()); },
              600, 20, "hunting_field.png"},
+             nullptr, [] { return pursecheck::price("gold", pursecheck::amountShown(hunting()->node("money1"))); }),
             {"a field stone picked up, flying to the bag",
              [&run, counts] {
                  counts->bagBefore = bag()->getMingges().size();

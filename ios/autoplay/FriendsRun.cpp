@@ -1,6 +1,9 @@
 #include "FriendsRun.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "RunScene.h"
 #include "TownScreensRun.h"
@@ -42,7 +45,13 @@ bool listed() {
 }  // namespace
 
 std::vector<PhasedRun::Phase> friendsPhases(PhasedRun& run) {
-    return {PhasedRun::cityAtRest(),
+    // The gift's notice as it showed while the row turned taken: it says the stamina given. A
+    // notice of an earlier step still fading is not the gift's.
+    struct Notice {
+        std::string earlier, gift;
+    };
+    auto notice = std::make_shared<Notice>();
+    return {PhasedRun::cityPurseNoted(pursecheck::shownWithStamina),
             PhasedRun::cityButtonPlaced("friend button", kFriendFunction),
             {"the city's button menu open for the friend button",
              [&run] {
@@ -56,9 +65,14 @@ std::vector<PhasedRun::Phase> friendsPhases(PhasedRun& run) {
              300, 40, ""},
             {"the friend list opened by the city's friend button, three friends listed",
              [&run] { return run.touch(friendButton(), "the friend button"); }, listed, 300, 30, "city_friends.png"},
-            {"the first friend's stamina gift taken: the row marked taken",
-             [&run] { return run.touch(friendList()->node("recive1"), "the first row's take button"); },
-             [] {
+            PhasedRun::sayingPurse({"the first friend's stamina gift taken: the row marked taken, the stamina given noticed",
+             [&run, notice] {
+                 notice->earlier = pursecheck::noticeText();
+                 return run.touch(friendList()->node("recive1"), "the first row's take button");
+             },
+             [notice] {
+                 const std::string shown = pursecheck::noticeText();
+                 if (!shown.empty() && shown != notice->earlier) notice->gift = shown;
                  fightNS::FriendMediator* list = friendList();
                  const bool taken = list != nullptr && !friends().empty() && friends()[0].powerRecv == 1 &&
                                     runscene::shown(list->node("already_rec1")) && !runscene::shown(list->node("recive1"));
@@ -66,6 +80,11 @@ std::vector<PhasedRun::Phase> friendsPhases(PhasedRun& run) {
                  return taken;
              },
              600, 20, "city_friends_taken.png"},
+             [notice] {
+                 const std::optional<int64_t> stamina = pursecheck::amountOf(notice->gift);
+                 if (!stamina) pursecheck::mismatch("friends: the gift's notice names no stamina given (\"" + notice->gift + "\")");
+                 return pursecheck::gain("stamina", stamina.value_or(0));
+             }),
             {"the add-friend tab opened by the list's add button, one application listed",
              [&run] { return run.touch(friendList()->node("addFriendBtn"), "the add-friend button"); },
              [] { return addTab() != nullptr && addTab()->isVisiable() && applications().size() == 1 &&
@@ -84,5 +103,6 @@ std::vector<PhasedRun::Phase> friendsPhases(PhasedRun& run) {
              [] { return addTab() == nullptr; }, 120, 20, ""},
             {"the friend list closed by its close area",
              [&run] { return run.touch(friendList()->node("close"), "the friend list's close"); },
-             [] { return friendList() == nullptr; }, 120, 10, ""}};
+             [] { return friendList() == nullptr; }, 120, 10, ""},
+            PhasedRun::cityPurseChecked()};
 }

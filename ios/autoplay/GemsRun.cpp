@@ -86,7 +86,7 @@ std::vector<PhasedRun::Phase> gemsPhases(PhasedRun& run) {
              [&run] { return run.touch(sureOf(dialog()), "the dialog's confirm"); },
              [] { return gems()->purchaseWindow() != nullptr && runscene::shown(sureOf(gems()->purchaseWindow())); },
              300, 20, ""},
-            {"the dust bought for diamonds, one notice",
+            PhasedRun::buying({"the dust bought for the diamonds its window asks, one notice",
              [&run] { return run.touch(sureOf(gems()->purchaseWindow()), "the purchase window's confirm"); },
              [seen] {
                  const bool up = noticeShown() == fightNS::tableText(kBoughtText);
@@ -100,6 +100,12 @@ std::vector<PhasedRun::Phase> gemsPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, ""},
+             nullptr,
+             [] {
+                 // Its second line: the price.
+                 GUILayer* window = gems()->purchaseWindow()->getView();
+                 return pursecheck::price("diamonds", pursecheck::amountShown(window->getRegisterNodeByName("text2")));
+             }),
             {"the second hole opened by its number, the totals changed",
              [&run] { return run.touch(sureOf(dialog()), "the dialog's confirm"); },
              [seen] {

@@ -148,6 +148,17 @@ std::string bossLabel(const char* name) {
     return label ? label->getString() : std::string();
 }
 
+// The player's contribution as the guild's screens show it: the skills' purse, the donation
+// layer's bar ("280/2000"), else the store's purse.
+std::optional<int64_t> contributionShown() {
+    if (fightNS::GangSchoolDetailLayer* skills = hallSkills()) return pursecheck::amountIn(skills->named("goldNum"));
+    if (fightNS::GangDonateLayer* layer = donation()) return pursecheck::amountIn(layer->named("expNum"));
+    if (fightNS::GangStoreMediator* screen = store(); screen != nullptr && screen->isVisiable())
+        return pursecheck::amountIn(screen->getView()->getRegisterNodeByName("diamondNum"));
+    return std::nullopt;
+}
+const pursecheck::Reader kContribution = pursecheck::only("contribution", contributionShown);
+
 bool listDrawn() {
     fightNS::GangEntryMediator* screen = entry();
     auto* list = screen ? static_cast<fightNS::GangListLayer*>(screen->getTabLayer(fightNS::kGangListTab)) : nullptr;
@@ -250,21 +261,24 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              [&run] { return run.touch(boxingHall()->hall(0)->getFrame(), "the first training hall"); },
              [] { return hallSkills() != nullptr && labelOf(hallSkills(), "Lv1_1") == "Lv.2"; },
              120, 20, ""},
-            {"the first skill trained, one level up, its price off the contribution",
+            PhasedRun::buying({"the first skill trained, one level up, its price off the contribution",
              [&run] { return run.touch(hallSkills()->skill(0)->button, "the first skill's train button"); },
-             [] { return labelOf(hallSkills(), "Lv1_1") == "Lv.3" && labelOf(hallSkills(), "goldNum") == "280"; },
+             [] { return labelOf(hallSkills(), "Lv1_1") == "Lv.3"; },
              120, 20, "city_guild_skill.png"},
-            {"the boxing hall again, the skills closed by their close",
+             kContribution,
+             [] { return pursecheck::price("contribution", pursecheck::amountShown(hallSkills()->skill(0)->cost)); }),
+            // The contribution the skills show, for the donation to raise.
+            PhasedRun::notingPurse({"the boxing hall again, the skills closed by their close",
              [&run] { return run.touch(hallSkills()->named("close"), "the skills' close"); },
              [] { return layerGone<fightNS::GangSchoolDetailLayer>(); },
-             60, 10, ""},
+             60, 10, ""}, kContribution),
             {"the guild's main screen again, the boxing hall closed by its return button",
              [&run] { return run.touch(boxingHall()->getView()->getRegisterNodeByName("back"), "the boxing hall's return"); },
              [] { return layerGone<fightNS::GangSchoolLayer>(); },
              60, 10, ""},
             {"the donation layer with the day's chances",
              [&run] { return run.touch(mainScreen()->getView()->getRegisterNodeByName("donate"), "the donate button"); },
-             [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && labelOf(donation(), "expNum") == "0/2000"; },
+             [] { return donation() != nullptr && labelOf(donation(), "t1") == "5/5" && !labelOf(donation(), "expNum").empty(); },
              120, 20, "city_guild_donate.png"},
             {"the confirmation of a gold donation",
              [&run, goldBefore] {
@@ -273,34 +287,38 @@ std::vector<PhasedRun::Phase> guildPhases(PhasedRun& run) {
              },
              [] { return donationConfirm() != nullptr; },
              60, 10, ""},
-            {"the donation made: a chance fewer, the contribution up, its gold paid",
+            PhasedRun::sayingPurse({"the donation made: a chance fewer, its gold paid",
              [&run] { return run.touch(donationConfirm()->named("sureBtn"), "the confirmation's sure button"); },
              [goldBefore] {
-                 return labelOf(donation(), "t1") == "4/5" && labelOf(donation(), "expNum") == "10/2000" &&
+                 return labelOf(donation(), "t1") == "4/5" &&
                         gold() + kDonatedGold == *goldBefore && labelOf(donation(), "goldNum") == std::to_string(gold());
              },
              120, 20, "city_guild_donated.png"},
+             // The kind's personal gain, "+10".
+             [] { return pursecheck::gain("contribution", pursecheck::amountShown(donation()->named("pd1"))); }),
             {"the guild's main screen again, the donation layer closed by its close",
              [&run] { return run.touch(donation()->named("close"), "the donation layer's close"); },
              [] { return layerGone<fightNS::GangDonateLayer>(); },
              60, 10, ""},
-            {"the guild store with the server's offer: an empty place hidden, the fifth good sold out",
+            PhasedRun::checkingPurse({"the guild store with the server's offer: an empty place hidden, the fifth good sold out, the contribution the donation raised",
              [&run] { return run.touch(mainScreen()->building(fightNS::kGangStore), "the store building"); },
              [] {
                  fightNS::GangStoreMediator* screen = store();
-                 return screen != nullptr && screen->isVisiable() && storeLabel("diamondNum") == "280" &&
+                 return screen != nullptr && screen->isVisiable() && !storeLabel("diamondNum").empty() &&
                         !storeLabel("E_name0").empty() && !screen->cells()[2].getNode()->isVisible() && screen->cells()[4].IsSoldOut() &&
                         !screen->cells()[5].getNode()->isVisible();
              },
-             120, 20, "city_guild_store.png"},
+             120, 20, "city_guild_store.png"}),
             {"the buy dialog of the store's first good",
              [&run] { return run.touch(store()->cells()[0].getButton(), "the first good"); },
              [] { return buyDialog() != nullptr && buyDialog()->isVisiable() && buyDialog()->getRowId() == 1; },
              60, 10, "city_guild_store_buy.png"},
-            {"the good bought: the contribution down by its price, the good sold out",
+            PhasedRun::buying({"the good bought: the contribution down by its price, the good sold out",
              [&run] { return run.touch(buyDialog()->getView()->getRegisterNodeByName("sureBtn"), "the buy button"); },
-             [] { return buyDialog() == nullptr && storeLabel("diamondNum") == "260" && store()->cells()[0].IsSoldOut(); },
+             [] { return buyDialog() == nullptr && store()->cells()[0].IsSoldOut(); },
              120, 20, "city_guild_store_bought.png"},
+             kContribution,
+             [] { return pursecheck::price("contribution", pursecheck::amountShown(buyDialog()->getView()->getRegisterNodeByName("txtCoin"))); }),
             {"the guild's main screen again, the store closed by its close",
              [&run] { return run.touch(store()->getClose(), "the store's close"); },
              [] { return store() == nullptr; },
@@ -371,13 +389,14 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
     auto fight = std::make_shared<BossFight>();
     std::vector<PhasedRun::Phase> phases = toBossChapters(run, "city_guild_boss_places.png", "city_guild_boss.png");
     std::vector<PhasedRun::Phase> fought = {
-        {"one encouragement bought: the next one's price shown",
+        PhasedRun::buying({"one encouragement bought for its diamonds: the next one's price shown",
          [&run, priceBefore] {
              *priceBefore = bossLabel("Dia");
              return run.touch(bossChapters()->getView()->getRegisterNodeByName("encourageBtn"), "the encouragement button");
          },
          [priceBefore] { return !bossLabel("Dia").empty() && bossLabel("Dia") != *priceBefore; },
          300, 20, ""},
+         nullptr, [] { return pursecheck::price("diamonds", pursecheck::amountOf(bossLabel("Dia")).value_or(0)); }),
         {"the chapter's battle (787, 788, 51, 77): the boss on its map at the place's shared HP",
          [&run] { return run.touch(bossChapters()->getView()->getRegisterNodeByName("fightBtn"), "the challenge button"); },
          [] {

@@ -87,7 +87,7 @@ std::vector<PhasedRun::Phase> henchmanDetailPhases(PhasedRun& run) {
          [&run] { return run.touch(detail()->node("ExpBtn"), "the experience button"); },
          [] { return potions() != nullptr && potions()->isVisiable() && runscene::shown(potions()->mixture(0)); },
          300, 30, ""},
-        {"a potion used on the server's yes: one fewer held and its experience gained",
+        PhasedRun::buying({"a potion used on the server's yes: one fewer held and its experience gained",
          [&run, potionsBefore] {
              *potionsBefore = potionsHeld();
              const fightNS::_MercenaryInfo* h = shownHenchman();
@@ -104,6 +104,9 @@ std::vector<PhasedRun::Phase> henchmanDetailPhases(PhasedRun& run) {
              return true;
          },
          600, 30, "henchman_raise.png"},
+         // The potions' own count of the first kind: a tap uses one.
+         pursecheck::only("first potions held", [] { return pursecheck::amountIn(potions()->node("count1")); }),
+         [] { return pursecheck::price("first potions held", 1); }),
         {"the potions released by a touch outside them",
          [&run] {
              run.touchAt(cocos2d::Vec2(30, 30), "outside the potions");

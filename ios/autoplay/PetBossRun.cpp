@@ -146,7 +146,7 @@ std::vector<PhasedRun::Phase> petBossPhases(PhasedRun& run) {
              },
              7200, 90, "pet_boss_result.png"},
              // The result's gold, once counted up.
-             [] { return pursecheck::Purse{result() != nullptr ? pursecheck::amountShown(result()->values[1]) : 0, 0}; }),
+             [] { return pursecheck::Purse(result() != nullptr ? pursecheck::amountShown(result()->values[1]) : 0, 0); }),
             {"the city again by the result's back button",
              [&run] { return run.touch(result()->getView()->getRegisterNodeByName("backBtn"), "the result's back button"); },
              [] {

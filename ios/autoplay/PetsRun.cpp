@@ -122,7 +122,7 @@ std::vector<PhasedRun::Phase> petPhases(PhasedRun& run) {
                  return d != nullptr && d->isVisiable() && d->getPetId() == kActivatedPet && shownNode(d, "viewNode");
              },
              300, 20, "pets_detail.png"},
-            {"the pet activated by the detail's button (727, 728), the pet list asked again and shown",
+            PhasedRun::buying({"the pet activated by the detail's button (727, 728) for its gold, the pet list asked again and shown",
              [&run] { return run.touch(detail()->node("actBtn"), "the activation button"); },
              [] {
                  fightNS::PetDetailUIMediator* d = detail();
@@ -133,6 +133,7 @@ std::vector<PhasedRun::Phase> petPhases(PhasedRun& run) {
                  return true;
              },
              600, 20, "pets_activated.png"},
+             nullptr, [] { return pursecheck::price("gold", pursecheck::amountShown(detail()->node("coin_num"))); }),
             {"the detail closed by its return, the pet's cell unlocked",
              [&run] { return run.touch(detail()->node("returnBtn"), "the detail's return"); },
              [] {

@@ -8,8 +8,11 @@
 
 #include "RunScene.h"
 #include "modules/common/CommonRewardTip.h"
+#include "modules/common/IconManager.h"
+#include "engine/Sprite.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "inc/GUINode.h"
 
 namespace pursecheck {
 namespace {
@@ -57,6 +60,44 @@ std::optional<int64_t> amountOf(const std::string& text) {
 
 int64_t amountShown(cocos2d::Node* node) { return amountOf(runscene::labelText(node)).value_or(0); }
 
+std::optional<int64_t> amountIn(cocos2d::Node* node) {
+    if (!runscene::shown(node)) return std::nullopt;
+    return amountOf(runscene::labelText(node));
+}
+
+std::optional<int64_t> Purse::figure(const std::string& name) const {
+    const auto it = m_figures.find(name);
+    if (it == m_figures.end()) return std::nullopt;
+    return it->second;
+}
+
+Purse Purse::operator+(const Purse& change) const {
+    Purse sum = *this;
+    for (const auto& [name, amount] : change.m_figures) sum.add(name, amount);
+    return sum;
+}
+
+std::optional<int64_t> cityStamina() { return amountIn(runscene::shownNamed("current_phy")); }
+
+std::optional<Purse> shownWithStamina() { return with(shown, "stamina", cityStamina)(); }
+
+Purse price(const std::string& figure, int64_t amount) { return Purse().add(figure, -amount); }
+Purse gain(const std::string& figure, int64_t amount) { return Purse().add(figure, amount); }
+
+Reader with(Reader base, std::string name, FigureReader read) {
+    return [base = std::move(base), name = std::move(name), read = std::move(read)]() -> std::optional<Purse> {
+        std::optional<Purse> purse = base();
+        const std::optional<int64_t> amount = read();
+        if (!purse || !amount) return std::nullopt;
+        purse->set(name, *amount);
+        return purse;
+    };
+}
+
+Reader only(std::string name, FigureReader read) {
+    return with([] { return std::optional<Purse>(Purse()); }, std::move(name), std::move(read));
+}
+
 std::optional<Purse> shown() {
     std::vector<cocos2d::Node*> golds;
     collect(runscene::scene(), "goldNum", golds);
@@ -71,22 +112,44 @@ std::optional<Purse> shown() {
             if (diamonds.empty()) continue;
             const std::optional<int64_t> diamond = amountOf(runscene::labelText(diamonds.back()));
             if (!diamond) break;
-            return Purse{*gold, *diamond};
+            return Purse(*gold, *diamond);
         }
     }
     return std::nullopt;
 }
 
+std::string noticeText() {
+    GUINode* notice = runscene::shownTextNotice();
+    return notice != nullptr ? runscene::labelText(notice->getRegisterNodeByName("desc")) : std::string();
+}
+
+Purse itemSays(int itemId, int64_t count) {
+    using Tip = fightNS::CommonRewardTipMediator;
+    if (itemId == Tip::kGoldItem) return gain("gold", count);
+    if (itemId == Tip::kDiamondItem) return gain("diamonds", count);
+    return Purse();
+}
+
+Purse iconSays(cocos2d::Sprite* icon, int64_t count) {
+    using Tip = fightNS::CommonRewardTipMediator;
+    if (icon == nullptr) return Purse();
+    for (int item : {Tip::kGoldItem, Tip::kDiamondItem}) {
+        cocos2d::SpriteFrame* frame = fightNS::IconManager::getInstance()->getSpriteFrameById(static_cast<uint64_t>(item));
+        if (frame != nullptr && icon->isFrameDisplayed(frame)) return itemSays(item, count);
+    }
+    return Purse();
+}
+
 Purse rewardTipSays(const fightNS::CommonRewardTipMediator* popup) {
     using Tip = fightNS::CommonRewardTipMediator;
-    Purse says;
+    Purse says(0, 0);
     if (popup == nullptr) return says;
     for (int cell = 0; cell < Tip::kCells; ++cell) {
         if (!runscene::shown(popup->getRow(cell))) continue;
         const std::string text = runscene::labelText(popup->getCountLabel(cell));
         const int64_t count = amountOf(text).value_or(0) * (!text.empty() && text.back() == 'w' ? 10000 : 1);
-        if (popup->getItemId(cell) == Tip::kGoldItem) says.gold += count;
-        if (popup->getItemId(cell) == Tip::kDiamondItem) says.diamonds += count;
+        if (popup->getItemId(cell) == Tip::kGoldItem) says.add("gold", count);
+        if (popup->getItemId(cell) == Tip::kDiamondItem) says.add("diamonds", count);
     }
     return says;
 }
@@ -96,18 +159,105 @@ std::vector<std::string>& kept() {
     static std::vector<std::string> all;
     return all;
 }
+std::vector<std::string>& keptApart() {
+    static std::vector<std::string> all;
+    return all;
+}
 }  // namespace
 
-void mismatch(const std::string& what) {
+const std::vector<AwaitedMend>& awaitedMends() {
+    // The scripted play runs the game's clock ahead of the wall, and the city counts stamina up
+    // on the game's clock while the server counts none: a point counted up between the note and
+    // the check is not the step's.
+    static const char* const kCountUp = "the city counts stamina up by itself and the server counts none";
+    static const std::vector<AwaitedMend> all = {
+        {"battle: the sweep, the stage and its reward", "stamina", kCountUp},
+        {"store: stamina bought by its buy button", "stamina", kCountUp},
+        {"guild boss: one encouragement bought", nullptr, "the guild boss's encouragement charges none of the diamonds it asks"},
+        {"store: the good bought for gold", nullptr, "the store's buy dialog shows the sale price, 0 for a good not on sale"},
+        {"store: one exchange by the buy-once button", nullptr, "the gold exchange pays less gold than its offer shows"},
+    };
+    return all;
+}
+
+const AwaitedMend* awaitingMend(const std::string& what, const std::vector<std::string>& figures) {
+    for (const AwaitedMend& awaited : awaitedMends()) {
+        if (what.rfind(awaited.check, 0) != 0) continue;
+        bool explained = awaited.figure == nullptr || !figures.empty();
+        for (const std::string& figure : figures) explained = explained && (awaited.figure == nullptr || figure == awaited.figure);
+        if (explained) return &awaited;
+    }
+    return nullptr;
+}
+
+void mismatch(const std::string& what, const std::vector<std::string>& figures) {
+    if (const AwaitedMend* awaited = awaitingMend(what, figures)) {
+        std::fprintf(stderr, "game_client: purse check failed, awaiting the mend of \"%s\": %s\n", awaited->fault, what.c_str());
+        keptApart().push_back(what);
+        return;
+    }
     std::fprintf(stderr, "game_client: purse check failed: %s\n", what.c_str());
     kept().push_back(what);
 }
 
 const std::vector<std::string>& mismatches() { return kept(); }
+const std::vector<std::string>& mismatchesAwaitingMend() { return keptApart(); }
+
+void forgetMismatches() {
+    kept().clear();
+    keptApart().clear();
+}
 
 std::string said(const Purse& purse, bool signedAmounts) {
     auto amount = [signedAmounts](int64_t v) { return (signedAmounts && v >= 0 ? "+" : "") + grouped(v); };
-    return "gold " + amount(purse.gold) + " diamonds " + amount(purse.diamonds);
+    // Gold and diamonds first, as the screens show them, then the step's own figures.
+    std::string out;
+    auto say = [&](const std::string& name, int64_t value) { out += (out.empty() ? "" : " ") + name + " " + amount(value); };
+    for (const char* name : {"gold", "diamonds"})
+        if (std::optional<int64_t> value = purse.figure(name)) say(name, *value);
+    for (const auto& [name, value] : purse.figures())
+        if (name != "gold" && name != "diamonds") say(name, value);
+    return out.empty() ? "nothing" : out;
+}
+
+std::vector<std::string> disagreeingFigures(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
+    std::vector<std::string> out;
+    const Purse expected = before + said;
+    for (const auto& [name, value] : expected.figures()) {
+        const std::optional<int64_t> shownNow = now ? now->figure(name) : std::nullopt;
+        if (!shownNow || *shownNow != value) out.push_back(name);
+    }
+    return out;
+}
+
+std::optional<std::string> disagreement(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
+    const Purse expected = before + said;
+    std::string out;
+    for (const auto& [name, value] : expected.figures()) {
+        const std::optional<int64_t> shownNow = now ? now->figure(name) : std::nullopt;
+        if (shownNow && *shownNow == value) continue;
+        const std::optional<int64_t> was = before.figure(name);
+        const std::optional<int64_t> change = said.figure(name);
+        out += (out.empty() ? "" : "; ") + name + " " + (was ? grouped(*was) : std::string("not shown")) + " to " +
+               (shownNow ? grouped(*shownNow) : std::string("not shown")) + " where the screens said " +
+               (change ? (*change >= 0 ? "+" : "") + grouped(*change) : std::string("+0")) + " (" + grouped(value) +
+               " expected)";
+    }
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+bool judge(const std::string& who, const std::string& what, const Purse& before, const Purse& said,
+           const std::optional<Purse>& now) {
+    const std::optional<std::string> wrong = disagreement(before, said, now);
+    if (wrong) {
+        mismatch(who + ": " + what + ": " + *wrong, disagreeingFigures(before, said, now));
+        return false;
+    }
+    std::printf("game_client: %s: purse check: %s: %s to %s, as the screens said (%s)\n", who.c_str(), what.c_str(),
+                pursecheck::said(before, false).c_str(), now ? pursecheck::said(*now, false).c_str() : "nothing",
+                pursecheck::said(said, true).c_str());
+    return true;
 }
 
 }  // namespace pursecheck

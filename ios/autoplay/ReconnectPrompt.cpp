@@ -50,6 +50,7 @@ const ScenePrompt* screensOf(int scene) {
 
 ReconnectPrompt::ReconnectPrompt() {
     TMessage::getInstance()->listenMsg(kMsgLinkResult, m_linkHandle);
+    TMessage::getInstance()->listenMsg(fightNS::AutoLoginManager::kMsgReloginRefused, m_refusedHandle);
     m_frame = EnterFrameManager::createCall();
     m_frame->setForceRun(true);
     m_frame->callBack = [this](float) { onFrame(); };
@@ -58,6 +59,7 @@ ReconnectPrompt::ReconnectPrompt() {
 
 ReconnectPrompt::~ReconnectPrompt() {
     TMessage::getInstance()->removeMsg(kMsgLinkResult, m_linkHandle);
+    TMessage::getInstance()->removeMsg(fightNS::AutoLoginManager::kMsgReloginRefused, m_refusedHandle);
     EnterFrameManager::releaseCall(m_frame);
 }
 
@@ -80,13 +82,24 @@ void ReconnectPrompt::confirm() {
     const ScenePrompt* screens = screensOf(scenes->getCurrentSceneId());
     if (screens == nullptr) return;
     MediatorManager* registry = screens->registry();
-    // Back already (the player confirmed the scene's own dialog in time): nothing to do.
-    if (ServerTool::getInstance()->getNetwork() != nullptr && ServerTool::getInstance()->getNetwork()->isConnected()) return;
+    // Back already (the player confirmed the scene's own dialog in time): nothing to do. A refused
+    // re-login leaves its link up, and its dialog is to be answered.
+    if (!m_refused && ServerTool::getInstance()->getNetwork() != nullptr && ServerTool::getInstance()->getNetwork()->isConnected())
+        return;
     // The scene asks with its own reconnect dialog: its confirm reconnects as the player's press
     // would (the battle's writes the raid to restore by its own rule); once pressed (the
     // connecting screen is up) there is nothing left to do.
     if (CMediator* dialog = registry->getMediator(screens->dialog, false)) {
         auto* window = dynamic_cast<fightNS::CommonTipsWindowMediator*>(dialog);
+        if (window != nullptr && window->getView() != nullptr && m_refused) {
+            // Asking again would be refused again: back to the login screens, to log in anew.
+            m_refused = false;
+            window->getView()->getDispatcher()->dispatchEventWith("onCancelClick");
+            std::printf("game_client: the re-login was refused; the %s's reconnect dialog (%u) answered by going back to the "
+                        "login screens\n",
+                        screens->name, screens->dialog);
+            return;
+        }
         if (window != nullptr && window->getView() != nullptr) {
             window->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
             std::printf("game_client: the %s's reconnect dialog (%u) confirmed; raid to restore %d\n", screens->name,
@@ -94,7 +107,7 @@ void ReconnectPrompt::confirm() {
         }
         return;
     }
-    if (registry->getMediator(screens->connecting, false) != nullptr) return;
+    if (registry->getMediator(screens->connecting, false) != nullptr || m_refused) return;
     fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(0);
     if (CMediator* screen = registry->getMediator(screens->connecting, true)) screen->registerTarget(scenes->getCurrentScene());
     TMessage::getInstance()->sendMsg(kMsgConnect);

@@ -104,7 +104,7 @@ std::vector<PhasedRun::Phase> skillsPhases(PhasedRun& run) {
                  return true;
              },
              600, 20, "skills.png"},
-            {"the selected skill upgraded: its cell plays, its new level shows, the gold falls by the charge",
+            PhasedRun::buying({"the selected skill upgraded: its cell plays, its new level shows, the gold falls by the charge",
              [&run, upgrade] {
                  fightNS::SkillMediator* s = skills();
                  upgrade->skill = s->selectedSkillId();
@@ -123,6 +123,7 @@ std::vector<PhasedRun::Phase> skillsPhases(PhasedRun& run) {
                  return true;
              },
              600, 30, "skills_upgraded.png"},
+             nullptr, [] { return pursecheck::price("gold", pursecheck::amountShown(skills()->node("needGold"))); }),
             {"the battle skill configuration from the skill screen, its slots from the player's binding",
              [&run] { return run.touch(skills()->node("configBtn"), "the configuration button"); },
              [] {

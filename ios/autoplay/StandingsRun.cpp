@@ -92,13 +92,14 @@ std::vector<PhasedRun::Phase> competitionPhases(const ServerNudge& server, Phase
             {"the competition running (355 again, taken three seconds before its end): the count ran out into the result",
              [server] { return server.ask(ServerNudge::Ask::Competition); }, resultShown, 900, 30, "competition_result.png", true,
              [] { return detail() != nullptr && detail()->isVisiable(); }},
-            {"the result's reward claimed (360, answered by 361): the reward shown, the competition no longer pending",
+            PhasedRun::sayingPurse(PhasedRun::notingPurse({"the result's reward claimed (360, answered by 361): the reward shown, the competition no longer pending",
              [&run] { return run.touch(result()->node("confirm"), "the result's confirm"); },
              [] { return result() == nullptr && rewardPopup() != nullptr && rewardPopup()->isVisiable() && !pending(); },
-             600, 30, "competition_reward.png"},
-            {"the city again, the reward closed by its button",
+             600, 30, "competition_reward.png"}),
+             [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+            PhasedRun::checkingPurse({"the city again, the reward closed by its button",
              [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
-             [] { return rewardPopup() == nullptr; }, 120, 10, ""}};
+             [] { return rewardPopup() == nullptr; }, 120, 10, ""})};
 }
 
 bool boardRows() {
@@ -134,16 +135,22 @@ std::vector<PhasedRun::Phase> standingsPhases(const ServerNudge& server, PhasedR
             {"the worship screen from the city's ranking button, its champions from the server (654, answered by 655)",
              [&run] { return run.touch(rankingButton(), "the ranking button"); },
              championsShown, 600, 30, "worship.png"},
-            {"the first champion worshipped (656, answered by 657): the reward shown, the slot cooling down",
+            PhasedRun::sayingPurse(PhasedRun::notingPurse({"the first champion worshipped (656, answered by 657): the reward shown, the slot cooling down",
              [&run] { return run.touch(worship()->slot(0)->node("mb"), "the first champion's worship"); },
              [] {
                  return rewardLayer() != nullptr &&
                         worship()->slot(0)->getWorshipState() == fightNS::WorshipStatu::kCooling;
              },
-             600, 30, "worship_reward.png"},
-            {"the worship screen again, the reward closed by its button",
+             600, 30, "worship_reward.png"}),
+             [] {
+                 // The diamonds won, and a month card's extra when it shows.
+                 fightNS::RankWorshipRewardLayer* layer = rewardLayer();
+                 return pursecheck::gain("diamonds", pursecheck::amountShown(layer->node("Lable7")) +
+                                                         pursecheck::amountIn(layer->node("extraDiaNum")).value_or(0));
+             }),
+            PhasedRun::checkingPurse({"the worship screen again, the reward closed by its button",
              [&run] { return run.touch(rewardLayer()->node("certain"), "the reward's confirm"); },
-             [] { return rewardLayer() == nullptr; }, 120, 30, ""},
+             [] { return rewardLayer() == nullptr; }, 120, 30, ""}),
             {"the leaderboard from the first champion's ranking button, its rows from the server (137, answered by 138)",
              [&run] { return run.touch(worship()->slot(0)->node("l"), "the first champion's ranking button"); },
              boardRows, 600, 30, "leaderboard.png"},

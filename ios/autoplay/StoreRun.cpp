@@ -116,7 +116,7 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return run.touch(store()->tileNode("btnGoods", 0, 0), "the first tile");
              },
              [] { return buyDialog() != nullptr && buyDialog()->isVisiable(); }, 120, 20, ""},
-            {"the good bought for gold by the dialog's buy button (208, answered by 209 and 48): one fewer left, the gold lowered",
+            PhasedRun::buying({"the good bought for gold by the dialog's buy button (208, answered by 209 and 48): one fewer left, the gold lowered by its price",
              [&run, before] {
                  *before = gold();
                  return run.touch(buyDialog()->getView()->getRegisterNodeByName("sureBtn"), "the buy button");
@@ -130,6 +130,8 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return true;
              },
              900, 30, "city_store_bought.png"},
+             nullptr,
+             [] { return pursecheck::price("gold", pursecheck::amountShown(buyDialog()->getView()->getRegisterNodeByName("txtCoin"))); }),
             {"the city again, the store closed by its close",
              [&run] { return run.touch(store()->node("close"), "the store's close"); }, [] { return store() == nullptr; }, 120, 10,
              ""},
@@ -144,7 +146,7 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return true;
              },
              [] { return goldExchange() != nullptr && goldExchange()->isVisiable(); }, 600, 30, ""},
-            {"one exchange by the buy-once button (251, answered by 252 and 48): the result listed, the gold raised",
+            PhasedRun::buying({"one exchange by the buy-once button (251, answered by 252 and 48): the result listed, the gold raised as offered",
              [&run, before] {
                  *before = gold();
                  return run.touch(goldExchange()->node("useBtn"), "the buy-once button");
@@ -157,6 +159,12 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return true;
              },
              900, 30, "city_gold_bought.png"},
+             nullptr,
+             [] {
+                 // The offer: diamonds for gold.
+                 return pursecheck::price("diamonds", pursecheck::amountShown(goldExchange()->node("label5"))) +
+                        pursecheck::gain("gold", pursecheck::amountShown(goldExchange()->node("label7")));
+             }),
             {"the city again, the gold exchange closed by its close",
              [&run] { return run.touch(goldExchange()->node("close"), "the gold exchange's close"); },
              [] { return goldExchange() == nullptr; }, 120, 10, ""},
@@ -180,7 +188,7 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return true;
              },
              300, 30, "city_stamina.png"},
-            {"stamina bought by its buy button (196, answered by 195, 197 and 48): the prompt hidden, diamonds lowered, stamina raised",
+            PhasedRun::buying({"stamina bought by its buy button (196, answered by 195, 197 and 48): the prompt hidden, diamonds lowered, stamina raised as offered",
              [&run, before, left] {
                  *before = me()->getDiamond();
                  *left = static_cast<int>(me()->getPower());
@@ -195,6 +203,11 @@ std::vector<PhasedRun::Phase> storePhases(PhasedRun& run) {
                  return true;
              },
              900, 30, "city_stamina_bought.png"},
+             pursecheck::shownWithStamina,
+             [] {
+                 return pursecheck::price("diamonds", pursecheck::amountShown(staminaPurchase()->node("diamond"))) +
+                        pursecheck::gain("stamina", pursecheck::amountShown(staminaPurchase()->node("textDesc")));
+             }),
             {"the potions closed by their close, if they were open",
              [&run] {
                  if (potions() == nullptr || !potions()->isVisiable()) return true;

@@ -62,6 +62,20 @@ bool inBattle() { return GameSceneManage::getInstance()->getCurrentSceneId() == 
 std::vector<PhasedRun::Phase> teamCopyPhases(PhasedRun& run) {
     // The town the battle is left for, kept when the step starts.
     auto town0 = std::make_shared<uint32_t>(0);
+    PhasedRun::Phase battle{"the start (669, 670, 77) entering the team stage's battle",
+                            [&run] { return run.touch(room()->node("startBtn"), "the start button"); },
+                            [] {
+                                fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
+                                if (!inBattle() || !hub->sceneLoaded || me()->getSceneId() != kTeamStage) return false;
+                                if (!runscene::alive(runscene::hero()) || runscene::shownNamed("pauseBtn") == nullptr) return false;
+                                std::printf("game_client: team copy: in the team stage's battle (map %u)\n", me()->getSceneId());
+                                return true;
+                            },
+                            900, 60, "team_battle.png"};
+    // Its picture shows the battle: a re-login while it settles leaves the team copy for the city
+    // (the server makes no team fight anew), and the team copy is played again from the city.
+    battle.holdsWhenPictured = true;
+    battle.againFromAfterRelogin = 0;
     return {PhasedRun::cityAtRest(),
             PhasedRun::cityButtonPlaced("quest button", kQuestFunction),
             {"the quest screen from the city's quest button",
@@ -113,16 +127,7 @@ std::vector<PhasedRun::Phase> teamCopyPhases(PhasedRun& run) {
             {"the first start refused for a member not ready (670), who gets ready (680)",
              [&run] { return run.touch(room()->node("startBtn"), "the start button"); },
              [] { return runscene::shown(room()->node("ready2")); }, 600, 30, "team_room_ready.png"},
-            {"the start (669, 670, 77) entering the team stage's battle",
-             [&run] { return run.touch(room()->node("startBtn"), "the start button"); },
-             [] {
-                 fightNS::GameServerData* hub = fightNS::GameServerData::getInstance();
-                 if (!inBattle() || !hub->sceneLoaded || me()->getSceneId() != kTeamStage) return false;
-                 if (!runscene::alive(runscene::hero()) || runscene::shownNamed("pauseBtn") == nullptr) return false;
-                 std::printf("game_client: team copy: in the team stage's battle (map %u)\n", me()->getSceneId());
-                 return true;
-             },
-             900, 60, "team_battle.png"},
+            battle,
             // A re-login leaves the team copy for the city (the server makes no team fight anew):
             // nothing is left to quit then.
             {"the battle's leave button, its pause dialog",

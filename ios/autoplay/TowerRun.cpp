@@ -91,7 +91,7 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
                                     [&run] { return run.touch(rapidPass()->node("buy2Btn"), "the gold pass"); },
                                     [] { return sweep() != nullptr && !sweep()->records().empty() && sweep()->row(0) != nullptr; },
                                     600, 20, "tower_sweep.png"},
-                                   [] { return pursecheck::Purse{rapidPass() ? -pursecheck::amountShown(rapidPass()->node("Coin_num")) : 0, 0}; }),
+                                   [] { return pursecheck::Purse(rapidPass() ? -pursecheck::amountShown(rapidPass()->node("Coin_num")) : 0, 0); }),
             PhasedRun::checkingPurse({"the floors again, the sweep and the rapid pass closed by the sweep's close",
                                       [&run] { return run.touch(sweep()->node("close"), "the sweep's close"); },
                                       [] { return sweep() == nullptr && rapidPass() == nullptr && floorsDrawn(); },

@@ -59,13 +59,13 @@ bool showsFrame(cocos2d::Node* node, const char* name) {
 // The gold the selected daily quest's detail says it gives: the coin slot with the gold icon.
 pursecheck::Purse dailyRewardSays() {
     fightNS::TaskMediator* quests = questScreen();
-    pursecheck::Purse says;
+    pursecheck::Purse says(0, 0);
     for (int k = 1; quests != nullptr && k <= 3; ++k) {
         cocos2d::Node* coin = quests->node("dailyCoin" + std::to_string(k));
         if (!runscene::shown(coin)) continue;
         const int64_t amount = pursecheck::amountShown(quests->node("dailyValue" + std::to_string(k)));
-        if (showsFrame(coin, "GoldCoin.png")) says.gold += amount;
-        if (showsFrame(coin, "BigDemond.png")) says.diamonds += amount;
+        if (showsFrame(coin, "GoldCoin.png")) says.add("gold", amount);
+        if (showsFrame(coin, "BigDemond.png")) says.add("diamonds", amount);
     }
     return says;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "RunScene.h"
+#include "comm/TEventHandle.h"
+#include "game/ServerTool.h"
 #include "TownScreensRun.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -19,6 +21,23 @@ namespace {
 constexpr int kHuntFunction = 19;
 constexpr unsigned kHenchmanDisplay = 89;
 constexpr int kHenchmanPlace = 2;
+constexpr int kDrawn = 246;
+
+// Counts the draw answers while it stands: the second draw's result is the one after the first's,
+// where a drop that lost the again tap's request leaves the first's result standing.
+class DrawAnswers {
+public:
+    DrawAnswers() { ServerTool::getInstance()->listenMsg(kDrawn, m_handle); }
+    ~DrawAnswers() { ServerTool::getInstance()->removeMsg(kDrawn, m_handle); }
+    DrawAnswers(const DrawAnswers&) = delete;
+    DrawAnswers& operator=(const DrawAnswers&) = delete;
+    int count() const { return m_count; }
+
+private:
+    void onDrawn(TEvent*) { ++m_count; }
+    int m_count = 0;
+    TEventHandle<DrawAnswers> m_handle{this, &DrawAnswers::onDrawn};
+};
 
 fightNS::TowerMediatorManager* town() { return fightNS::TowerMediatorManager::getInstance(); }
 
@@ -82,6 +101,17 @@ bool dismissHenchman(PhasedRun& run) {
 }  // namespace
 
 std::vector<PhasedRun::Phase> treasureHuntPhases(PhasedRun& run) {
+    auto draws = std::make_shared<DrawAnswers>();
+    auto drawsBefore = std::make_shared<int>(0);
+    // The again tap a drop took away is tapped again on the first's result after the re-login.
+    constexpr int kAgainPhase = 7;
+    PhasedRun::Phase again{"the same draw again by the result's again button, its own result at the henchman once more",
+                           [&run, draws, drawsBefore] {
+                               *drawsBefore = draws->count();
+                               return result() != nullptr && run.touch(result()->node("buyBtn"), "the again button");
+                           },
+                           [draws, drawsBefore] { return draws->count() > *drawsBefore && atTheHenchman(); }, 900, 20, ""};
+    again.againFromAfterRelogin = kAgainPhase;
     return {PhasedRun::cityAtRest(),
             PhasedRun::cityButtonPlaced("treasure-hunt button", kHuntFunction),
             {"the city's button menu open for the treasure-hunt button",
@@ -111,11 +141,7 @@ std::vector<PhasedRun::Phase> treasureHuntPhases(PhasedRun& run) {
              [&run] { return dismissHenchman(run); }, pastTheHenchman, 600, 0, "city_treasure_reveal.png"},
             {"the reveal at its end, the again price shown", [] { return true; }, revealEnded, 900, 20,
              "city_treasure_result.png"},
-            {"the same draw again by the result's again button, at the henchman once more",
-             [&run] {
-                 return run.touch(result()->node("buyBtn"), "the again button");
-             },
-             atTheHenchman, 900, 20, ""},
+            again,
             {"the second reveal at its end after the henchman's display", [&run] { return dismissHenchman(run); }, revealEnded,
              900, 20, ""},
             {"the lottery again, the result closed by its confirm button",

@@ -57,13 +57,14 @@ std::vector<PhasedRun::Phase> wingsPhases(PhasedRun& run) {
                  return w->currentWingId() == w->activeWingId();
              },
              600, 20, "wings.png"},
-            {"the activation wing owned, not worn",
+            PhasedRun::buying({"the activation wing owned for its gold, not worn",
              [&run] { return run.touch(wingList()->node("makeLive"), "the activate button"); },
              [] {
                  fightNS::WingShowUiMediator* w = wingList();
                  return wings()->isHaveThisWing(w->activeWingId()) && runscene::shown(w->node("Wear"));
              },
              600, 10, ""},
+             nullptr, [] { return pursecheck::price("gold", pursecheck::amountShown(wingList()->node("activeGold"))); }),
             {"the wing worn",
              [&run] { return run.touch(wingList()->node("Wear"), "the wear button"); },
              [] {

@@ -97,7 +97,7 @@ std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, "workshop.png"},
-            {"one strengthen: the worn weapon one level up, the gold label lower",
+            PhasedRun::buying({"one strengthen: the worn weapon one level up, the gold label lower by its price",
              [&run, before] {
                  before->level = runscene::labelText(panelNode("equip_level"));
                  before->gold = shownGold();
@@ -114,6 +114,7 @@ std::vector<PhasedRun::Phase> workshopPhases(PhasedRun& run) {
                  return true;
              },
              300, 20, "workshop_strengthened.png"},
+             nullptr, [] { return pursecheck::price("gold", pursecheck::amountShown(panelNode("money"))); }),
             {"the material origin of the strengthening stone, beside its cell",
              [&run] { return run.touch(panelNode("materialSp"), "the strengthening stone"); },
              [] {

@@ -233,6 +233,50 @@ TEST_F(PhasedRunTest, APhaseCutByAReloginPlaysAgainFromTheOneItNames) {
     }
 }
 
+// A phase whose picture must show what it waited for (a battle a re-login may end while the phase
+// settles) checks its condition again as it hands on: gone, it waits for it again, and a re-login
+// since plays the phases again from the one it names.
+TEST_F(PhasedRunTest, APhaseThatMustHoldWhenPicturedWaitsAgainWhenItsConditionWentAsItSettled) {
+    struct Case {
+        const char* name;
+        int goneAt;     // the battle shows from frame 3 up to this frame
+        int reloginAt;  // 0: none
+        int backAt;     // the battle shows again from this frame; 0: never
+        bool succeeded;
+        Names log;
+    };
+    const Case cases[] = {
+        {"heldThroughItsSettle", 1000, 0, 0, true, {"enter @1", "battle @3"}},
+        {"goneAsItSettledByARelogin", 5, 5, 12, true, {"enter @1", "battle @3", "enter @10", "battle @12"}},
+        {"goneWithoutARelogin", 5, 0, 0, false, {"enter @1", "battle @3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_clocks = TestClocks();
+        Script s;
+        PhasedRun run("test", "/nowhere");
+        PhasedRun::Phase enter{"the room", [&] {
+                                   s.log.push_back("enter @" + std::to_string(s.frame));
+                                   return true;
+                               },
+                               nullptr, 30, 0, ""};
+        PhasedRun::Phase battle{"the battle", [&] {
+                                    s.log.push_back("battle @" + std::to_string(s.frame));
+                                    return true;
+                                },
+                                [&] { return (s.frame >= 3 && s.frame < c.goneAt) || (c.backAt != 0 && s.frame >= c.backAt); },
+                                30, 4, ""};
+        battle.holdsWhenPictured = true;
+        battle.againFromAfterRelogin = 0;
+        run.setPhases({enter, battle});
+        run.start();
+        runFor(run, s, 80, c.reloginAt);
+        EXPECT_TRUE(run.finished());
+        EXPECT_EQ(run.succeeded(), c.succeeded);
+        EXPECT_EQ(s.log, c.log);
+    }
+}
+
 // While the game counts down of its own toward the condition, the wait is held.
 TEST_F(PhasedRunTest, AWaitIsHeldWhileTheGamesOwnCountDownRuns) {
     Script s;

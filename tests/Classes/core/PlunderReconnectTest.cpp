@@ -128,4 +128,30 @@ TEST_F(PlunderReconnect, TheRunConfirmsTheDialogASecondAfterTheLoss) {
     expectTheCityOnceLoggedInAgain();
 }
 
+// A refused re-login: the connecting screen closes with a lost link (906 with 1) and the fight
+// asks again. The run's driver answers as a player would, by the dialog's way back to the login
+// screens, where the login is played again; asking to reconnect would be refused again.
+TEST_F(PlunderReconnect, AfterARefusedReloginTheRunGoesBackToTheLoginScreens) {
+    FakeClock clock(1800000000000ull);
+    ReconnectPrompt prompt;
+    BusLog log({kReconnect});
+    loseLink();
+    clock.advance(ReconnectPrompt::kConfirmMs + 100);
+    frames(2);
+    ASSERT_EQ(log.count(kReconnect), 1);
+    fightNS::BattleMediatorManager::getInstance()->releaseMediator(kConnecting);
+    fightNS::AutoLoginManager::Refusal refusal{2, 38};
+    TMessage::getInstance()->sendMsg(fightNS::AutoLoginManager::kMsgReloginRefused, &refusal);
+    loseLink();
+    ASSERT_NE(dialog(), nullptr) << "the fight asks again";
+    clock.advance(ReconnectPrompt::kConfirmMs + 100);
+    ::testing::internal::CaptureStdout();
+    frames(3);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log.count(kReconnect), 1) << "no second reconnect after the refusal";
+    EXPECT_NE(out.find("answered by going back to the login screens"), std::string::npos) << out;
+    EXPECT_EQ(scenes()->getCurrentSceneId(), SCENE_LOGIN);
+    EXPECT_FALSE(EnterFrameManager::isPaused());
+}
+
 }  // namespace
