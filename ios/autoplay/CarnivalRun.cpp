@@ -17,8 +17,8 @@
 namespace {
 
 constexpr const char* kButton = "button_kuanghuan";
-constexpr const char* kRunPool = "1234567";  // the run's activity world holds this pool
-constexpr const char* kRunHitDiamonds = "246913";  // and its one draw's pool hit wins this
+constexpr const char* kRunPool = "123456";  // the run's activity world holds this pool
+constexpr const char* kRunHitDiamonds = "24691";  // and its one draw's pool hit wins this
 constexpr ssize_t kRunJackpots = 3, kRunItemWins = 2;  // and these winners
 // The draw's won items, which wait in the temporary bag: (id, count).
 constexpr std::pair<int, int> kRunWon[] = {{70011, 2}, {70010, 5}};
