@@ -154,6 +154,8 @@ HeldRequests::Ticket HeldRequests::newestTicketOf(int id) const {
     return it == m_newestOf.end() ? 0 : it->second;
 }
 
+std::size_t HeldRequests::outCount() const { return m_out.size(); }
+
 bool HeldRequests::heardAll(const Out& o) {
     return hearsOneOf(o.id) ? !o.heard.empty() : o.heard.size() >= answersOf(o.id).size();
 }

@@ -139,7 +139,7 @@ public:
     // Whether the server answers a request of `id` at all (some answer row names it).
     static bool answered(int id);
     // Requests written on the link that have not ended.
-    std::size_t outCount() const { return m_out.size(); }
+    std::size_t outCount() const;
 
     // Whether a request of `id` is kept to be sent again after the re-login.
     bool keeps(int id) const;
