@@ -505,6 +505,9 @@ class RequestsModel : public ::testing::TestWithParam<unsigned> {
 protected:
     void SetUp() override {
         ServerTool::getInstance()->m_main_thread_id = std::this_thread::get_id();
+        // No link: what the walk sends stays in the endpoint's queue, which the log-outs forget.
+        ASSERT_FALSE(ServerTool::getInstance()->getNetwork()->isConnected());
+        ServerTool::getInstance()->m_loginGate.store(false);
         HeldRequests::instance().dropAll("model starts");
         HeldRequests::instance().setInGame(false);
     }
