@@ -112,6 +112,7 @@ void TownScreensRun::onAnswer(TEvent* event) {
 void TownScreensRun::start() {
     if (m_step != Step::Idle) return;
     std::printf("game_client: %s: touring the city's screens\n", kWho);
+    m_givenUp.start();
     moveTo(Step::Quests);
 }
 
@@ -432,6 +433,7 @@ void TownScreensRun::loggingOut() {
             return;
         case 1:
             if (!settingsShown() || m_phaseFrames < 30) return;
+            m_givenUp.arm();
             if (!touchNamed("logOutBtn")) return fail("the settings have no log-out button");
             m_phase = 2;
             m_phaseFrames = 0;
@@ -439,6 +441,11 @@ void TownScreensRun::loggingOut() {
         default:
             if (GameSceneManage::getInstance()->getCurrentSceneId() != SCENE_LOGIN) return;
             if (!runscene::shown(runscene::find(runscene::scene(), "loginBtn")) || m_phaseFrames < 30) return;
+            if (const std::vector<std::string> answered = m_givenUp.answeredGivenUp(); !answered.empty()) {
+                std::string names;
+                for (const std::string& n : answered) names += (names.empty() ? "" : ", ") + n;
+                return fail(("the log-out gave up requests the server had answered: " + names).c_str());
+            }
             picture("town_logged_out.png", "logged out, the account login");
             moveTo(Step::Done);
     }

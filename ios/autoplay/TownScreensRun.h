@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "comm/TEventHandle.h"
+#include "AnsweredOutCheck.h"
 #include "PurseCheck.h"
 #include "StepDeadline.h"
 #include "engine/TouchInjector.h"
@@ -103,5 +104,6 @@ private:
     bool m_menuAsked = false;
     const char* m_waitingFor = nullptr;
     cocos2d::TouchInjector m_touches;
+    AnsweredOutCheck m_givenUp;  // the log-out gives up no answered request
     TEventHandle<TownScreensRun> m_answer{this, &TownScreensRun::onAnswer};
 };

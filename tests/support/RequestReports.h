@@ -8,9 +8,10 @@
 #include "framework/game/LinkFixture.h"
 #include "game/HeldRequests.h"
 
-// The report the link gives a request of `id` that was out at a drop and will not be sent again.
+// The report the link gives a request of `id` that was out at a drop and will not be sent again:
+// it names the ticket of the newest request of `id` the endpoint took, the one under test.
 inline void reportNoAnswer(int id, fightNS::HeldRequests::Fate fate = fightNS::HeldRequests::Fate::Failed) {
-    fightNS::HeldRequests::NoAnswer report{id, fate};
+    fightNS::HeldRequests::NoAnswer report{id, fate, fightNS::HeldRequests::instance().newestTicketOf(id)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
 }
 

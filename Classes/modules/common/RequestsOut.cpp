@@ -27,12 +27,9 @@ bool RequestsOut::takeAnswered(int& value) {
 void RequestsOut::onReport(TEvent* event) {
     const auto* report = event != nullptr ? static_cast<const NoAnswer*>(event->data) : nullptr;
     if (report == nullptr || report->id != m_requestId || m_values.empty()) return;
-    // Another screen's request of the same id is not this one's.
-    auto it = m_values.begin();
-    if (report->ticket != 0) {
-        it = std::find_if(m_values.begin(), m_values.end(), [report](const Entry& e) { return e.ticket == report->ticket; });
-        if (it == m_values.end()) return;
-    }
+    // Another screen's request of the same id, or an older one of this screen's, is not this one.
+    auto it = std::find_if(m_values.begin(), m_values.end(), [report](const Entry& e) { return e.ticket == report->ticket; });
+    if (it == m_values.end()) return;
     const int value = it->value;
     m_values.erase(it);
     if (m_onNoAnswer) {

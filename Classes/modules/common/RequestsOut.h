@@ -14,8 +14,8 @@ namespace fightNS {
 // value of the caller's (what it costs, the row it buys), so that an answer is applied to the
 // request it answers, and once. A request is out from a send the endpoint took until its
 // answer (takeAnswered), or its report after a drop (933 naming its id: superseded or failed),
-// which takes the request it names (by its ticket; a report naming none takes the oldest of
-// its id). A refused send is never out; one kept over a drop to be sent again stays out until
+// which takes the request it names by its ticket (the one the send gave it, kept across a
+// resend). A refused send is never out; one kept over a drop to be sent again stays out until
 // its answer. The same rule holds every RequestLock. Main thread only.
 class RequestsOut {
 public:

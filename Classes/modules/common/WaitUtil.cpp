@@ -18,9 +18,7 @@ namespace {
 struct LinkWatch {
     void onNoAnswer(TEvent* event) {
         const auto* report = event != nullptr ? static_cast<const HeldRequests::NoAnswer*>(event->data) : nullptr;
-        if (report == nullptr || !WaitUtil::waiting() || WaitUtil::waitingFor() == WaitUtil::kNoRequest ||
-            report->id != WaitUtil::waitingFor())
-            return;
+        if (report == nullptr || !WaitUtil::waiting() || !WaitUtil::waitsFor(*report)) return;
         WaitUtil::stopWaiting();
         if (report->fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
     }

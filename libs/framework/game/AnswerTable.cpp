@@ -4,12 +4,16 @@ namespace fightNS {
 
 namespace {
 
-// Mostly a request under id N is answered under N + 1. Not so: the item use 194, the purchase
+// Its ranking comes under 604 or under 608, never both.
+constexpr int kTownBossRanking = 607;
+
+// Mostly a request under id N is answered under N + 1. Not so: the bag sort 401 hears the bag
+// part 27; the item use 194, the purchase
 // 196 and the potion 400 all hear PropUseAnswer under 195 (the purchase its CommonAnswer 197
 // too); the dragon point 179 is answered with the dragon list 178, not 180; the VIP data ask
 // 352 with 349; the boss ranking 607 under 604 or 608; the second boss-raid create 614 like 597.
 constexpr AnswerRow kRows[] = {
-    {2, {1}}, {4, {3}}, {6, {5}}, {8, {7}}, {10, {9}}, {14, {13}}, {24, {23}}, {27, {26}}, {29, {28}},
+    {2, {1}}, {4, {3}}, {6, {5}}, {8, {7}}, {10, {9}}, {14, {13}}, {24, {23}}, {27, {26, 401}}, {29, {28}},
     {31, {30}}, {33, {32}}, {35, {34}}, {37, {36}}, {39, {38}}, {41, {40}}, {43, {42}}, {45, {44}},
     {48, {47}}, {50, {49}}, {52, {51}}, {56, {55}}, {59, {58}}, {65, {64}}, {67, {66}}, {79, {78}},
     {81, {80}}, {83, {82}}, {85, {84}}, {87, {86}}, {89, {88}}, {91, {90}}, {93, {92}}, {95, {94}},
@@ -24,7 +28,7 @@ constexpr AnswerRow kRows[] = {
     {217, {216}}, {219, {218}}, {221, {220}}, {223, {222}}, {225, {224}}, {227, {226}}, {229, {228}},
     {233, {232}}, {235, {234}}, {237, {236}}, {240, {239}}, {242, {241}}, {244, {243}}, {246, {245}},
     {248, {247}}, {250, {249}}, {252, {251}}, {254, {253}}, {256, {255}}, {258, {257}}, {260, {259}},
-    {262, {261}}, {266, {265}}, {268, {267}}, {271, {270}}, {275, {274}}, {277, {276}}, {279, {278}},
+    {262, {261}}, {266, {265}}, {268, {267}}, {271, {270}}, {273, {272}}, {275, {274}}, {277, {276}}, {279, {278}},
     {281, {280}}, {283, {282}}, {288, {287}}, {290, {289}}, {292, {291}}, {294, {293}}, {296, {295}},
     {298, {297}}, {300, {299}}, {303, {302}}, {305, {304}}, {307, {306}}, {309, {308}}, {311, {310}},
     {313, {312}}, {315, {314}}, {317, {316}}, {319, {318}}, {321, {320}}, {323, {322}}, {325, {324}},
@@ -67,5 +71,7 @@ const AnswerRow* answerRows(std::size_t& count) {
     count = sizeof kRows / sizeof kRows[0];
     return kRows;
 }
+
+bool hearsOneOf(int request) { return request == kTownBossRanking; }
 
 }  // namespace fightNS

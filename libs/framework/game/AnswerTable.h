@@ -6,8 +6,8 @@ namespace fightNS {
 // Which requests each answer of the game server answers: the pairing HeldRequests counts
 // requests out by. An answer id names up to three request ids; a request no row names is
 // never answered (a battle's sync, a notice of the client's own, a health sync) and is never
-// counted as out. A request named by two rows may hear either answer or both (the purchase 196
-// hears 197 and then 195; the boss ranking 607 comes under 604 or 608).
+// counted as out. A request named by two rows hears both (the purchase 196: 195 and 197, in
+// either order), unless hearsOneOf names it (the town boss ranking 607: 604 or 608).
 struct AnswerRow {
     int answer;
     int requests[3];  // 0 ends the list
@@ -15,5 +15,8 @@ struct AnswerRow {
 
 // The rows, by ascending answer id.
 const AnswerRow* answerRows(std::size_t& count);
+
+// Whether a request named by several rows hears only one of those answers.
+bool hearsOneOf(int request);
 
 }  // namespace fightNS

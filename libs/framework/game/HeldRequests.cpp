@@ -141,12 +141,27 @@ void HeldRequests::report(const std::vector<Request>& requests, Fate fate, const
     }
 }
 
-std::size_t HeldRequests::outCount() const {
-    return static_cast<std::size_t>(std::count_if(m_out.begin(), m_out.end(), [](const Out& o) { return o.heard.empty(); }));
+HeldRequests::Ticket HeldRequests::newTicket(int id) {
+    const Ticket ticket = m_resendTicket != 0 ? m_resendTicket : ++m_nextTicket;
+    auto it = std::find_if(m_newestOf.begin(), m_newestOf.end(), [id](const std::pair<int, Ticket>& e) { return e.first == id; });
+    if (it == m_newestOf.end()) m_newestOf.emplace_back(id, ticket);
+    else it->second = std::max(it->second, ticket);
+    return ticket;
+}
+
+HeldRequests::Ticket HeldRequests::newestTicketOf(int id) const {
+    auto it = std::find_if(m_newestOf.begin(), m_newestOf.end(), [id](const std::pair<int, Ticket>& e) { return e.first == id; });
+    return it == m_newestOf.end() ? 0 : it->second;
+}
+
+std::size_t HeldRequests::outCount() const { return m_out.size(); }
+
+bool HeldRequests::heardAll(const Out& o) {
+    return hearsOneOf(o.id) ? !o.heard.empty() : o.heard.size() >= answersOf(o.id).size();
 }
 
 void HeldRequests::sent(int id, const std::string& body) {
-    m_lastTicket = newTicket();
+    m_lastTicket = newTicket(id);
     // Never answered, never out: nothing would end it.
     if (battleSync(id) || !answered(id)) return;
     m_out.push_back(Out{m_lastTicket, id, askedAgainUnanswered(id) ? body : std::string(), {}});
@@ -156,41 +171,21 @@ void HeldRequests::arrived(int id) {
     if (!inTable(id) || m_out.empty()) return;
     const std::vector<int>& requests = pairs().requestsOf[static_cast<std::size_t>(id)];
     if (requests.empty()) return;
-    auto it = std::find_if(m_out.begin(), m_out.end(), [&](const Out& o) {
-        return !o.passed && names(requests, o.id) && !names(o.heard, id);
-    });
+    auto it = std::find_if(m_out.begin(), m_out.end(),
+                           [&](const Out& o) { return names(requests, o.id) && !names(o.heard, id); });
     if (it == m_out.end()) return;
-    const bool first = it->heard.empty();
-    Given& last = m_lastGiven;
-    if (first && last.valid && names(answersOf(it->id), last.answer)) {
-        // Its answers come back to back: the one just before, taken by an older request, was its
-        // own; the older one has its state back.
-        const Ticket mine = it->ticket;
-        if (last.erased) m_out.insert(m_out.begin() + static_cast<std::ptrdiff_t>(last.at), std::move(last.before));
-        else m_out[last.at] = std::move(last.before);
-        it = std::find_if(m_out.begin(), m_out.end(), [mine](const Out& o) { return o.ticket == mine; });
-        it->heard.push_back(last.answer);
+    it->heard.push_back(id);
+    const std::size_t at = static_cast<std::size_t>(it - m_out.begin());
+    const int request = it->id;
+    const bool ended = heardAll(*it);
+    // Those of its id sent before it have heard this answer already, and will hear no more.
+    std::vector<Out> left;
+    left.reserve(m_out.size());
+    for (std::size_t i = 0; i < m_out.size(); ++i) {
+        if (m_out[i].id == request && (i < at || (i == at && ended))) continue;
+        left.push_back(std::move(m_out[i]));
     }
-    give(static_cast<std::size_t>(it - m_out.begin()), id, first);
-}
-
-void HeldRequests::give(std::size_t at, int answer, bool first) {
-    if (first) {
-        // What went before it has heard all it will: the answered are done, the rest lost theirs.
-        for (std::size_t i = 0; i < at; ++i) m_out[i].passed = true;
-        const auto end = m_out.begin() + static_cast<std::ptrdiff_t>(at);
-        const auto kept = std::remove_if(m_out.begin(), end, [](const Out& o) { return !o.heard.empty(); });
-        at = static_cast<std::size_t>(kept - m_out.begin());
-        m_out.erase(kept, end);
-    }
-    Out& out = m_out[at];
-    m_lastGiven.valid = true;
-    m_lastGiven.answer = answer;
-    m_lastGiven.at = at;
-    m_lastGiven.before = out;
-    out.heard.push_back(answer);
-    m_lastGiven.erased = out.heard.size() >= answersOf(out.id).size();
-    if (m_lastGiven.erased) m_out.erase(m_out.begin() + static_cast<std::ptrdiff_t>(at));
+    m_out.swap(left);
 }
 
 void HeldRequests::setInGame(bool inGame) { m_inGame = inGame; }
@@ -206,7 +201,7 @@ bool HeldRequests::holds(int id) const {
 }
 
 bool HeldRequests::keep(int id, std::string body) {
-    const Ticket ticket = newTicket();
+    const Ticket ticket = newTicket(id);
     const bool kept = keepRequest(Request{id, std::move(body), ticket});
     m_lastTicket = kept ? ticket : 0;
     return kept;
@@ -239,15 +234,14 @@ bool HeldRequests::keeps(int id) const {
 void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
     std::vector<Out> out;
     out.swap(m_out);
-    m_lastGiven = Given{};
-    // What was queued and not written whole never reached the server; the rest of `out` that
-    // has heard no answer was written whole and had none.
+    // What was queued and not written whole never reached the server; the rest of `out` was
+    // written whole and has not heard all its answers.
     auto isUnwritten = [&unwritten](Ticket t) {
         return std::any_of(unwritten.begin(), unwritten.end(), [t](const Network::Unwritten& u) { return u.ticket == t; });
     };
     std::vector<Request> written[3];  // by fate
     for (Out& o : out) {
-        if (!o.heard.empty() || isUnwritten(o.ticket)) continue;
+        if (isUnwritten(o.ticket)) continue;
         const Fate fate = m_inGame ? fateOf(o.id, true) : Fate::Failed;
         written[static_cast<int>(fate)].push_back(Request{o.id, std::move(o.body), o.ticket});
     }
@@ -263,11 +257,14 @@ void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
     }
     m_reloginUnderway = true;
     for (Request& r : written[static_cast<int>(Fate::SentAgain)]) {
-        // One ask is enough; one still queued goes with the unwritten.
+        // One ask is enough: one still queued or kept asks for it, and this one's sender hears
+        // that it is replaced.
         const int id = r.id;
         if (keeps(id) ||
-            std::any_of(unwritten.begin(), unwritten.end(), [id](const Network::Unwritten& u) { return u.id == id; }))
+            std::any_of(unwritten.begin(), unwritten.end(), [id](const Network::Unwritten& u) { return u.id == id; })) {
+            report(r, Fate::Superseded, "had no answer when the link dropped; a newer ask replaces it");
             continue;
+        }
         GameDebugger::sendLog(kLogTag, 0, "request %d had no answer when the link dropped; asked again after the re-login", id);
         keepRequest(std::move(r));
     }
@@ -303,7 +300,6 @@ void HeldRequests::dropAll(const char* why) {
     m_reloginUnderway = false;
     std::vector<Out> out;
     out.swap(m_out);
-    m_lastGiven = Given{};
     std::deque<Request> kept;
     kept.swap(m_kept);
     // A link given up with its role: what it never wrote is never sent for another, and a later
@@ -311,8 +307,7 @@ void HeldRequests::dropAll(const char* why) {
     if (Network* network = ServerTool::getInstance()->getNetwork()) network->discardUnwritten();
     // Taken out first: a listener may send again. The kept went out before what is on the link.
     std::vector<Request> given(std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
-    for (Out& o : out)
-        if (o.heard.empty()) given.push_back(Request{o.id, std::move(o.body), o.ticket});
+    for (Out& o : out) given.push_back(Request{o.id, std::move(o.body), o.ticket});
     const std::string what = std::string("given up: ") + why;
     report(given, Fate::Failed, what.c_str());
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comm/Network.h"
@@ -48,14 +49,17 @@ namespace fightNS {
 //
 // Each request the endpoint takes gets a ticket of its own, which its report names, so that of
 // two requests of one id only the one reported hears it. A request is out from its send until
-// its answer, as the answer table pairs them (AnswerTable.h). The server answers in the order
-// it reads: an answer ends the oldest request out that it answers, and once a request heard its
-// first answer, one sent before it that has heard none never will (it stays out until a drop
-// reports it); a request with two answers hears them back to back. A request no answer names
-// is never out. The pairs that are not id + 1:
+// it ends; one no answer names is never out. The server answers the requests of one id in the
+// order it read them, and writes one answer id in that order too. So, by the answer table
+// (AnswerTable.h), the one rule:
+//   an answer goes to the oldest request out that it answers and that has not heard it;
+//   a request ends once it has heard all it hears (one answer, or both of a purchase's), or
+//   once a newer request of its id has heard an answer (the older will hear no more).
+// No answer is ever taken back. The pairs that are not id + 1:
 //
 //   answer   requests it answers
 //   ------   ----------------------------------------------
+//   27       26 bag part, 401 bag sort
 //   178      177 dragon list, 179 dragon point (not 180)
 //   195      194 item use, 196 purchase (also 197), 400 potion
 //   349      352 VIP data
@@ -69,7 +73,7 @@ public:
     static constexpr int kMsgNotResent = 933;
 
     enum class Fate { SentAgain, Superseded, Failed };
-    // 0 names no request: a report of that kind is heard by the oldest request out of its id.
+    // Handed out in rising order from 1; a report always names the ticket its request got.
     using Ticket = uint64_t;
     struct NoAnswer {
         int id;
@@ -101,6 +105,10 @@ public:
     Ticket lastTicket() const { return m_lastTicket; }
     // ServerTool::send starts: nothing taken yet.
     void sendStarts() { m_lastTicket = 0; }
+    // The newest ticket handed out: a request taken later has a greater one.
+    Ticket newestTicket() const { return m_nextTicket; }
+    // The ticket of the newest request of `id` the endpoint took; 0 for none.
+    Ticket newestTicketOf(int id) const;
     // The drop was reported with the requests not written whole on the lost links: each
     // request out meets its fate, and the re-login is under way.
     void onLinkLost(std::vector<Network::Unwritten> unwritten);
@@ -130,7 +138,7 @@ public:
     void arrived(int id);
     // Whether the server answers a request of `id` at all (some answer row names it).
     static bool answered(int id);
-    // Requests written on the link whose answer has not come.
+    // Requests written on the link that have not ended.
     std::size_t outCount() const;
 
     // Whether a request of `id` is kept to be sent again after the re-login.
@@ -142,12 +150,12 @@ private:
         Ticket ticket;
         int id;
         std::string body;        // for an ask that is asked again
-        std::vector<int> heard;  // its answers so far; once one came it only absorbs the rest
-        bool passed = false;     // one sent after it was answered first: its answer is lost
+        std::vector<int> heard;  // its answers so far
     };
-    Ticket newTicket() { return m_resendTicket != 0 ? m_resendTicket : ++m_nextTicket; }
-    // The answer `answer` goes to m_out[at]; `first`: the request's first answer.
-    void give(std::size_t at, int answer, bool first);
+    // A resend keeps the ticket it had.
+    Ticket newTicket(int id);
+    // Whether `o` has heard all it hears.
+    static bool heardAll(const Out& o);
     bool keepRequest(Request r);
     // Reports each request (data: its NoAnswer); one log line per id, "request N `what`".
     void report(const std::vector<Request>& requests, Fate fate, const char* what);
@@ -155,17 +163,8 @@ private:
 
     std::deque<Request> m_kept;
     std::vector<Out> m_out;  // written and not answered, in sent order
-    // The last answer and the request it went to as that was before, for a request whose
-    // answers come back to back to take it back (the purchase's 195 then 197).
-    struct Given {
-        bool valid = false;
-        int answer = 0;
-        std::size_t at = 0;
-        bool erased = false;
-        Out before;
-    };
-    Given m_lastGiven;
     Ticket m_nextTicket = 0;
+    std::vector<std::pair<int, Ticket>> m_newestOf;  // by id, for newestTicketOf
     Ticket m_lastTicket = 0;
     Ticket m_resendTicket = 0;  // a kept request sent again keeps its ticket
     bool m_inGame = false;

@@ -22,6 +22,7 @@
 #include "RaidCreateRequest.pb.h"
 #include "comm/ProtoPackTool.h"
 #include "engine/FileUtils.h"
+#include "game/AnswerTable.h"
 #include "game/AutoLoginManager.h"
 #include "game/GameServerData.h"
 #include "game/HeldRequests.h"
@@ -549,7 +550,11 @@ TEST_F(KeptRequests, ListAsksLeftUnansweredByTheDropAreAskedAgain) {
     EXPECT_EQ(ids, (std::vector<int>{1, 9, 47, 253, 105}));
     // The chat the server read but never answered may have been said: its sender is told.
     EXPECT_EQ(reported(23, fightNS::HeldRequests::Fate::Failed), 1u);
-    EXPECT_EQ(std::count(notResentIds.begin(), notResentIds.end(), 253) + std::count(notResentIds.begin(), notResentIds.end(), 105), 0);
+    // The second of two asks for the same list is replaced by the first, asked again: its
+    // sender is told, so that no ticket is left out for good.
+    EXPECT_EQ(std::count(notResentIds.begin(), notResentIds.end(), 105), 0);
+    EXPECT_EQ(reported(253, fightNS::HeldRequests::Fate::Superseded), 1u);
+    EXPECT_EQ(reported(253, fightNS::HeldRequests::Fate::Failed), 0u);
 }
 
 // The peer stops reading: the frames queued behind the blocked write, and the one cut short,
@@ -608,7 +613,8 @@ std::string idName(const ::testing::TestParamInfo<int>& info) { return "id" + st
 class ListAsk : public KeptRequests, public ::testing::WithParamInterface<int> {};
 
 // An ask the server read but never answered, asked again and still queued when the link
-// drops: after the re-login it is asked once, not once for each.
+// drops: after the re-login it is asked once, not once for each; the first ask's sender hears
+// that the newer one replaces it.
 TEST_P(ListAsk, AskedAgainAndStillQueuedAtTheDropIsSentOnce) {
     const int id = GetParam();
     ASSERT_NO_FATAL_FAILURE(readUnanswered(id));
@@ -624,7 +630,7 @@ TEST_P(ListAsk, AskedAgainAndStillQueuedAtTheDropIsSentOnce) {
     flushThrough(2, "after the asks");
     EXPECT_EQ(countOn(2, id), 1u);
     EXPECT_EQ(reported(id, Fate::Failed), 0u);
-    EXPECT_EQ(reported(id, Fate::Superseded), 0u);
+    EXPECT_EQ(reported(id, Fate::Superseded), 1u);
 }
 
 // An ask the server read but never answered before it closed the link is asked again after
@@ -1021,17 +1027,22 @@ TEST_F(KeptRequests, APotionKeptOverADropIsSentOnceAndNotReported) {
     EXPECT_EQ(reported(400, Fate::Failed) + reported(400, Fate::Superseded), 0u);
 }
 
-// An item use the server read and never answered, then a purchase answered with 197 and 195:
-// the purchase's second answer is not taken for the item use's, so the drop reports the item
-// use, once, and not the purchase.
+// A purchase answered with 195 and 197, then an item use the server read and never answered:
+// the purchase's 195 ended the purchase, not the item use, so the drop reports the item use,
+// once, and not the purchase. (The server answers in the order it reads: a request read after
+// one it left unanswered is answered only once that one is.)
 TEST_F(KeptRequests, AnItemUseLeftUnansweredIsReportedOnceThoughAPurchaseHeard195) {
-    ASSERT_NO_FATAL_FAILURE(readUnanswered(194));
-    server_.setSilent(false);
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
     DispatchRecorder heard;
     heard.listen(195);
     heard.listen(197);
     ASSERT_GT(sendEmpty(196), 0);
     ASSERT_TRUE(pump([&] { return !heard.withId(195).empty() && !heard.withId(197).empty(); }));
+    server_.setSilentFrom(194);
+    ASSERT_GT(sendEmpty(194), 0);
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(194).size() == 1; }, 5000));
     server_.closeClient();
     ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
     EXPECT_EQ(reported(194, Fate::Failed), 1u);
@@ -1072,10 +1083,171 @@ TEST_P(NeverAnswered, IsNeverNamedAndTheLogOutSaysNothingOfDrops) {
     }
     EXPECT_EQ(linesNaming(log, 159), 1u);
     EXPECT_EQ(reported(159, Fate::Failed), 2u);
-    if (GetParam() == SessionEnd::LogOut) EXPECT_EQ(log.find("link dropped"), std::string::npos) << log;
+    if (GetParam() == SessionEnd::LogOut) {
+        EXPECT_EQ(log.find("link dropped"), std::string::npos) << log;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, NeverAnswered, ::testing::Values(SessionEnd::LogOut, SessionEnd::Drop),
                          [](const auto& info) { return std::string(info.param == SessionEnd::LogOut ? "logOut" : "drop"); });
+
+}  // namespace
+
+namespace {
+
+// The reports that named `id`, by their tickets.
+std::vector<fightNS::HeldRequests::Ticket> ticketsOf(const std::vector<fightNS::HeldRequests::NoAnswer>& reports, int id) {
+    std::vector<fightNS::HeldRequests::Ticket> out;
+    for (const auto& r : reports)
+        if (r.id == id) out.push_back(r.ticket);
+    return out;
+}
+
+// Kept over a drop and sent again after the re-login, then read and left unanswered by a
+// second drop: the report names the ticket the request got when its screen sent it.
+TEST_F(KeptRequests, AKeptRequestSentAgainKeepsItsTicketAcrossASecondDrop) {
+    loginThenDrop();
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    ASSERT_GT(sendEmpty(159), 0);
+    const fightNS::HeldRequests::Ticket ticket = held.lastTicket();
+    ASSERT_NE(ticket, 0u);
+    ASSERT_EQ(keptOf(159), 1u);
+    server_.setSilentFrom(159);
+    reloginAgain();
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(159).size() == 1; }, 5000));
+    bus_.onLinkLost = nullptr;
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return bus_.linkValues.size() >= 2; }));
+    EXPECT_EQ(ticketsOf(reports, 159), std::vector<fightNS::HeldRequests::Ticket>{ticket});
+    EXPECT_EQ(reported(159, Fate::Failed), 1u);
+}
+
+// Kept over a drop, then the re-login enters the game on a link whose gate is closed (a newer
+// connect came between): the resend is refused, and the request is reported under its ticket.
+TEST_F(KeptRequests, AKeptRequestTheGateRefusesWhenSentAgainIsReported) {
+    loginThenDrop();
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    ASSERT_GT(sendEmpty(159), 0);
+    const fightNS::HeldRequests::Ticket ticket = held.lastTicket();
+    tool_->m_loginGate.store(false);
+    held.enteredGame();
+    held.resendAfterRelogin();
+    EXPECT_EQ(ticketsOf(reports, 159), std::vector<fightNS::HeldRequests::Ticket>{ticket});
+    EXPECT_EQ(reported(159, Fate::Failed), 1u);
+    EXPECT_TRUE(held.kept().empty());
+}
+
+// On the login screens no re-login follows a drop: each request the server read and left
+// unanswered is reported failed, whatever it would have met in the game (asked again,
+// superseded, failed), once.
+class OutOfTheGame : public KeptRequests, public ::testing::WithParamInterface<int> {};
+
+TEST_P(OutOfTheGame, EveryRequestOutAtADropIsReportedFailed) {
+    const int id = GetParam();
+    fightNS::HeldRequests::instance().setInGame(false);
+    ASSERT_NO_FATAL_FAILURE(readUnansweredThenDrop(id));
+    EXPECT_EQ(ticketsOf(reports, id), std::vector<fightNS::HeldRequests::Ticket>{fightNS::HeldRequests::instance().newestTicketOf(id)});
+    EXPECT_EQ(reported(id, Fate::Failed), 1u);
+    EXPECT_TRUE(fightNS::HeldRequests::instance().kept().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, OutOfTheGame, ::testing::Values(3, 105, 159, 597), idName);
+
+// A potion the server read and never answered is out, and the drop reports it.
+TEST_F(KeptRequests, AnUnansweredPotionIsOutAndReportedAtTheDrop) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    flushThrough(1, "what the entering asked is answered");
+    const size_t before = fightNS::HeldRequests::instance().outCount();
+    server_.setSilentFrom(400);
+    ASSERT_GT(sendEmpty(400), 0);
+    ASSERT_TRUE(server_.waitUntil([](const LocalGameServer& s) { return s.receivedWithId(400).size() == 1; }, 5000));
+    EXPECT_EQ(fightNS::HeldRequests::instance().outCount(), before + 1);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    EXPECT_EQ(reported(400, Fate::Failed), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Every request id, sent with an empty body through the real link to the local game server,
+// each followed by a chat that marks where its answers end (the server answers in the order it
+// reads) and a second one for what those answers made the client ask: a request the table names is no longer out once the server answered it with
+// anything; one the server answers under its id + 1 is named by the table; and the drop after
+// them all reports none of those the server answered.
+TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
+    tool_->connectServer(0);
+    ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+    bus_.onLinkLost = nullptr;
+    std::set<int> answerIds, requestIds;
+    std::size_t count = 0;
+    const fightNS::AnswerRow* rows = fightNS::answerRows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        answerIds.insert(rows[i].answer);
+        for (int r : rows[i].requests)
+            if (r != 0) requestIds.insert(r);
+    }
+    flushThrough(1, "what the entering asked is answered");
+    fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+    // What the local server leaves unanswered of the entering's own asks is not this test's.
+    held.dropAll("before the sweep");
+    DispatchRecorder heard;
+    for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id)
+        if (ProtoPackTool::getPrototype(id) != nullptr) heard.listen(id);
+    // The login flow's own, the role's deletion and the chat that marks the answers' end.
+    const std::set<int> kNotSent = {1, 3, 5, 7, 9, 13, 23};
+    std::set<int> unanswered;
+    std::set<fightNS::HeldRequests::Ticket> answered;
+    std::vector<std::string> faults;
+    int marks = 0;
+    auto mark = [&] {
+        heard.entries.clear();
+        sendChat("mark " + std::to_string(++marks));
+        return pump([&] { return !heard.withId(24).empty(); });
+    };
+    for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id) {
+        if (kNotSent.count(id) != 0 || ProtoPackTool::getPrototype(id) == nullptr) continue;
+        if (answerIds.count(id) != 0 && requestIds.count(id) == 0) continue;  // the server's own
+        ASSERT_EQ(held.outCount(), 0u) << "before " << id;
+        heard.entries.clear();
+        ASSERT_GT(sendEmpty(id), 0) << id;
+        const fightNS::HeldRequests::Ticket ticket = held.lastTicket();
+        sendChat("after " + std::to_string(id));
+        ASSERT_TRUE(pump([&] { return !heard.withId(24).empty(); })) << "no mark after " << id;
+        std::vector<int> replies;
+        // 24 and 25 are the marking chats' answer and their notice to the chat.
+        for (const auto& e : heard.entries)
+            if (e.id != 24 && e.id != 25) replies.push_back(e.id);
+        // What its answers made the client ask is answered before a second mark.
+        ASSERT_TRUE(mark()) << "no second mark after " << id;
+        const bool named = requestIds.count(id) != 0;
+        if (named && replies.empty()) {
+            // Not answered with an empty body: forgotten, so that it takes no later answer.
+            unanswered.insert(id);
+            held.dropAll("left unanswered");
+        } else if (named && held.outCount() > 0) {
+            std::string seen;
+            for (int r : replies) seen += " " + std::to_string(r);
+            faults.push_back("request " + std::to_string(id) + " answered with" + seen + " is still out");
+            held.dropAll("answered and still out");
+        } else if (named) {
+            answered.insert(ticket);
+        } else if (std::count(replies.begin(), replies.end(), id + 1) != 0) {
+            faults.push_back("request " + std::to_string(id) + " answered under " + std::to_string(id + 1) +
+                             " has no row");
+        }
+        EXPECT_EQ(held.outCount(), 0u) << id;
+    }
+    std::string all;
+    for (const std::string& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << all;
+    EXPECT_GT(answered.size(), 100u);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+    for (const auto& r : reports) EXPECT_EQ(answered.count(r.ticket), 0u) << "request " << r.id << " answered and reported";
+}
 
 }  // namespace

@@ -214,7 +214,7 @@ TEST_F(ExchangeTips, ASecondBuyBeforeTheAnswerSendsNothing) {
     press(popup->getView(), "onBuyClick");
     flushed();
     EXPECT_EQ(sentCount(kBuy), 1u);
-    fightNS::HeldRequests::NoAnswer report{kBuy, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer report{kBuy, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(kBuy)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
     press(popup->getView(), "onBuyClick");
     flushed();

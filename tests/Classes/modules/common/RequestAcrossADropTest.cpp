@@ -34,7 +34,7 @@ constexpr int kStarUp = 159, kChat = 23, kBossCreate = 597;
 
 void post906(int value) { TMessage::getInstance()->sendMsg(906, &value); }
 void report(int id, Fate fate) {
-    HeldRequests::NoAnswer r{id, fate};
+    HeldRequests::NoAnswer r{id, fate, fightNS::HeldRequests::instance().newestTicketOf(id)};
     TMessage::getInstance()->sendMsg(HeldRequests::kMsgNotResent, &r);
 }
 bool textShown(cocos2d::Node* node, const std::string& text) {
@@ -249,5 +249,25 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"aDownloadIgnoresTheLink", fightNS::WaitUtil::kNoRequest, false,
                  [] { post906(1); report(kChat, Fate::Failed); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two chats of one id kept over a drop, the wait for the newer: the older one's report is stale
+// and leaves the wait; the newer one's ends it.
+TEST_F(AcrossADrop, AWaitHearsOnlyTheReportOfTheNewestRequestOfItsId) {
+    held().onLinkLost({});
+    ChatRequest chat;
+    chat.set_chattype(1);
+    chat.set_chatcontent("kept");
+    ASSERT_GT(tool_->send(kChat, chat), 0);
+    const HeldRequests::Ticket older = held().lastTicket();
+    ASSERT_GT(tool_->send(kChat, chat), 0);
+    const HeldRequests::Ticket newer = held().lastTicket();
+    fightNS::WaitUtil::startWaiting(true, nullptr, kChat);
+    HeldRequests::NoAnswer stale{kChat, Fate::Failed, older};
+    TMessage::getInstance()->sendMsg(HeldRequests::kMsgNotResent, &stale);
+    EXPECT_TRUE(fightNS::WaitUtil::waiting()) << "a stale report ended the wait";
+    HeldRequests::NoAnswer own{kChat, Fate::Failed, newer};
+    TMessage::getInstance()->sendMsg(HeldRequests::kMsgNotResent, &own);
+    EXPECT_FALSE(fightNS::WaitUtil::waiting());
+}
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(GodOfWealth, AWorshipUnansweredPastTheGapSendsNoSecond) {
     tapNode(tab->node("btn"));
     flushed();
     EXPECT_EQ(sent(420), worships + 1);
-    fightNS::HeldRequests::NoAnswer report{420, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer report{420, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(420)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
     tapNode(tab->node("btn"));
     flushed();

@@ -133,7 +133,7 @@ TEST_P(RewardTabFamily, ASecondTapBeforeTheAnswerSendsNoSecondClaim) {
     flushed();
     EXPECT_EQ(sent(c.claim), before + 1);
     EXPECT_EQ(tab->getPendingRow(), first);
-    fightNS::HeldRequests::NoAnswer report{c.claim, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer report{c.claim, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(c.claim)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &report);
     tap(b.x, b.y);
     flushed();

@@ -494,7 +494,7 @@ TEST_F(BossTest, ASweepLostWithTheLinkSweepsAgainOnTheNextTap) {
     press("onSweepClick");
     ASSERT_TRUE(server_.waitUntil([&](const LocalGameServer& s) { return s.receivedWithId(80).size() > before; }, 30000));
     EXPECT_FALSE(controller()->isReady());
-    fightNS::HeldRequests::NoAnswer lost{80, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer lost{80, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(80)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &lost);
     EXPECT_TRUE(controller()->isReady());
     EXPECT_EQ(town()->getMediator(14, false), nullptr) << "the empty result stays";

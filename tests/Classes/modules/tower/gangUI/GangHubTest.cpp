@@ -216,7 +216,7 @@ const SpendCase kSpending[] = {
 };
 
 void reportNoAnswer(int id) {
-    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(id)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
 }
 

@@ -252,11 +252,11 @@ TEST_F(GemPanel, ADustPurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAgain) 
     flushed();
     ASSERT_EQ(sentCount(196), 1u);
     ASSERT_TRUE(p->purchasePending());
-    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(245)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_TRUE(p->purchasePending()) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(196)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &purchase);
     frames(2);
     EXPECT_FALSE(p->purchasePending());

@@ -267,7 +267,7 @@ TEST_F(WingStarUp, ARaisedStarLowersTheBagPlaysTheStarAndUpdatesTheList) {
 }
 
 void reportNoAnswer(int id) {
-    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer failed{id, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(id)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &failed);
 }
 

@@ -248,10 +248,10 @@ TEST_F(DiamondToGold, AnExchangeTheLinkReportsUnansweredOpensTheButtons) {
     press("onBuyGold1TimeClick");
     clock_.set(start + 500);
     frame(0);
-    fightNS::HeldRequests::NoAnswer other{249, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer other{249, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(249)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_FALSE(controller()->isReady()) << "another request's report";
-    fightNS::HeldRequests::NoAnswer exchange{251, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer exchange{251, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(251)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &exchange);
     EXPECT_TRUE(controller()->isReady());
     press("onBuyGold1TimeClick");

@@ -316,11 +316,11 @@ TEST_F(StrengthRecharge, APurchaseTheLinkReportsUnansweredShowsTheLossAndBuysAga
     flushed();
     ASSERT_EQ(sentCount(196), 1u);
     ASSERT_EQ(model->getPending(), 196);
-    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer other{245, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(245)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_EQ(model->getPending(), 196) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer purchase{196, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(196)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &purchase);
     frames(2, 0);
     EXPECT_EQ(model->getPending(), 0);

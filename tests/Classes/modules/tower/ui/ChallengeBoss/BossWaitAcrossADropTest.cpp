@@ -89,7 +89,7 @@ protected:
     }
     static HeldRequests& held() { return HeldRequests::instance(); }
     static void report(int id, HeldRequests::Fate fate) {
-        HeldRequests::NoAnswer r{id, fate};
+        HeldRequests::NoAnswer r{id, fate, fightNS::HeldRequests::instance().newestTicketOf(id)};
         TMessage::getInstance()->sendMsg(HeldRequests::kMsgNotResent, &r);
     }
     static void post906(int value) { TMessage::getInstance()->sendMsg(906, &value); }

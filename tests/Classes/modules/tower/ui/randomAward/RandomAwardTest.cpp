@@ -319,11 +319,11 @@ TEST_F(RandomAwardScreen, AFiveDrawTheLinkReportsUnansweredShowsTheLossAndRearms
     flushed();
     ASSERT_EQ(sentCount(245), before + 1);
     ASSERT_TRUE(s->isPending());
-    fightNS::HeldRequests::NoAnswer other{196, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer other{196, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(196)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &other);
     EXPECT_TRUE(s->isPending()) << "another request's report";
     EXPECT_NE(noticeText(), "Link lost");
-    fightNS::HeldRequests::NoAnswer draw{245, fightNS::HeldRequests::Fate::Failed};
+    fightNS::HeldRequests::NoAnswer draw{245, fightNS::HeldRequests::Fate::Failed, fightNS::HeldRequests::instance().newestTicketOf(245)};
     TMessage::getInstance()->sendMsg(fightNS::HeldRequests::kMsgNotResent, &draw);
     frames(2);
     EXPECT_FALSE(s->isPending());
