@@ -7,9 +7,11 @@ namespace fightNS {
 
 RequestLock::RequestLock() {
     // The request may or may not have been done: the player is told, and may tap again.
-    m_out.onNoAnswer([](const HeldRequests::NoAnswer& report, int) {
-        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(kNoAnswerText);
-    });
+    m_out.onNoAnswer([](const HeldRequests::NoAnswer& report, int) { tellNoAnswer(report); });
+}
+
+void RequestLock::tellNoAnswer(const HeldRequests::NoAnswer& report) {
+    if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(kNoAnswerText);
 }
 
 bool RequestLock::send(int id, google::protobuf::MessageLite& request) {

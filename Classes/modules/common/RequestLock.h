@@ -31,6 +31,9 @@ public:
     void onNoAnswer(std::function<void(const HeldRequests::NoAnswer&)> f);
     // The notice a failure shows unless the screen handles it.
     static constexpr int kNoAnswerText = 65;
+    // Shows that notice for a request that failed at a drop; a superseded one is made anew by
+    // the re-login and says nothing. The default handler, and a screen's own handler, call it.
+    static void tellNoAnswer(const HeldRequests::NoAnswer& report);
 
 private:
     RequestsOut m_out{0};

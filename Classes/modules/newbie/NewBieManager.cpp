@@ -115,8 +115,7 @@ NewBieManager::NewBieManager() {
                                           });
     TMessage::getInstance()->listenMsg(653, m_vipHandle);
     m_raidCreateOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed)
-            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        RequestLock::tellNoAnswer(report);
         ServerTool::getInstance()->removeMsg(kRaidStartNotify, m_raidStartHandle);
     });
 }

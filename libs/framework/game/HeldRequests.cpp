@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "RaidCreateRequest.pb.h"
 #include "comm/GameDebugger.h"
 #include "comm/ProtoPackTool.h"
 #include "comm/SingletonHolder.h"
@@ -23,25 +24,35 @@ constexpr int kLoginRequestId = 1;
 constexpr int kEnterGameRequestId = 9;
 // Sent from a lost fight's failure screen, and a lost fight is never made anew.
 constexpr int kPaidRevive = 88;
+constexpr int kRaidCreate = 51;
+
+// The creations of a fight: stage raids (51), boss raids (597, 614), team raids (660).
+bool fightCreate(int id) { return id == kRaidCreate || id == 597 || id == 614 || id == 660; }
+
+bool remadeByRelogin(int id, const std::string& body) {
+    // The re-login makes one raid: the player's own, of the raid to restore, under 51. A boss
+    // raid, a team raid or another player's raid is never made by it.
+    const int restore = AutoLoginManager::getInstance()->getRestoreRaidId();
+    if (id != kRaidCreate || restore == 0) return false;
+    RaidCreateRequest request;
+    return request.ParseFromString(body) && request.playerid() == 0 &&
+           request.raidid() == static_cast<uint32_t>(restore);
+}
 }  // namespace
 
 HeldRequests& HeldRequests::instance() { return *SingletonHolder<HeldRequests>::Instance(); }
 
-bool HeldRequests::supersededByRelogin(int id) {
+bool HeldRequests::supersededByRelogin(int id, const std::string& body) {
     switch (id) {
         case 1:    // login
         case 3:    // player info
         case 9:    // enter game
         case 13:   // transfer scene
-        case 51:   // raid create
-        case 597:  // boss-raid create
-        case 614:  // raid create
-        case 660:  // team raid create
         case 789:  // guild-boss health sync
         case 790:
             return true;
         default:
-            return false;
+            return remadeByRelogin(id, body);
     }
 }
 
@@ -79,9 +90,10 @@ bool HeldRequests::askedAgainUnanswered(int id) {
     }
 }
 
-HeldRequests::Fate HeldRequests::fateOf(int id, bool written) {
-    if (supersededByRelogin(id)) return Fate::Superseded;
-    if (id == kPaidRevive) return Fate::Failed;
+HeldRequests::Fate HeldRequests::fateOf(int id, bool written, const std::string& body) {
+    if (supersededByRelogin(id, body)) return Fate::Superseded;
+    // Sent again, a fight's creation would start a fight the player may no longer want.
+    if (id == kPaidRevive || fightCreate(id)) return Fate::Failed;
     if (!written || askedAgainUnanswered(id)) return Fate::SentAgain;
     return Fate::Failed;
 }
@@ -164,7 +176,7 @@ void HeldRequests::sent(int id, const std::string& body) {
     m_lastTicket = newTicket(id);
     // Never answered, never out: nothing would end it.
     if (battleSync(id) || !answered(id)) return;
-    m_out.push_back(Out{m_lastTicket, id, askedAgainUnanswered(id) ? body : std::string(), {}});
+    m_out.push_back(Out{m_lastTicket, id, askedAgainUnanswered(id) || fightCreate(id) ? body : std::string(), {}});
 }
 
 void HeldRequests::arrived(int id) {
@@ -209,12 +221,12 @@ bool HeldRequests::keep(int id, std::string body) {
 
 bool HeldRequests::keepRequest(Request r) {
     if (battleSync(r.id)) return false;
-    if (supersededByRelogin(r.id)) {
+    if (supersededByRelogin(r.id, r.body)) {
         // Nobody waits for one the server never answers.
         if (answered(r.id)) report(r, Fate::Superseded, "sent while the link is down: the re-login replaces it");
         return false;
     }
-    if (fateOf(r.id, false) == Fate::Failed) {
+    if (fateOf(r.id, false, r.body) == Fate::Failed) {
         report(r, Fate::Failed, "the fight it acts on is not made anew");
         return false;
     }
@@ -242,7 +254,7 @@ void HeldRequests::onLinkLost(std::vector<Network::Unwritten> unwritten) {
     std::vector<Request> written[3];  // by fate
     for (Out& o : out) {
         if (isUnwritten(o.ticket)) continue;
-        const Fate fate = m_inGame ? fateOf(o.id, true) : Fate::Failed;
+        const Fate fate = m_inGame ? fateOf(o.id, true, o.body) : Fate::Failed;
         written[static_cast<int>(fate)].push_back(Request{o.id, std::move(o.body), o.ticket});
     }
     // Out of the game the login screens start again from nothing: no re-login follows.

@@ -19,9 +19,12 @@ namespace fightNS {
 //   ------------------------------------  ---------------------------  ----------------------
 //   1 login, 9 enter game                 the re-login sends its own   superseded
 //   3 player info, 13 transfer scene,     superseded                   superseded
-//   51, 614, 660 raid creates, 597 boss-
-//   raid create, 789, 790 guild-boss
-//   health sync
+//   789, 790 guild-boss health sync
+//   51 raid create of the raid to         superseded                   superseded
+//   restore, the player's own
+//   any other fight's creation: 51, 660   failed                       failed
+//   raid creates, 597, 614 boss-raid
+//   creates (nothing makes it anew)
 //   88 paid revive (from a lost fight,    failed                       failed
 //   and no lost fight is made anew)
 //   15, 17, 20, 438, 440, 684, 686, 688   never kept: the re-created battle syncs anew, and
@@ -121,12 +124,13 @@ public:
     // each, and forgotten with the frames the links behind left unwritten; the re-login is over.
     void dropAll(const char* why);
 
-    // The fate of a request of `id` that was out at a drop; `written`: it reached the server
-    // whole and had no answer.
-    static Fate fateOf(int id, bool written);
+    // The fate of a request of `id` (its serialized `body`) that was out at a drop; `written`:
+    // it reached the server whole and had no answer.
+    static Fate fateOf(int id, bool written, const std::string& body);
     // The re-login sends or re-creates these itself; sent again they would act on a battle or
-    // scene that is made anew.
-    static bool supersededByRelogin(int id);
+    // scene that is made anew. A fight's creation is one only when it creates the very raid the
+    // re-login makes (the raid to restore, the player's own); any other fails.
+    static bool supersededByRelogin(int id, const std::string& body);
     // The battle's synchronisation: never kept, never waited for.
     static bool battleSync(int id);
     // Asks for what a screen lists: asking twice changes nothing, so one
@@ -149,7 +153,7 @@ private:
     struct Out {
         Ticket ticket;
         int id;
-        std::string body;        // for an ask that is asked again
+        std::string body;        // for an ask that is asked again, and a fight create's raid
         std::vector<int> heard;  // its answers so far
     };
     // A resend keeps the ticket it had.
@@ -190,4 +194,9 @@ private:
 //   won, or lost with no relive    stays on its result or failure screen; a relive out fails
 //   since                          (text 65), and a relive answered makes it undecided again
 //   any other (world boss, team    left for the city by the re-login's enter game, after the
-//   copy, tower, activity stage)   reconnect dialog's line
+//   copy, tower, activity stage)   reconnect dialog's line; its reconnect sets no raid to
+//                                  restore
+//   a fight's start out at the     fails unless it creates the raid the re-login makes (the
+//   drop (its creation)            raid to restore as it stands at the drop, or when it is
+//                                  sent while the link is down): the screen that pressed
+//                                  start gives it back and shows the lost link's text

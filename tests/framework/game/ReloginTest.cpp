@@ -697,7 +697,74 @@ TEST_P(Superseded, WrittenWithoutAnswerIsReportedAtTheDrop) {
     EXPECT_EQ(countOn(2, id), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(597, 614, 660, 790), idName);
+INSTANTIATE_TEST_SUITE_P(BattleAndRaid, Superseded, ::testing::Values(790), idName);
+
+// A fight's creation out at a drop: the re-login makes one raid, the player's own of the raid to
+// restore, under 51. Only a creation of that very raid is superseded; any other fails, written or
+// not, and none is sent again.
+struct FightCreateCase {
+    const char* name;
+    int id;
+    uint32_t raid;
+    uint64_t player;
+    int restore;  // the raid to restore as the drop finds it
+    bool written;
+    Fate fate;
+    size_t onSecondLink;  // of `id`: only the re-login's own raid create
+};
+
+class FightCreate : public KeptRequests, public ::testing::WithParamInterface<FightCreateCase> {
+protected:
+    int sendCreate(const FightCreateCase& c) {
+        if (c.id != 51 && c.id != 660) return sendEmpty(c.id);
+        RaidCreateRequest request;
+        request.set_raidid(c.raid);
+        request.set_playerid(c.player);
+        return tool_->send(c.id, request);
+    }
+};
+
+TEST_P(FightCreate, IsSupersededOnlyWhenTheReloginMakesThatRaid) {
+    const FightCreateCase& c = GetParam();
+    if (c.written) {
+        tool_->connectServer(0);
+        ASSERT_TRUE(pump([&] { return bus_.relogins == 1; }));
+        bus_.onLinkLost = nullptr;
+        server_.setSilent(true);
+        ASSERT_GT(sendCreate(c), 0);
+        ASSERT_TRUE(server_.waitUntil([&c](const LocalGameServer& s) { return s.receivedWithId(c.id).size() == 1; }, 5000));
+        fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(c.restore);
+        server_.closeClient();
+        ASSERT_TRUE(pump([&] { return !bus_.linkValues.empty(); }));
+        server_.setSilent(false);
+    } else {
+        loginThenDrop();
+        fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(c.restore);
+        EXPECT_EQ(sendCreate(c), 0);
+    }
+    const Fate other = c.fate == Fate::Failed ? Fate::Superseded : Fate::Failed;
+    EXPECT_EQ(reported(c.id, c.fate), 1u);
+    EXPECT_EQ(reported(c.id, other), 0u);
+    EXPECT_EQ(keptOf(c.id), 0u);
+    reloginAgain();
+    flushThrough(2, "after the re-login");
+    EXPECT_EQ(countOn(2, c.id), c.onSecondLink);
+    EXPECT_EQ(reported(c.id, c.fate), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Creates, FightCreate, ::testing::Values(
+    FightCreateCase{"stageStartWrittenOutsideABattle", 51, 1203, 0, 0, true, Fate::Failed, 0u},
+    FightCreateCase{"stageStartSentWhileTheLinkIsDown", 51, 1203, 0, 0, false, Fate::Failed, 0u},
+    FightCreateCase{"anotherStageThanTheRestored", 51, 1204, 0, 1203, true, Fate::Failed, 1u},
+    FightCreateCase{"aFriendsRaidOfTheRestoredMap", 51, 1203, 7, 1203, true, Fate::Failed, 1u},
+    FightCreateCase{"theRestoredRaidWritten", 51, 1203, 0, 1203, true, Fate::Superseded, 1u},
+    FightCreateCase{"theRestoredRaidSentWhileTheLinkIsDown", 51, 1203, 0, 1203, false, Fate::Superseded, 1u},
+    FightCreateCase{"bossRaidWritten", 597, 0, 0, 0, true, Fate::Failed, 0u},
+    FightCreateCase{"bossRaidSentWhileTheLinkIsDown", 597, 0, 0, 0, false, Fate::Failed, 0u},
+    FightCreateCase{"bossRaidUnderItsSecondId", 614, 0, 0, 0, true, Fate::Failed, 0u},
+    FightCreateCase{"teamRaidOfTheRestoredMap", 660, 1203, 0, 1203, true, Fate::Failed, 0u},
+    FightCreateCase{"teamRaidSentWhileTheLinkIsDown", 660, 1203, 0, 0, false, Fate::Failed, 0u}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class LostWithTheFight : public KeptRequests, public ::testing::WithParamInterface<bool> {};
 

@@ -96,8 +96,7 @@ NextStageProfile NextStageProfile::exitScreen() { return {6, 230, 160, 0, false,
 NextStageControls::NextStageControls(const NextStageProfile& profile) : m_profile(profile) {
     // A restart lost at a drop would otherwise leave the screen hidden with no way out.
     m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed)
-            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        RequestLock::tellNoAnswer(report);
         if (m_setVisible) m_setVisible(true);
     });
 }

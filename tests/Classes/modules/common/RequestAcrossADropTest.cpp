@@ -133,12 +133,14 @@ struct LockReport {
     const char* name;
     int id;
     Fate fate;
+    bool keptWhileDown;  // sent while the re-login is under way: kept to be sent again
 };
 
 class LockOpensOnItsReport : public AcrossADrop, public ::testing::WithParamInterface<LockReport> {};
 
 // A request the link wrote whole and never answered: the drop's report opens the lock and
-// tells the screen it failed; a superseded one is refused at once and never locks.
+// tells the screen it failed; a fight's creation (nothing makes it anew outside its fight) is
+// refused at once while the link is down and never locks.
 TEST_P(LockOpensOnItsReport, AndTheScreenHearsWhy) {
     const LockReport& c = GetParam();
     fightNS::RequestLock lock;
@@ -157,17 +159,17 @@ TEST_P(LockOpensOnItsReport, AndTheScreenHearsWhy) {
     dropReported();
     EXPECT_FALSE(lock.locked());
     EXPECT_EQ(heard, std::vector<Fate>{c.fate});
-    // Sent while the re-login is under way: a superseded one is refused and reported at once.
+    // Sent while the re-login is under way: one not kept is refused and reported at once.
     heard.clear();
     const bool sent = lock.send(c.id, request);
-    EXPECT_EQ(sent, c.fate != Fate::Superseded);
-    EXPECT_EQ(lock.locked(), c.fate != Fate::Superseded);
+    EXPECT_EQ(sent, c.keptWhileDown);
+    EXPECT_EQ(lock.locked(), c.keptWhileDown);
     EXPECT_TRUE(heard.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LockOpensOnItsReport,
-                         ::testing::Values(LockReport{"starUp", kStarUp, Fate::Failed},
-                                           LockReport{"bossRaidCreate", kBossCreate, Fate::Superseded}),
+                         ::testing::Values(LockReport{"starUp", kStarUp, Fate::Failed, true},
+                                           LockReport{"bossRaidCreate", kBossCreate, Fate::Failed, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A screen that gives its lock no handler still tells the player: the failure shows as a

@@ -85,6 +85,16 @@ PkMatchLoginUiModle::~PkMatchLoginUiModle() {
 void PkMatchLoginUiModle::inited() {
     ServerTool::getInstance()->listenMsg(kStartNotice, m_started);
     ServerTool::getInstance()->listenMsg(kCreateAnswer, m_created);
+    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
+        RequestLock::tellNoAnswer(report);
+        if (report.fate == HeldRequests::Fate::Failed) giveBack();
+    });
+}
+
+void PkMatchLoginUiModle::giveBack() {
+    // The player stays where they were, and no later start counts as this sign-up's.
+    me()->setSceneId(m_sceneBefore);
+    m_raid = 0;
 }
 
 void PkMatchLoginUiModle::sendCreateRaid(unsigned int raid) {
@@ -103,9 +113,7 @@ void PkMatchLoginUiModle::onAnswerCreateRaid(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
     if (a != nullptr) m_createOut.release();
     if (a == nullptr || a->result() == 0 || m_raid == 0) return;
-    // Refused: the player stays where they were, and no later start counts as this sign-up's.
-    me()->setSceneId(m_sceneBefore);
-    m_raid = 0;
+    giveBack();
 }
 
 void PkMatchLoginUiModle::onRaidStartNotify(TEvent* event) {

@@ -45,6 +45,8 @@ private:
     void onRaidStartNotify(TEvent* event);
     void onAnswerCreateRaid(TEvent* event);
 
+    // Refused, or lost at a drop: the sign-up is undone.
+    void giveBack();
     RequestLock m_createOut;  // the sign-up costs a try: one creation out until its answer
     unsigned int m_raid = 0;
     unsigned int m_sceneBefore = 0;  // the player's scene before the sign-up, back on a refusal

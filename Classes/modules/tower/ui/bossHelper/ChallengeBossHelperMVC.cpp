@@ -279,8 +279,7 @@ void ChallengeBossHelperModel::inited() {
     server->listenMsg(kFriendAnswer, m_friends);
     m_listening = true;
     m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        if (report.fate == HeldRequests::Fate::Failed)
-            CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        RequestLock::tellNoAnswer(report);
         if (m_controller != nullptr) controller()->onCreateLost();
     });
     requestFriendList();

@@ -64,8 +64,10 @@ void dressButton(cocos2d::Node* node, const char* name, cocos2d::Size size, cons
 }  // namespace
 
 WaitCityUIMediator::WaitCityUIMediator() {
-    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer&) {
+    m_createOut.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
         WaitUtil::stopWaiting();
+        // Told here whether or not the indicator heard the report before it stopped.
+        RequestLock::tellNoAnswer(report);
         askAgainLater();
     });
 }

@@ -534,22 +534,25 @@ TEST_F(Hud, ALostConnectionOpensTheReconnectDialogOnce) {
     fightNS::GameServerData::getInstance()->inTown = true;
 }
 
-// The link lost in a stage, its reconnect confirmed: the stage is made anew after the re-login
-// while it is fought, but not once it is won or lost, whose result or failure screen stays.
+// The link lost in a fight, its reconnect confirmed: a stage is made anew after the re-login
+// while it is fought, but not once it is won or lost, whose result or failure screen stays; a
+// world boss, arena or team copy fight is never made anew, whatever was to be restored before.
 struct OutcomeCase {
     const char* name;
     int outcome;  // the battle's message before the drop; 0: none, still fighting
     int restored;
+    int kind = 1;  // the map's type: 1 a stage, 4 the arena, 5 a world boss, 11 a team copy
 };
 
 class HudOutcome : public Hud, public ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(HudOutcome, TheReconnectMakesTheStageAnewOnlyWhileItIsFought) {
     const OutcomeCase& c = GetParam();
-    onMapRow(7001, 1);
+    onMapRow(7001, c.kind);
     fightNS::GameServerData::getInstance()->inTown = false;
     BattleSceneMediator* hud = open();
     ASSERT_NE(hud, nullptr);
+    fightNS::AutoLoginManager::getInstance()->setRestoreRaidId(7002);
     if (c.outcome != 0) TMessage::getInstance()->sendMsg(c.outcome);
     int32_t lost = 1;
     TMessage::getInstance()->sendMsg(906, &lost);
@@ -563,7 +566,10 @@ TEST_P(HudOutcome, TheReconnectMakesTheStageAnewOnlyWhileItIsFought) {
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, HudOutcome,
                          ::testing::Values(OutcomeCase{"fighting", 0, 7001}, OutcomeCase{"won", 619, 0},
-                                           OutcomeCase{"lost", 617, 0}, OutcomeCase{"timedOut", 641, 0}),
+                                           OutcomeCase{"lost", 617, 0}, OutcomeCase{"timedOut", 641, 0},
+                                           OutcomeCase{"arenaFighting", 0, 0, 4},
+                                           OutcomeCase{"worldBossFighting", 0, 0, 5},
+                                           OutcomeCase{"teamCopyFighting", 0, 0, 11}),
                          [](const ::testing::TestParamInfo<OutcomeCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

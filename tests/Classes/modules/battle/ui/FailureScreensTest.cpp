@@ -17,6 +17,7 @@
 #include "modules/battle/ui/SHVFailureMediator.h"
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/tower/ui/TownScreens.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -303,6 +304,14 @@ protected:
         }
         server_.battle().setMode(way.request, AnswerMode::Normal);
     }
+    // Presses `selector`, drops the link before the creation's answer and completes the re-login:
+    // nothing makes the stage anew, so the screen says so and takes the next press.
+    void restartCutByADropIsGivenBack(GUILayer* view, const char* selector) {
+        server_.battle().setMode(51, AnswerMode::Withhold);
+        expectAStartCutByADropGivenBack(
+            server_, tool_, [this](auto done) { return pump(done); },
+            [view, selector] { view->getDispatcher()->dispatchEventWith(selector); }, [this] { return sent(51); });
+    }
 };
 
 // The tower (kind 10): the lost floor is the map row's serial; the player's tower serial S.
@@ -391,6 +400,13 @@ TEST_F(TowerFailure, ASecondTryBeforeTheCreationsAnswerSendsNothing) {
     secondRestartSendsNothing(s->getView(), "onAgainClick", RestartWay{"stage", 51, 52});
 }
 
+TEST_F(TowerFailure, ATryCutByADropIsGivenBackWithTheLostLinksText) {
+    floorRows(7, {{7, 1}});
+    auto* s = lose();
+    ASSERT_NE(s, nullptr);
+    restartCutByADropIsGivenBack(s->getView(), "onAgainClick");
+}
+
 class FinishAnabasis : public RestartLockTest {
 protected:
     fightNS::FinishAnabasisMediator* end(int message) {
@@ -455,6 +471,14 @@ TEST_F(FinishAnabasis, RestartOnAnArenaMapStartsTheDuelAndNeverSends51) {
     onDuel(false);
     s->getView()->getDispatcher()->dispatchEventWith("onRestart");
     ASSERT_TRUE(pump([this] { return !server_.receivedWithId(51).empty(); }));
+}
+
+TEST_F(FinishAnabasis, ARestartCutByADropIsGivenBackWithTheLostLinksText) {
+    me()->m_heroChallengeOpponent = 77;
+    onDuel(false);
+    auto* s = end(fightNS::BattleOutcome::kLost);
+    ASSERT_NE(s, nullptr);
+    restartCutByADropIsGivenBack(s->getView(), "onRestart");
 }
 
 // A restart costs a try, on a stage and in a duel alike: a second restart before the answer

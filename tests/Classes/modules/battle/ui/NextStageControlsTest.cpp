@@ -16,6 +16,7 @@
 #include "Classes/modules/battle/ui/ResultScreenFixture.h"
 #include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonTipsWindowMediator.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -234,6 +235,20 @@ TEST_F(NextStage, ASecondRestartBeforeTheAnswerSendsNothing) {
         EXPECT_EQ(server_.receivedWithId(51).size(), before + k.sentAfterTwo);
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
     }
+}
+
+// The link drops before the restart's creation is answered and the re-login completes: nothing
+// makes the stage anew, so the result screen shows again, says so and takes the next restart.
+TEST_F(NextStage, ARestartCutByADropIsGivenBackWithTheLostLinksText) {
+    maps(1, 0, false);
+    ResultWorld w;
+    server_.results().setWorld(w);
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    NextStageControls& c = controls();
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done); }, [&c] { c.onRestartClick(); },
+        [this] { return server_.receivedWithId(51).size(); },
+        [this] { EXPECT_EQ(visibility_, (std::vector<bool>{false, true})); });
 }
 
 TEST_F(NextStage, ALevelConditionNoticeReadsTheTextsAroundTheLevel) {

@@ -28,6 +28,7 @@
 #include "modules/battle/ui/SHVRewardNode.h"
 #include "modules/battle/ui/SHVSettlementMediator.h"
 #include "modules/common/CommonTipsManage.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -435,6 +436,24 @@ TEST_F(TowerResult, ASecondRepeatOrClimbBeforeTheAnswerSendsNothing) {
         }
     }
 }
+
+// The link drops before a repeat's or a climb's creation is answered and the re-login completes:
+// nothing makes the layer anew, so the result screen says so and takes the next press.
+class TowerResultCutByADrop : public TowerResult, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TowerResultCutByADrop, IsGivenBackWithTheLostLinksText) {
+    const char* button = GetParam();
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    SHVSettlementMediator* screen = open();
+    ASSERT_NE(screen, nullptr);
+    TEventDispathcher* d = screen->getView()->getDispatcher();
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done); }, [d, button] { d->dispatchEventWith(button); },
+        [this] { return sent(51); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TowerResultCutByADrop, ::testing::Values("onAgainClick", "onChallengClick"),
+                         [](const auto& info) { return std::string(info.param).substr(2); });
 
 TEST_F(TowerResult, WithoutANextLayerTheNoticeShowsAndNothingIsAsked) {
     setLayer(45, false);

@@ -22,6 +22,7 @@
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyNode.h"
 #include "support/BusLog.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 #include "TeamCopyFixture.h"
 
@@ -331,6 +332,19 @@ TEST_F(TeamCopyScreenTest, ASecondCreateOrJoinBeforeItsAnswerSendsNothing) {
         }
         server_.teams().setMode(way.request, AnswerMode::Normal);
     }
+}
+
+// The link drops before a room's creation is answered and the re-login completes: nothing makes
+// the team raid anew, so the player is told and the creation takes the next press.
+TEST_F(TeamCopyScreenTest, ACreationCutByADropIsGivenBackWithTheLostLinksText) {
+    TeamWorld w;
+    w.rooms = {room(1, 5, 12)};
+    world(w);
+    server_.teams().setMode(660, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); }, [this] { press("onCreatClick"); },
+        [this] { return server_.receivedWithId(660).size(); });
 }
 
 TEST_F(TeamCopyScreenTest, AFullRowRefusesAndAsksForTheListAgain) {

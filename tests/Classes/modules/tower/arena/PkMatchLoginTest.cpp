@@ -17,6 +17,7 @@
 #include "modules/battle/BattleManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/arena/PkMatchLoginUiMVC.h"
+#include "support/FightStartDrop.h"
 #include "support/HolderRows.h"
 #include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
@@ -156,6 +157,17 @@ TEST_F(PkMatchLogin, ASecondSignUpBeforeTheAnswerSendsNothing) {
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         if (c.after == SecondTapAfter::Refusal) pump([&] { return creates_ == heard + 2; }, 30000);
     }
+}
+
+// The link drops before the sign-up's creation is answered and the re-login completes in the
+// city: nothing makes the match anew, so the player is told, stays in their scene, and the
+// sign-up takes the next press.
+TEST_F(PkMatchLogin, ASignUpCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); }, [this] { press("onBaomingClick"); },
+        [this] { return sent(51); }, [this] { EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCity)); });
 }
 
 TEST_F(PkMatchLogin, ARefusedSignUpPutsThePlayerBackInTheirScene) {

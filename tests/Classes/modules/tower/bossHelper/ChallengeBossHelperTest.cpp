@@ -21,6 +21,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/bossHelper/ChallengeBossHelperMVC.h"
 #include "support/OverLocalServer.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 #include "support/ScreenFixture.h"
 #include "support/TableRows.h"
@@ -317,6 +318,18 @@ TEST_F(HelperTest, ASecondStartBeforeTheCreationsAnswerSendsNothing) {
             reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         }
     }
+}
+
+// The link drops before the raid's creation is answered and the re-login completes in the city:
+// nothing makes the fight anew, so the player is told and the start takes the next press.
+TEST_F(HelperTest, AStartCutByADropIsGivenBackWithTheLostLinksText) {
+    friends({friendRow(70001)});
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    pick(0);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); }, [this] { press("onStartClick"); },
+        [this] { return sent(51); });
 }
 
 TEST_F(HelperTest, ARefusalWithFortyFourOnlyReArmsTheStart) {

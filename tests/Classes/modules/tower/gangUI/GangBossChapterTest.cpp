@@ -23,6 +23,7 @@
 #include "modules/common/TipNullLayerMediator.h"
 #include "modules/common/TipsNode.h"
 #include "modules/tower/ui/gangUI/GangSelectBossChapteMainUIMediator.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 #include "support/TzGuard.h"
 #include "support/WallClockGuard.h"
@@ -308,6 +309,19 @@ TEST_F(GangBossChapter, ASecondAttackBeforeTheRaidsCreationIsAnsweredSendsNothin
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         townScreens()->releaseMediator(209);
     }
+}
+
+// The link drops before the raid's creation is answered and the re-login completes in the city:
+// nothing makes the guild boss fight anew, so the player is told and the attack takes the next
+// press.
+TEST_F(GangBossChapter, AnAttackCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    boss(8);
+    openPlace();
+    if (HasFatalFailure()) return;
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done); }, [this] { press(chapters()->getView(), "onTiaozhanClick"); },
+        [this] { return sentCount(51); });
 }
 
 TEST_F(GangBossChapter, RefusedFightsShowTheirNotices) {

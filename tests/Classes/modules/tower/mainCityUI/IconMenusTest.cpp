@@ -22,6 +22,7 @@
 #include "modules/tower/ui/mainCityUI/IconMenus.h"
 #include "modules/battle/BattleManager.h"
 #include "support/KeptScene.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 #include "../../common/PopupServerFixture.h"
@@ -429,6 +430,22 @@ TEST_F(IconMenusTest, TrainingCreatesItsRaidAndTheOtherPvpButtons) {
     EXPECT_EQ(sent.playerid(), 0u);
     EXPECT_EQ(me()->getSceneId(), 2601u);
     EXPECT_FALSE(pvp->isVisiable());
+}
+
+// The link drops before the training's creation is answered and the re-login completes in the
+// city: nothing makes the fight anew, so the player is told and the training takes the next press.
+TEST_F(IconMenusTest, ATrainingCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    me()->setAttr(41, 20);
+    auto* pvp = open<HideMenu2Mediator>(kPvpMenu);
+    ASSERT_NE(pvp, nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done); },
+        [&] {
+            pvp->setVisible(true);
+            press(pvp->getView(), "onLianClick");
+        },
+        [this] { return sentCount(51); });
 }
 
 // Training costs a try: a second press before the creation's answer sends nothing; the

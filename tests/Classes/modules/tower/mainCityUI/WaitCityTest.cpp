@@ -29,6 +29,7 @@
 #include "modules/common/WaitUtil.h"
 #include "modules/tower/ui/mainCityUI/WaitCityMVC.h"
 #include "support/KeptScene.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 #include "support/TzGuard.h"
 
@@ -300,6 +301,27 @@ TEST_F(WaitCityTest, ADropWhileTheRequestIsOutEndsTheWaitAndAsksAgainLater) {
     tick();
     EXPECT_EQ(requests().size(), 2u);
     held.setInGame(wasInGame);
+}
+
+// The link itself drops before the creation is answered and the re-login completes: the player
+// is told, and the city asks again once the longer delay allows.
+TEST_F(WaitCityTest, ACreationCutByADropIsToldAndAskedAgainLater) {
+    InGameForADrop inGame;
+    LostLinkText text;
+    server_.battle().setMode(kCreate, BattleAnswers::Mode::Withhold);
+    WaitCityUIMediator* city = open();
+    at(19, 59, 40);
+    tick();
+    ASSERT_EQ(requests().size(), 1u);
+    auto pump = [this](auto done) { return await(done); };
+    ASSERT_TRUE(dropBeforeTheAnswer(server_, pump));
+    EXPECT_EQ(floatingNotice(), kLostLinkText);
+    ASSERT_TRUE(reloginCompletes(server_, tool_, pump));
+    EXPECT_FALSE(spinnerShown());
+    EXPECT_FALSE(city->asking());
+    later(6);  // 29 left with the longer delay
+    tick();
+    EXPECT_EQ(requests().size(), 2u);
 }
 
 // The creation spends the player's entry: another frame tick while it is out sends nothing, and

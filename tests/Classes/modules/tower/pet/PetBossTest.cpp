@@ -21,6 +21,7 @@
 #include "modules/tower/ui/pet/PetBattleReadyUIMediator.h"
 #include "modules/tower/ui/pet/PetBossNode.h"
 #include "modules/tower/ui/pet/PetBossUIMediator.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -640,6 +641,19 @@ TEST_F(PetBossTest, ASecondFightBeforeTheRaidsCreationIsAnsweredSendsNothing) {
         EXPECT_EQ(sent(735), fights + c.sentAfterTwo);
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
     }
+}
+
+// The link drops before the raid's creation is answered and the re-login completes in the city:
+// nothing makes the boss fight anew, so the player is told and the fight takes the next tap.
+TEST_F(PetBossTest, AFightCutByADropIsGivenBackWithTheLostLinksText) {
+    holdings([](HoldingsWorld& w) { w.actionValue = 30; });
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(openBosses(), nullptr);
+    pressBoss("onGetClick");
+    ASSERT_NE(ready(), nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); }, [this] { pressReady("onJihuo2Click"); },
+        [this] { return sent(51); });
 }
 
 TEST_F(PetBossTest, AModeAboveTheActionValueOffersThePurchaseInstead) {

@@ -38,6 +38,7 @@
 #include "modules/tower/ui/raidUI/RaidDetailMediator.h"
 #include "modules/tower/ui/raidUI/RaidResultMediator.h"
 #include "modules/tower/ui/raidUI/SweepManager.h"
+#include "support/FightStartDrop.h"
 #include "support/HolderRows.h"
 #include "support/OverLocalServer.h"
 #include "support/RequestReports.h"
@@ -280,6 +281,18 @@ TEST_F(RaidDetailTest, ASecondStartBeforeTheAnswerSendsNothing) {
         EXPECT_EQ(sent(51), before + c.sentAfterTwo);
         reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
     }
+}
+
+// The link drops before the creation's answer and the re-login completes in the city: nothing
+// makes the stage anew, so the player is told and the start takes the next tap.
+TEST_F(RaidDetailTest, AStartCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    me()->setAttr(fightNS::ATTR_POWER, 6);
+    ASSERT_NE(open(kEliteStage), nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); },
+        [this] { detail()->getView()->getDispatcher()->dispatchEventWith("onStartBattleClick"); },
+        [this] { return sent(51); });
 }
 
 TEST_F(RaidDetailTest, TheOccupierOfAnOrdinaryStageOpensThePlayerViewInTheCity) {

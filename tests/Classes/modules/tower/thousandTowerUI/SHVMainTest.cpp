@@ -32,6 +32,7 @@
 #include "modules/tower/ui/thousandTowerUI/SHVRapidPassUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMainUIMediator.h"
 #include "modules/tower/ui/thousandTowerUI/SHVMonsterNode.h"
+#include "support/FightStartDrop.h"
 #include "support/HolderRows.h"
 #include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
@@ -447,6 +448,18 @@ TEST_F(SHVMainTest, ASecondStartBeforeTheAnswerSendsNothing) {
             reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         }
     }
+}
+
+// The link drops before the floor's creation is answered and the re-login completes in the city:
+// nothing makes the floor anew, so the player is told and the start takes the next press.
+TEST_F(SHVMainTest, AStartCutByADropIsGivenBackWithTheLostLinksText) {
+    world(8, passed(8));
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    ASSERT_NE(open(), nullptr);
+    me()->m_raidEntriesLeft.clear();
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); }, [this] { press("onStartClick"); },
+        [this] { return sent(51); });
 }
 
 // The start notice of the floor asked for leaves the city as a whole for the battle scene.

@@ -205,8 +205,8 @@ TEST_P(BossWaitAcrossADrop, TheIndicatorFollowsItsOwnRequest) {
             post906(1);
             break;
         case Event::OwnReport:
-            // Written whole with no answer: the re-login makes the enter anew, and the summon and
-            // the ranking fail; either way the screen is told at once.
+            // Written whole with no answer: nothing makes any of them anew outside a fight, so
+            // each fails and the screen is told at once.
             held().onLinkLost({});
             held().resendAfterRelogin();
             break;

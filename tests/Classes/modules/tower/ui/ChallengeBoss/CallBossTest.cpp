@@ -19,6 +19,7 @@
 #include "modules/tower/ui/ChallengeBoss/BossTips1.h"
 #include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -293,6 +294,19 @@ TEST_F(CallBossScreen, ASecondEnterBeforeTheFightsAnswerSendsNothing) {
             reportNoAnswer(597, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         }
     }
+}
+
+// The link drops before the fight's creation is answered and the re-login completes in the city:
+// nothing makes the summoned boss's fight anew, so the player is told and the enter takes the
+// next press.
+TEST_F(CallBossScreen, AnEnterCutByADropIsGivenBackWithTheLostLinksText) {
+    at(12, 0, 0);
+    server_.battle().setMode(597, AnswerMode::Withhold);
+    CallBossUIMediator* s = openWith({raid(kGorm, 1, 0, 4, 1, 9)});
+    ASSERT_NE(s, nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return await(done); }, [&] { press(s->getView(), "onEnterClick"); },
+        [this] { return sentCount(597); });
 }
 
 TEST_F(CallBossScreen, RefusalsShowTheirNotices) {

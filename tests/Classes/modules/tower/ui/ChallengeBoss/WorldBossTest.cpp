@@ -20,6 +20,7 @@
 #include "modules/tower/ui/ChallengeBoss/CallBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBoss.h"
 #include "modules/tower/ui/ChallengeBoss/WorldBossLayer.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -276,6 +277,20 @@ TEST_F(WorldBossScreen, ASecondEnterBeforeTheFightsAnswerSendsNothing) {
             reportNoAnswer(597, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         }
     }
+}
+
+// The link drops before the fight's creation is answered and the re-login completes in the city:
+// nothing makes the boss fight anew, so the player is told and the enter takes the next press.
+TEST_F(WorldBossScreen, AnEnterCutByADropIsGivenBackWithTheLostLinksText) {
+    at(21, 0, 0);
+    server_.battle().setMode(597, AnswerMode::Withhold);
+    WorldBossUIMediator* s = openWith({{kFafnir, 0, 0, 0, 0}});
+    ASSERT_NE(s, nullptr);
+    WorldBossLayerMediator* fafnir = entry(s, kFafnir);
+    ASSERT_NE(fafnir, nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return await(done); }, [fafnir] { fafnir->onEnter1Click(nullptr); },
+        [this] { return sentCount(597); });
 }
 
 TEST_F(WorldBossScreen, ManyOrShortListsAreReadWithoutReadingPastThem) {

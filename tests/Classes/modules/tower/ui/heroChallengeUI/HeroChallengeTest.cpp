@@ -26,6 +26,7 @@
 #include "inc/ResMultiMapTempete.h"
 #include "modules/tower/ui/heroChallengeUI/HeroChallengeMVC.h"
 #include "support/KeptScene.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 #include "support/TableRows.h"
 
@@ -436,6 +437,19 @@ TEST_F(HeroChallenge, ASecondStartBeforeTheFightsAnswerSendsNothing) {
         townScreens()->releaseMediator(76);
         server_.battle().setMode(way.request, AnswerMode::Normal);
     }
+}
+
+// The link drops before the stage's creation is answered and the re-login completes in the
+// city: nothing makes the stage anew, so the player is told and the start takes the next tap.
+TEST_F(HeroChallenge, AStageStartCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    record(0, 0, 0, kStage);
+    HeroChallengeUIMediator* s = open();
+    ASSERT_NE(s, nullptr);
+    press(s->getView(), "onIcon1Click");
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done); }, [&] { press(s->getView(), "onRenovateClick"); },
+        [this] { return sentCount(51); });
 }
 
 TEST_F(HeroChallenge, ADuelStartsAgainstAnOpponentOfTheServersListAndLeavesTheCity) {
