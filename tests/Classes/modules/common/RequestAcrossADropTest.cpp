@@ -157,12 +157,13 @@ TEST_P(LockOpensOnItsReport, AndTheScreenHearsWhy) {
     dropReported();
     EXPECT_FALSE(lock.locked());
     EXPECT_EQ(heard, std::vector<Fate>{c.fate});
-    // Sent while the re-login is under way: a superseded one is refused and reported at once.
+    // Sent while the re-login is under way: a superseded one is refused and its screen hears so
+    // at once, from within the send, to give back what it took for it.
     heard.clear();
     const bool sent = lock.send(c.id, request);
     EXPECT_EQ(sent, c.fate != Fate::Superseded);
     EXPECT_EQ(lock.locked(), c.fate != Fate::Superseded);
-    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(heard, sent ? std::vector<Fate>{} : std::vector<Fate>{Fate::Superseded});
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LockOpensOnItsReport,
