@@ -7,6 +7,7 @@
 #include "comm/TMessage.h"
 #include "framework/game/LinkFixture.h"
 #include "game/HeldRequests.h"
+#include "game/ServerTool.h"
 
 // The report the link gives a request of `id` that was out at a drop and will not be sent again:
 // it names the ticket of the newest request of `id` the endpoint took, the one under test.
@@ -51,4 +52,22 @@ inline constexpr SecondTapCase kSecondTapCases[] = {
     {"refused", SecondTapAfter::Refusal, 2u},
     {"failed at a drop", SecondTapAfter::Failed, 2u},
     {"superseded at a drop", SecondTapAfter::Superseded, 2u},
+};
+
+// While it lives the endpoint refuses every send but the login's, as it does after a re-login the
+// server refused (ServerTool::send returns 0): the gate closed and no re-login under way, so
+// nothing is kept to be sent again. The gate is as before once it goes.
+class LoginGateClosed {
+public:
+    LoginGateClosed() : was_(ServerTool::getInstance()->m_loginGate.load()) {
+        fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
+        if (held.reloginUnderway()) held.dropAll("a test closed the login gate");
+        ServerTool::getInstance()->m_loginGate.store(false);
+    }
+    ~LoginGateClosed() { ServerTool::getInstance()->m_loginGate.store(was_); }
+    LoginGateClosed(const LoginGateClosed&) = delete;
+    LoginGateClosed& operator=(const LoginGateClosed&) = delete;
+
+private:
+    bool was_;
 };

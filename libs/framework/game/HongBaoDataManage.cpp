@@ -33,6 +33,12 @@ void HongBaoDataManage::PopFirst() {
     m_packets.erase(m_packets.begin());
 }
 
+void HongBaoDataManage::clear() {
+    m_packets.clear();
+    m_taken.clear();
+    RedPacketShow::instance().forget();
+}
+
 void HongBaoDataManage::onHongBaoNotify(TEvent* event) {
     const RedGiftNotify* n = event == nullptr ? nullptr : static_cast<const RedGiftNotify*>(event->data);
     if (n == nullptr) return;

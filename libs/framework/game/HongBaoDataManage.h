@@ -33,10 +33,8 @@ public:
 
     // Removes the oldest; nothing when empty.
     void PopFirst();
-    void clear() {
-        m_packets.clear();
-        m_taken.clear();
-    }
+    // Nothing taken is a repeat any more, nor waits to be taken again.
+    void clear();
     const std::vector<std::unique_ptr<HongBaoBase>>& getPackets() const { return m_packets; }
 
 private:

@@ -7,32 +7,34 @@
 namespace fightNS {
 
 namespace {
-constexpr int kLinkLost = 906;
+constexpr int kLinkResult = 906;
 }
 
 RedPacketShow& RedPacketShow::instance() { return *SingletonHolder<RedPacketShow>::Instance(); }
 
-RedPacketShow::RedPacketShow() { TMessage::getInstance()->listenMsg(kLinkLost, m_lostHandle); }
+RedPacketShow::RedPacketShow() { TMessage::getInstance()->listenMsg(kLinkResult, m_linkHandle); }
 
-RedPacketShow::~RedPacketShow() { TMessage::getInstance()->removeMsg(kLinkLost, m_lostHandle); }
+RedPacketShow::~RedPacketShow() { TMessage::getInstance()->removeMsg(kLinkResult, m_linkHandle); }
 
 void RedPacketShow::shown(int32_t id) {
     m_id = id;
     m_onShow = true;
+    if (m_linkDown) m_unseen.insert(id);
 }
 
-bool RedPacketShow::takeAgain(int32_t id) {
-    if (!m_lost || id != m_lostId) return false;
-    m_lost = false;
-    return true;
-}
+bool RedPacketShow::takeAgain(int32_t id) { return m_unseen.erase(id) != 0; }
 
-void RedPacketShow::onLinkLost(TEvent* event) {
-    const int* value = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
-    if (value == nullptr || *value == 0 || !m_onShow) return;
+void RedPacketShow::forget() {
+    m_unseen.clear();
+    m_linkDown = false;
     m_onShow = false;
-    m_lostId = m_id;
-    m_lost = true;
+}
+
+void RedPacketShow::onLinkResult(TEvent* event) {
+    const int* value = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
+    if (value == nullptr) return;
+    m_linkDown = *value != 0;
+    if (m_linkDown && m_onShow) m_unseen.insert(m_id);
 }
 
 }  // namespace fightNS

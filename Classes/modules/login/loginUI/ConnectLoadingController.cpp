@@ -77,22 +77,41 @@ void ConnectLoadingController::onConnected(TEvent*) {
 
 void ConnectLoadingController::onBackToTown(TEvent*) { close(); }
 
-int ConnectLoadingController::refusalText(int answerId, int result) {
+namespace {
+// The refusal the closing screen's 906 carries, until a scene takes it.
+AutoLoginManager::Refusal g_closingRefusal{};
+bool g_closingRefusalOpen = false;
+}  // namespace
+
+ConnectLoadingController::RefusalAdvice ConnectLoadingController::refusalAdvice(int answerId, int result) {
     struct Row {
-        int answerId, result, text;
+        int answerId, result;
+        RefusalAdvice advice;
     };
-    static constexpr Row kTexts[] = {{2, 38, 469}, {2, 39, 38}, {2, 43, 505}};
-    for (const Row& r : kTexts)
-        if (r.answerId == answerId && r.result == result) return r.text;
-    return kLoginAgainText;
+    static constexpr Row kRows[] = {{2, 38, {469, true}}, {2, 39, {38, false}}, {2, 43, {505, false}}};
+    for (const Row& r : kRows)
+        if (r.answerId == answerId && r.result == result) return r.advice;
+    return {kLoginAgainText, false};
+}
+
+bool ConnectLoadingController::takeClosingRefusal(AutoLoginManager::Refusal& out) {
+    if (!g_closingRefusalOpen) return false;
+    g_closingRefusalOpen = false;
+    out = g_closingRefusal;
+    return true;
 }
 
 void ConnectLoadingController::onReloginRefused(TEvent* event) {
     const auto* refusal = event != nullptr ? static_cast<const AutoLoginManager::Refusal*>(event->data) : nullptr;
     if (m_closed || refusal == nullptr) return;
-    CommonTipsManage::getInstance()->playAnimTipsText(refusalText(refusal->answerId, refusal->result));
+    const AutoLoginManager::Refusal told = *refusal;
+    g_closingRefusal = told;
+    g_closingRefusalOpen = true;
     m_result = 1;
-    close();
+    close();  // `this` may be gone from here on
+    if (!g_closingRefusalOpen) return;
+    g_closingRefusalOpen = false;
+    CommonTipsManage::getInstance()->playAnimTipsText(refusalAdvice(told.answerId, told.result).text);
 }
 
 void ConnectLoadingController::close() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "game/AutoLoginManager.h"
 #include "inc/CControler.h"
 #include "inc/CModle.h"
 
@@ -13,9 +14,10 @@ class ConnectLoadingModel : public CModle {};
 
 // The connecting screen's work: 7 connects; "net_connect" in the login scene closes with 0,
 // elsewhere it starts the automatic re-login and waits for 308; a failed connect closes with
-// 1; 308 and 906 close it. A re-login the server refuses closes it with 1 and the refusal's
-// text, so the scene's lost-link dialog offers the way back to the login screens. Closing
-// posts 906 with the result and releases the screen from all three registries.
+// 1; 308 and 906 close it. A re-login the server refuses closes it with 1, and while that 906
+// goes out the refusal can be taken, so the scene's dialog says the refusal's own text; one
+// nobody takes shows that text as a floating notice. Closing posts 906 with the result and
+// releases the screen from all three registries.
 class ConnectLoadingController : public CControler {
 public:
     static constexpr int kMsgConnectRequest = 7;
@@ -34,9 +36,17 @@ public:
     void onConnected(TEvent* event);
     void onBackToTown(TEvent* event);
     void onReloginRefused(TEvent* event);
-    // The notice of a refused re-login: the login answer's full-server, account-full and banned
-    // texts; any other refusal asks for a new login.
-    static int refusalText(int answerId, int result);
+    // What a refused re-login tells the player: the login answer's full-server, account-full
+    // and banned texts, any other refusal asks for a new login; only a full server may take the
+    // player on a later try, so only it offers connecting again.
+    struct RefusalAdvice {
+        int text;
+        bool reconnect;
+    };
+    static RefusalAdvice refusalAdvice(int answerId, int result);
+    // The refusal a connecting screen is closing for, while its 906 goes out: true once, for the
+    // scene that shows it; false at any other time.
+    static bool takeClosingRefusal(AutoLoginManager::Refusal& out);
     void playAnimation(float dt);
     void connectServer();
     void close();

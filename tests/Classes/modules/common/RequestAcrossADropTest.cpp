@@ -159,12 +159,13 @@ TEST_P(LockOpensOnItsReport, AndTheScreenHearsWhy) {
     dropReported();
     EXPECT_FALSE(lock.locked());
     EXPECT_EQ(heard, std::vector<Fate>{c.fate});
-    // Sent while the re-login is under way: one not kept is refused and reported at once.
+    // Sent while the re-login is under way: one not kept is refused, and its screen hears it
+    // failed at once, from within the send, to give back what it took for it.
     heard.clear();
     const bool sent = lock.send(c.id, request);
     EXPECT_EQ(sent, c.keptWhileDown);
     EXPECT_EQ(lock.locked(), c.keptWhileDown);
-    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(heard, c.keptWhileDown ? std::vector<Fate>{} : std::vector<Fate>{Fate::Failed});
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, LockOpensOnItsReport,

@@ -72,6 +72,17 @@ const std::vector<int> kNeverAnswered = {15, 17, 20, 438, 440, 684, 686, 688, 11
 // Ids that share answers, answer twice, are superseded, fail, are asked again, or are kept.
 const std::vector<int> kHot = {26, 401, 194, 196, 400, 603, 607, 177, 179, 597, 614, 105, 239,
                                88, 224, 272, 3, 13, 51, 660, 790, 159, 23};
+// The model's own fates at a drop. The walk never sets a raid to restore, so no fight's
+// creation is made anew by the re-login: each fails.
+const std::set<int> kRemadeByRelogin = {1, 3, 9, 13, 789, 790};
+const std::set<int> kFailWhateverHappened = {88, 51, 597, 614, 660};
+const std::set<int> kAskedAgain = {105, 239, 253, 356, 637, 662, 676, 725, 731, 767};
+bool modelSuperseded(int id) { return kRemadeByRelogin.count(id) != 0; }
+Fate modelFate(int id, bool written) {
+    if (modelSuperseded(id)) return Fate::Superseded;
+    if (kFailWhateverHappened.count(id) != 0) return Fate::Failed;
+    return !written || kAskedAgain.count(id) != 0 ? Fate::SentAgain : Fate::Failed;
+}
 // Their sends go through a screen's RequestLock; the others through a RequestsOut.
 const std::set<int> kLocked = {196, 400, 159};
 
@@ -204,11 +215,11 @@ private:
         Req& q = m_reqs[index];
         q.where = Where::Gone;
         if (isSync(q.id)) return false;
-        if (HeldRequests::supersededByRelogin(q.id)) {
+        if (modelSuperseded(q.id)) {
             if (table().answers(q.id)) expect(index, Fate::Superseded);
             return false;
         }
-        if (HeldRequests::fateOf(q.id, false) == Fate::Failed) {
+        if (modelFate(q.id, false) == Fate::Failed) {
             expect(index, Fate::Failed);
             return false;
         }
@@ -307,7 +318,7 @@ private:
             for (std::size_t i : written) {
                 Req& q = m_reqs[i];
                 q.where = Where::Gone;
-                const Fate fate = HeldRequests::fateOf(q.id, true);
+                const Fate fate = modelFate(q.id, true);
                 if (fate == Fate::SentAgain) {
                     again.push_back(i);
                 } else {

@@ -163,6 +163,70 @@ TEST_F(CityNotices, TheReconnectConfirmAsksForTheLinkAndSendsTheTeamRequestsAfte
     EXPECT_EQ(order, (std::vector<uint16_t>{678, 662, 676}));
 }
 
+struct ReloginRefusalCase {
+    const char* name;
+    uint32_t loginResult;
+    const char* text;
+    bool reconnect;  // connecting again is offered beside the way back
+};
+
+// The link dropped and the reconnect confirmed, the local server refuses the re-login's login: the city's dialog
+// says the refusal's own text, not the lost link's, and keeps the way back to the login
+// screens; only a full server offers connecting again.
+class CityReloginRefused : public CityNotices, public ::testing::WithParamInterface<ReloginRefusalCase> {
+protected:
+    void SetUp() override {
+        CityNotices::SetUp();
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
+                {textRow(65, "网络连接已断开，请重新连接"), textRow(38, "角色已满"), textRow(469, "服务器人数已满"),
+                 textRow(500, "登录已失效，请重新登录"), textRow(505, "该账号已被封停")});
+        // Outside the login scene the connecting screen hands its new link to the re-login: the
+        // light layout test scene stands for the city's.
+        GameSceneManage::getInstance()->goToScene(SCENE_CCBTEST, true);
+    }
+    void TearDown() override {
+        townScreens()->releaseAll();
+        keepTheManagersScene();
+        CityNotices::TearDown();
+    }
+    // Shown with every node above it in the dialog.
+    static bool dialogShows(const char* name) {
+        GUILayer* view = dialog() != nullptr ? dialog()->getView() : nullptr;
+        cocos2d::Node* n = view != nullptr ? view->getRegisterNodeByName(name) : nullptr;
+        if (n == nullptr) return false;
+        for (; n != nullptr && n != view; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
+};
+
+TEST_P(CityReloginRefused, TheDialogSaysTheRefusalAndOffersTheWayBack) {
+    const ReloginRefusalCase& c = GetParam();
+    server_.setLoginResult(c.loginResult);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return dialog() != nullptr; })) << "the drop showed no dialog";
+    EXPECT_EQ(dialogText(), "网络连接已断开，请重新连接");
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_NE(townScreens()->getMediator(67, false), nullptr);
+    ASSERT_TRUE(pump([&] { return townScreens()->getMediator(67, false) == nullptr; })) << "the connecting screen stayed";
+    EXPECT_EQ(server_.receivedWithId(1).size(), 1u);  // the re-login's login, refused
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialogText(), c.text);
+    EXPECT_TRUE(dialogShows("cancelBtn"));
+    EXPECT_TRUE(dialogShows("back"));
+    EXPECT_EQ(dialogShows("sureBtn"), c.reconnect);
+    EXPECT_EQ(dialogShows("connect"), c.reconnect);
+    EXPECT_TRUE(notices_->isReconnectDialogShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, CityReloginRefused,
+                         ::testing::Values(ReloginRefusalCase{"loginExpired", 36, "登录已失效，请重新登录", false},
+                                           ReloginRefusalCase{"serverFull", 38, "服务器人数已满", true},
+                                           ReloginRefusalCase{"accountFull", 39, "角色已满", false},
+                                           ReloginRefusalCase{"accountBanned", 43, "该账号已被封停", false},
+                                           ReloginRefusalCase{"anotherRefusal", 99, "登录已失效，请重新登录", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Leaving for the login scene: the hub forgotten (its other players gone), the login scene
 // current and no reconnect dialog left.
 class CityNoticesToLogin : public CityNotices {

@@ -24,6 +24,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryDetailEx.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanView.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanFigures.h"
 #include "CommonAnswer.pb.h"
 
 namespace fightNS {
@@ -139,11 +140,11 @@ void MercenaryChooseNodeEx::setMercenary(MercenaryInfoEx* r) {
     auto* at = dynamic_cast<cocos2d::Label*>(node("at"));
     auto* av = dynamic_cast<cocos2d::Label*>(node("av"));
     if (row != nullptr && row->attrCount > 0) {
-        const int attr = static_cast<int>(row->attrs[0].type);
-        const bool known = attr >= 0 && attr < PLAYER_ATTR_MAX;
+        const int attr = henchmanAttrId(row->attrs[0].type, PLAYER_ATTR_MAX);
+        const bool known = attr >= 0;
         const tagTipAttribute* name = known ? store().m_TipAttribute.getDataById(attr) : nullptr;
         if (at != nullptr) at->setString((name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string()) + ":");
-        if (av != nullptr) av->setString(known ? std::to_string(static_cast<int>(r->attrs[attr])) : std::string());
+        if (av != nullptr) av->setString(known ? henchmanFigure(r->attrs[attr]) : std::string());
     }
     setShown(node("red"), m->canLevelUp(r) && m->checkHaveMix());
     setShown(node("shangzhen"), !m_change);

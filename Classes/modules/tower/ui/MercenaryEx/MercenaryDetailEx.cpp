@@ -23,6 +23,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/FriendShipNode.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanFigures.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChooseEx.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryLevelUpEx.h"
@@ -211,20 +212,20 @@ void MercenaryDetailEx::showAttr() {
     if (self() != nullptr)
         for (const auto& [name, attr] : kFigureColumn)
             if (auto* figure = dynamic_cast<cocos2d::Label*>(node(name)))
-                figure->setString(std::to_string(static_cast<int>(self()->attrs[attr])));
+                figure->setString(henchmanFigure(self()->attrs[attr]));
     const tagMachaiExSet* row = self() != nullptr ? store().m_MachaiExSet.getDataById(self()->id) : nullptr;
     if (row == nullptr) return;
     const int count = std::min<int>(std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))), kAttrRows);
     int k = 0;
     for (int i = 0; i < count; ++i) {
-        const int type = static_cast<int>(row->attrs[i].type);
-        if (type < 0 || type >= PLAYER_ATTR_MAX) continue;  // outside the record's attributes
+        const int type = henchmanAttrId(row->attrs[i].type, PLAYER_ATTR_MAX);
+        if (type < 0) continue;  // outside the record's attributes
         ++k;
         const tagTipAttribute* title = store().m_TipAttribute.getDataById(type);
         auto* t = dynamic_cast<cocos2d::Label*>(node(numbered("attrTitle%d", k)));
         auto* v = dynamic_cast<cocos2d::Label*>(node(numbered("attr%d", k)));
         if (t != nullptr) t->setString(title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string());
-        if (v != nullptr) v->setString(std::to_string(static_cast<int>(self()->attrs[type])));
+        if (v != nullptr) v->setString(henchmanFigure(self()->attrs[type]));
         setShown(t, true);
         setShown(v, true);
     }

@@ -32,6 +32,7 @@
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanFigures.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryAutoSwallowLayer.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/common/TouchHits.h"
@@ -72,8 +73,8 @@ std::vector<int> listedAttrs(const tagMachaiExSet* row) {
     if (row == nullptr) return out;
     const int listed = std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs)));
     for (int i = 0; i < listed; ++i) {
-        const int k = static_cast<int>(row->attrs[i].type);
-        if (k >= 0 && k < PLAYER_ATTR_MAX) out.push_back(k);
+        const int k = henchmanAttrId(row->attrs[i].type, PLAYER_ATTR_MAX);
+        if (k >= 0) out.push_back(k);
     }
     return out;
 }
@@ -278,12 +279,12 @@ void MercenaryLevelUpEx::setMercenary(MercenaryInfoEx* r, bool rebuildFigure) {
         const tagTipAttribute* title = store().m_TipAttribute.getDataById(k);
         const std::string name = title != nullptr ? fieldText(title->name, sizeof(title->name)) : std::string();
         setText(node(numbered("attrTitle%d", rowNo)), name);
-        setText(node(numbered("attr%d", rowNo)), std::to_string(static_cast<int>(r->attrs[k])));
+        setText(node(numbered("attr%d", rowNo)), henchmanFigure(r->attrs[k]));
         setShown(node(numbered("attrTitle%d", rowNo)), true);
         setShown(node(numbered("attr%d", rowNo)), true);
         if (m_atCap) continue;
         setText(node(numbered("attrTitle%d_1", rowNo)), name);
-        setText(node(numbered("attr%d_1", rowNo)), std::to_string(static_cast<int>(scratch[k])));
+        setText(node(numbered("attr%d_1", rowNo)), henchmanFigure(scratch[k]));
         setShown(node(numbered("attrTitle%d_1", rowNo)), true);
         setShown(node(numbered("attr%d_1", rowNo)), true);
     }

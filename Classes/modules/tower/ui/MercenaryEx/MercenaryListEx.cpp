@@ -34,6 +34,7 @@
 #include "modules/tower/ui/MercenaryEx/MercenaryOverviewLayer.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanView.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanFigures.h"
 
 namespace fightNS {
 
@@ -108,10 +109,10 @@ void MercenaryListEx::HelpNode::setMercenary(MercenaryInfoEx* r) {
     MercenaryManagerEx* m = hub();
     setShown(red, (m->canStarup(r) && r->chipCount >= r->needChip) || (m->checkHaveMix() && m->canLevelUp(r)));
     if (row != nullptr && row->attrCount > 0) {
-        const int attr = static_cast<int>(row->attrs[0].type);
-        const tagTipAttribute* name = attr >= 0 && attr < PLAYER_ATTR_MAX ? store().m_TipAttribute.getDataById(attr) : nullptr;
+        const int attr = henchmanAttrId(row->attrs[0].type, PLAYER_ATTR_MAX);
+        const tagTipAttribute* name = attr >= 0 ? store().m_TipAttribute.getDataById(attr) : nullptr;
         setText(at, (name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string()) + ":");
-        setText(av, attr >= 0 && attr < PLAYER_ATTR_MAX ? number(static_cast<int>(r->attrs[attr])) : std::string());
+        setText(av, attr >= 0 ? number(combatTruncate(r->attrs[attr])) : std::string());
     }
     mercenary = r;
 }

@@ -16,6 +16,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/PopupEffects.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanBar.h"
+#include "modules/tower/ui/MercenaryEx/HenchmanFigures.h"
 #include "modules/tower/ui/MercenaryEx/MercenaryChipSource.h"
 #include "modules/common/TouchHits.h"
 #include "modules/tower/ui/MercenaryEx/HenchmanView.h"
@@ -97,13 +98,13 @@ void MercenaryUpstarExLayer::setMercenary(MercenaryInfoEx* r) {
     const int listed = row != nullptr ? std::clamp(row->attrCount, 0, static_cast<int>(std::size(row->attrs))) : 0;
     int shownRows = 0;
     for (int i = 0; i < listed && shownRows < kAttrRows; ++i) {
-        const int k = static_cast<int>(row->attrs[i].type);
-        if (k < 0 || k >= PLAYER_ATTR_MAX) continue;
+        const int k = henchmanAttrId(row->attrs[i].type, PLAYER_ATTR_MAX);
+        if (k < 0) continue;
         ++shownRows;
         const tagTipAttribute* name = store().m_TipAttribute.getDataById(k);
         setText(node(numbered("at%d", shownRows)), name != nullptr ? fieldText(name->name, sizeof(name->name)) : std::string());
-        setText(node(numbered("al%d", shownRows)), std::to_string(static_cast<int>(r->attrs[k])));
-        setText(node(numbered("ar%d", shownRows)), std::to_string(static_cast<int>(next[k])));
+        setText(node(numbered("al%d", shownRows)), henchmanFigure(r->attrs[k]));
+        setText(node(numbered("ar%d", shownRows)), henchmanFigure(next[k]));
         for (const char* f : {"at%d", "al%d", "ar%d"}) setShown(node(numbered(f, shownRows)), true);
     }
     setText(node("exp2"), ratio(r->chipCount, r->needChip));

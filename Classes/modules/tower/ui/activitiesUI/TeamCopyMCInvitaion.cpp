@@ -83,10 +83,10 @@ void TeamCopyMCInvitationController::accept(TEvent*) {
         m_staminaAsked = true;
         return showTeamStaminaDialog(static_cast<cocos2d::Node*>(m_mediator->getTarget()), &m_cancel, &m_certain);
     }
+    // Taken before the send: a refused join gives them back from within it.
     screen()->setVisible(false);
-    dropInvitation();
     m_accepted = true;
-    if (!getModel()->joinRoom(screen()->getTeamCopyId(), screen()->getRoomId())) onJoinLost();
+    if (getModel()->joinRoom(screen()->getTeamCopyId(), screen()->getRoomId())) dropInvitation();
 }
 
 void TeamCopyMCInvitationController::onJoinLost() {

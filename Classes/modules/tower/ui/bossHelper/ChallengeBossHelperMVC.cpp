@@ -134,8 +134,9 @@ void ChallengeBossHelperController::onTouchUp(TEvent* event) {
 void ChallengeBossHelperController::startRaid(int cost) {
     // The player's current raid (the scene the battle loads).
     me()->setSceneId(static_cast<uint32_t>(screen()->getRaidId()));
-    static_cast<ChallengeBossHelperModel*>(m_modle)->onRaidCreateCall(screen()->getRaidId(), cost, m_helper);
+    // Taken before the send: a refused creation gives the start back from within it.
     m_canStart = false;
+    static_cast<ChallengeBossHelperModel*>(m_modle)->onRaidCreateCall(screen()->getRaidId(), cost, m_helper);
 }
 
 void ChallengeBossHelperController::onStartClick(TEvent*) {

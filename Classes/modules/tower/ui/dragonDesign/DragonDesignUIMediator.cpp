@@ -247,7 +247,8 @@ void DragonDesignUIControler::onLightDragon() {
     DragonDesignUIMediator* s = getMediator();
     DragonOpenRequest request;
     request.set_id(static_cast<uint32_t>(s->m_selectedPoint));
-    m_lightOut.send(kLightRequest, request);
+    // A refused light has already given the point, the arrows and the button back.
+    if (!m_lightOut.send(kLightRequest, request)) return;
     m_frameCache->addSpriteFramesWithFile("ui/allplist/Dragon.plist");
     DragonPointMapMediator* map = dragonshow::pointMap();
     cocos2d::Sprite* highlight = map != nullptr ? map->highlight() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include "comm/TEventHandle.h"
+#include "game/AutoLoginManager.h"
 #include "modules/common/RequestLock.h"
 
 class GUILayer;
@@ -12,9 +13,11 @@ class Node;
 namespace fightNS {
 
 struct CallBossData;
+class CommonTipsWindowMediator;
 
 // The main-city interface's notices and warnings: the lost link (906) and the login elsewhere
-// (410) with their reconnect dialog, the first top-up offer (403), the summoned boss (698),
+// (410) with their reconnect dialog (a re-login the server refused shows the refusal's own
+// text there, offering to connect again only where that may help), the first top-up offer (403), the summoned boss (698),
 // the diamond rain (780), red packets (925), the end of a temporary title (932), the network
 // strength (365), the team invitation (377), the stamina tick (331), the level-gift count (368),
 // the level gift's animations (922), the pet change (381) and the stamina-reset dialogs, whose
@@ -77,6 +80,8 @@ public:
 
 private:
     void showStaminaDialog(int textId);
+    CommonTipsWindowMediator* openReconnectDialog(int textId);
+    void showRefusalDialog(const AutoLoginManager::Refusal& refusal);
 
     GUILayer* m_main;
     cocos2d::Node* m_target;

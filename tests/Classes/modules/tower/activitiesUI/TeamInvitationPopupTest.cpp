@@ -193,6 +193,30 @@ TEST_F(InvitationPopupTest, ASecondAcceptBeforeTheJoinsAnswerSendsNothing) {
     }
 }
 
+// A join the endpoint refuses (the new link not logged in yet) gives the popup back at once: shown,
+// not accepted, its invitation and the city's button kept; refusing it then drops the invitation,
+// and accepting it again sends the join.
+TEST_F(InvitationPopupTest, AJoinTheEndpointRefusesGivesThePopupBackAtOnce) {
+    server_.teams().setMode(664, AnswerMode::Withhold);
+    invite(1, 71, "Astrid");
+    pressCity();
+    ASSERT_NE(popup(), nullptr);
+    {
+        LoginGateClosed refusing;
+        press("onAddClick");
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_TRUE(popup()->isVisiable());
+        EXPECT_EQ(me()->m_invitations.size(), 1u);
+        EXPECT_TRUE(buttonShown());
+    }
+    flushed();
+    EXPECT_EQ(server_.receivedWithId(664).size(), 0u);
+    press("onAddClick");
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(664).size() == 1u; }));
+    EXPECT_TRUE(me()->m_invitations.empty());
+    reportNoAnswer(664, fightNS::HeldRequests::Fate::Superseded);  // nothing left out
+}
+
 // The room left while the stamina dialog asks: the popup goes, and its dialog with it, whose
 // buttons would call the popup.
 TEST_F(InvitationPopupTest, ALeaveNoticeUnderTheStaminaDialogClosesBoth) {

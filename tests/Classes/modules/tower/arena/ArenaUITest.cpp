@@ -593,6 +593,25 @@ TEST_F(ArenaScreen, AChallengeGoesOnceWithAnArenaMapAndItsRefusalRearms) {
     EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCityScene));
 }
 
+// A challenge the endpoint refuses (the new link not logged in yet) spends nothing: the player is
+// back in the scene before at once, told so, and a later challenge goes.
+TEST_F(ArenaScreen, ARefusedChallengePutsThePlayerBackAndALaterOneGoes) {
+    serve();
+    open();
+    {
+        LoginGateClosed refusing;
+        press("onChallenge2Click");
+        EXPECT_TRUE(controller()->isChallengeArmed());
+        EXPECT_EQ(me()->getSceneId(), static_cast<uint32_t>(kCityScene));
+    }
+    flushed();
+    EXPECT_EQ(sent(222), 0u);
+    server_.arena().setMode(222, AnswerMode::Withhold);
+    press("onChallenge1Click");
+    ASSERT_TRUE(pump([&] { return sent(222) == 1; }, 30000));
+    EXPECT_FALSE(controller()->isChallengeArmed());
+}
+
 enum class AfterChallenge { SecondCall, Failed, Superseded };
 
 struct ChallengeCase {

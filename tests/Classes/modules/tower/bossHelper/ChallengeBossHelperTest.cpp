@@ -332,6 +332,33 @@ TEST_F(HelperTest, AStartCutByADropIsGivenBackWithTheLostLinksText) {
         [this] { return sent(51); });
 }
 
+// A creation the endpoint refuses (the new link not logged in yet) gives the start back at once,
+// on both ways to it; the next start sends the creation.
+TEST_F(HelperTest, AStartTheEndpointRefusesGivesTheStartBackAtOnce) {
+    friends({friendRow(70001)});
+    server_.battle().setMode(51, AnswerMode::Withhold);
+    for (bool withHelper : {false, true}) {
+        SCOPED_TRACE(withHelper ? "free helper" : "alone");
+        town()->releaseMediator(ChallengeBossHelperMediator::kScreen);
+        ASSERT_NE(open(), nullptr);
+        if (withHelper) pick(0);
+        auto start = [&] {
+            press("onStartClick");
+            if (!withHelper && dialog() != nullptr) dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+        };
+        const size_t before = sent(51);
+        {
+            LoginGateClosed refusing;
+            start();
+            EXPECT_TRUE(screen()->controller()->canStart());
+        }
+        start();
+        ASSERT_TRUE(pump([&] { return sent(51) == before + 1; }, 30000));
+        EXPECT_FALSE(screen()->controller()->canStart());
+        reportNoAnswer(51, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next way
+    }
+}
+
 TEST_F(HelperTest, ARefusalWithFortyFourOnlyReArmsTheStart) {
     friends({friendRow(70001)});
     BattleWorld w = server_.battle().world();

@@ -248,8 +248,9 @@ TEST_F(RedPackets, APacketOnShowWhenTheLinkDropsShowsAgainWhenPushedAgain) {
     announce(packet(1));
     ASSERT_EQ(onDisplay(), 1u);
     announce(packet(2));  // queued behind the first
-    int lost = 1;
+    int lost = 1, back = 0;
     TMessage::getInstance()->sendMsg(906, &lost);
+    TMessage::getInstance()->sendMsg(906, &back);  // logged in again: the server pushes anew
     announce(packet(2));
     EXPECT_EQ(queue()->getPackets().size(), 1u);
     frames(40, 0.3f);  // 12 s: the second shows in its turn
@@ -261,6 +262,39 @@ TEST_F(RedPackets, APacketOnShowWhenTheLinkDropsShowsAgainWhenPushedAgain) {
     frames(40, 0.3f);
     EXPECT_EQ(onDisplay(), 0u);
     TMessage::getInstance()->sendMsg(906, &lost);
+    announce(packet(1));
+    announce(packet(2));
+    EXPECT_EQ(onDisplay(), 0u);
+    EXPECT_TRUE(queue()->getPackets().empty());
+}
+
+// Two packets at the drop and an outage past ten seconds: the bar runs on behind the reconnect
+// screens, the first's show ends there and the second shows wholly there. Pushed again once
+// the link is back, both show, in the order pushed; pushed a third time, neither.
+TEST_F(RedPackets, PacketsShownOnlyWhileTheLinkWasDownShowWhenPushedAgain) {
+    clock_.set(8000000);
+    announce(packet(1));
+    announce(packet(2));
+    ASSERT_EQ(onDisplay(), 1u);
+    int lost = 1, back = 0;
+    TMessage::getInstance()->sendMsg(906, &lost);
+    std::vector<uint32_t> behindTheReconnect;
+    for (int i = 0; i < 80; ++i) {  // 24 s without a link
+        frame(0.3f);
+        if (onDisplay() != 0 && (behindTheReconnect.empty() || behindTheReconnect.back() != onDisplay()))
+            behindTheReconnect.push_back(onDisplay());
+    }
+    ASSERT_EQ(behindTheReconnect, (std::vector<uint32_t>{1, 2}));
+    ASSERT_EQ(onDisplay(), 0u);
+    TMessage::getInstance()->sendMsg(906, &back);
+    announce(packet(1));
+    announce(packet(2));
+    std::vector<uint32_t> afterIt;
+    for (int i = 0; i < 80; ++i) {
+        if (onDisplay() != 0 && (afterIt.empty() || afterIt.back() != onDisplay())) afterIt.push_back(onDisplay());
+        frame(0.3f);
+    }
+    EXPECT_EQ(afterIt, (std::vector<uint32_t>{1, 2}));
     announce(packet(1));
     announce(packet(2));
     EXPECT_EQ(onDisplay(), 0u);

@@ -20,6 +20,7 @@
 #include "modules/common/ChoseMercenaryMediator.h"
 #include "modules/common/ChoseMercenaryNode.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/Ex/MCSetMercenaryMVC_V2.h"
+#include "support/RequestReports.h"
 
 namespace {
 
@@ -242,6 +243,25 @@ TEST_F(MCSelectionTest, ARefusedStartLeavesTheSelectionHiddenAndRegistered) {
     ASSERT_NE(live(), nullptr);
     EXPECT_FALSE(live()->isVisiable());
     EXPECT_NE(townScreens()->getMediator(118, false), nullptr);
+}
+
+// A start the endpoint refuses (the new link not logged in yet) sent nothing: the selection stays
+// shown and touchable, and the next go sends the start.
+TEST_F(MCSelectionTest, AStartTheEndpointRefusesKeepsTheSelectionShown) {
+    townScreens()->getMediator(118, true)->registerTarget(parent_);
+    MCSetMercenaru_V2Mediator* s = open(false);
+    ASSERT_NE(s, nullptr);
+    choose(s, 101003);
+    const size_t starts = sentCount(370);
+    {
+        LoginGateClosed refusing;
+        press(s->getView(), "onGoClick");
+    }
+    ASSERT_EQ(live(), s);
+    EXPECT_TRUE(s->isVisiable());
+    EXPECT_TRUE(s->getView()->isTouchEnabled());
+    press(s->getView(), "onGoClick");
+    ASSERT_TRUE(pump([&] { return sentCount(370) == starts + 1; }));
 }
 
 TEST_F(MCSelectionTest, APlunderSendsOneRequestOnlyAfterGoAndFillsThePlunderData) {

@@ -1,7 +1,11 @@
 #pragma once
 // Rows of the henchman tables the henchman screens' tests set.
 #include <cstring>
+#include <limits>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "MaChaiListAnswer.pb.h"
 #include "inc/GameConfigData.h"
@@ -57,6 +61,33 @@ inline std::vector<tagMachaiYuanhuExSet> slotRows(int dan, std::vector<uint32_t>
     }
     return rows;
 }
+// A henchman row whose first attribute is damaged as a case says, then attack 200: a type that
+// names no attribute leaves its row out (attack comes first), a figure off the int range shows
+// the range's nearest end and NaN 0. The record's life figure is the case's.
+struct DamagedAttrCase {
+    const char* name;
+    float type;
+    float life;
+    const char* firstTitle;
+    const char* lifeText;
+};
+inline constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+inline constexpr DamagedAttrCase kDamagedAttrCases[] = {
+    {"typeNotANumber", kNaN, 130.0f, "Attack", "130"},
+    {"typeFarAbove", 1e12f, 130.0f, "Attack", "130"},
+    {"typeFarBelow", -1e12f, 130.0f, "Attack", "130"},
+    {"lifeNotANumber", 1.0f, kNaN, "Life", "0"},
+    {"lifeFarAbove", 1.0f, 3e9f, "Life", "2147483647"},
+    {"lifeFarBelow", 1.0f, -3e9f, "Life", "-2147483648"},
+};
+inline tagMachaiExSet damagedAttrs(tagMachaiExSet r, float type) {
+    r.attrCount = 2;
+    r.attrs[0] = {type, 100.0f, 10.0f};
+    r.attrs[1] = {2.0f, 200.0f, 0.0f};
+    return r;
+}
+inline std::string damagedCaseName(const ::testing::TestParamInfo<DamagedAttrCase>& info) { return info.param.name; }
+
 inline tagTipAttribute attrName(int id, const char* name) {
     tagTipAttribute r = tableRow<tagTipAttribute>(id);
     std::strncpy(r.name, name, sizeof(r.name) - 1);

@@ -437,3 +437,22 @@ TEST_F(MercenaryDetailExTest, AfterThePlayersDataWasClearedItRedrawsNothingAndOp
     touch("closeBt");
     ASSERT_TRUE(pump([&] { return !isOpen(); }));
 }
+
+class DetailDamagedAttrs : public MercenaryDetailExTest, public ::testing::WithParamInterface<DamagedAttrCase> {};
+
+TEST_P(DetailDamagedAttrs, ShowTheClampedFigureOrLeaveTheRowOut) {
+    const DamagedAttrCase& c = GetParam();
+    HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> rows{store().m_MachaiExSet, {damagedAttrs(henchman(kA, 1, "Aka"), c.type)}};
+    serve({{kA, 1, 0, 0, 10}});
+    MercenaryInfoEx* r = record(kA, 1);
+    ASSERT_NE(r, nullptr);
+    r->attrs[1] = c.life;
+    ASSERT_NE(open(r), nullptr);
+    EXPECT_EQ(text("attrTitle1"), c.firstTitle);
+    if (std::string(c.firstTitle) == "Life") {
+        EXPECT_EQ(text("attr1"), c.lifeText);
+    }
+    EXPECT_EQ(text("life"), c.lifeText);  // the figure column
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DetailDamagedAttrs, ::testing::ValuesIn(kDamagedAttrCases), damagedCaseName);

@@ -495,3 +495,23 @@ TEST_F(LevelUpTest, ClosingPostsTheChangeAndRemovesTheScreen) {
     EXPECT_EQ(closed.count(2005), 1);
     ASSERT_TRUE(pump([&] { return layer_->getParent() == nullptr; }));
 }
+
+class LevelUpDamagedAttrs : public LevelUpTest, public ::testing::WithParamInterface<DamagedAttrCase> {};
+
+TEST_P(LevelUpDamagedAttrs, ShowTheClampedFigureOrLeaveTheRowOut) {
+    const DamagedAttrCase& c = GetParam();
+    HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> rows{store().m_MachaiExSet, {damagedAttrs(ofQuality(kA, "Aka", 1), c.type)}};
+    HolderRows<ResMapTempete<tagTipAttribute>, tagTipAttribute> names{store().m_TipAttribute, {attrName(1, "Life"), attrName(2, "Attack")}};
+    MercenaryInfoEx* r = served();
+    ASSERT_NE(r, nullptr);
+    leaveToCap(r, 700);
+    r->attrs[1] = c.life;
+    ASSERT_NE(open(r), nullptr);
+    EXPECT_EQ(text("attrTitle1"), c.firstTitle);
+    EXPECT_EQ(text("attrTitle1_1"), c.firstTitle);
+    if (std::string(c.firstTitle) == "Life") {
+        EXPECT_EQ(text("attr1"), c.lifeText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LevelUpDamagedAttrs, ::testing::ValuesIn(kDamagedAttrCases), damagedCaseName);

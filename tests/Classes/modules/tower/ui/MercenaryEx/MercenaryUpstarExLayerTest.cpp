@@ -262,3 +262,21 @@ TEST_F(UpstarTest, ATouchBegunAndEndedOutsideTheFrameClosesIt) {
     tap(20, 20);
     ASSERT_TRUE(pump([&] { return !isOpen(); }));
 }
+
+class UpstarDamagedAttrs : public UpstarTest, public ::testing::WithParamInterface<DamagedAttrCase> {};
+
+TEST_P(UpstarDamagedAttrs, ShowTheClampedFigureOrLeaveTheRowOut) {
+    const DamagedAttrCase& c = GetParam();
+    tagMachaiExSet row = fourAttributes();
+    HolderRows<ResMapTempete<tagMachaiExSet>, tagMachaiExSet> rows{store().m_MachaiExSet, {damagedAttrs(row, c.type)}};
+    MercenaryInfoEx* r = served(30);
+    ASSERT_NE(r, nullptr);
+    r->attrs[1] = c.life;
+    ASSERT_NE(open(r), nullptr);
+    EXPECT_EQ(text("at1"), c.firstTitle);
+    if (std::string(c.firstTitle) == "Life") {
+        EXPECT_EQ(text("al1"), c.lifeText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UpstarDamagedAttrs, ::testing::ValuesIn(kDamagedAttrCases), damagedCaseName);

@@ -255,6 +255,29 @@ TEST_F(DrawResult, AnAgainDrawIsOneDrawUntilItEnds) {
     }
 }
 
+// An again draw the endpoint refuses (the new link not logged in yet) gives the button back at
+// once: the next press draws.
+TEST_F(DrawResult, AnAgainDrawTheEndpointRefusesGivesTheButtonBackAtOnce) {
+    PlayerWorld w = server_.playerWorld().world();
+    w.tenDrawResult = 5;
+    server_.playerWorld().setWorld(w);
+    server_.playerWorld().setMode(245, AnswerMode::Withhold);
+    TenContinuousActiveBuyAnswer a = answerOf({kBlue}, 0, 5);
+    RandomAwardDetailMediator* s = show(a, 1);
+    ASSERT_NE(s, nullptr);
+    const size_t before = sentCount(245);
+    {
+        LoginGateClosed refusing;
+        press(s->getView(), "onBuy1Click");
+        EXPECT_TRUE(controller(s)->isAgainEnabled());
+    }
+    press(s->getView(), "onBuy1Click");
+    ASSERT_TRUE(pump([&] { return sentCount(245) == before + 1; }));
+    EXPECT_FALSE(controller(s)->isAgainEnabled());
+    reportNoAnswer(245, fightNS::HeldRequests::Fate::Superseded);  // nothing left out
+    townScreens()->releaseMediator(RandomAwardDetailMediator::kTownScreen);
+}
+
 TEST_F(DrawResult, AfterTheRevealTheFivePriceReadsTheFreeTextAtFullLuck) {
     for (uint32_t lucky : {150u, 40u}) {
         SCOPED_TRACE(lucky);

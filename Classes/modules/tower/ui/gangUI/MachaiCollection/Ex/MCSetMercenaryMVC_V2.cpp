@@ -195,8 +195,8 @@ void MCSetMercenaru_V2Controllor::onStartClicked(TEvent*) {
     }
     if (m->isPlunder())
         m->requestPlunder();
-    else
-        m->sendStartReq();
+    else if (!m->sendStartReq())
+        return;  // refused: the screen stays to start again
     town()->releaseMediator(kTargetPanel);
     screen()->setVisible(false);
 }
@@ -231,9 +231,9 @@ void MCSetMercenaru_V2Model::onChoseMercenary(TEvent* event) {
     s->setMercenary(m_mercenary);
 }
 
-void MCSetMercenaru_V2Model::sendStartReq() {
+bool MCSetMercenaru_V2Model::sendStartReq() {
     const _MercenaryInfo* info = MercenaryManager::getInstance()->getMercenaryInfo(m_mercenary);
-    if (info == nullptr) return;
+    if (info == nullptr) return false;
     ZhuizhaiRequest r;
     r.set_machailv(static_cast<uint32_t>(info->level));
     r.set_machaistar(static_cast<uint32_t>(info->star));
@@ -241,7 +241,7 @@ void MCSetMercenaru_V2Model::sendStartReq() {
     r.set_machai(static_cast<uint32_t>(m_mercenary));
     r.set_level(static_cast<uint32_t>(m_level));
     r.set_fightcap(static_cast<uint32_t>(info->fightingCapacity));
-    m_startOut.send(kStartRequest, r);
+    return m_startOut.send(kStartRequest, r);
 }
 
 void MCSetMercenaru_V2Model::sendHijackReq() {

@@ -87,7 +87,7 @@ class MCSetMercenaru_V2Model : public CModle {
 public:
     void inited() override;
 
-    void sendStartReq();
+    bool sendStartReq();  // true when it went out
     void sendHijackReq();
     // The plunder path: ask for the henchman list, whose arrival (1211) sends the one plunder request.
     void requestPlunder();
