@@ -1,5 +1,7 @@
 #include "modules/common/RequestLock.h"
 
+#include <google/protobuf/message_lite.h>
+
 #include "game/ServerTool.h"
 #include "modules/common/CommonTipsManage.h"
 
