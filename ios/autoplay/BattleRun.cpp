@@ -428,15 +428,16 @@ void BattleRun::notePurse() {
         pursecheck::mismatch(std::string(kWho) + ": the city shows no purse before the stage");
 }
 
-// Waits in the city for the shown purse to have moved by what the screens said, until the
-// phase's wait runs out.
+// Waits in the city a while for the shown purse to have moved by what the screens said.
 void BattleRun::checkPurse() {
     if (!m_purseBefore) {
         m_purseChecked = true;
         return;
     }
     const std::optional<pursecheck::Purse> now = pursecheck::shownWithStamina();
-    if (pursecheck::disagreement(*m_purseBefore, m_purseSaid, now) && !m_phaseWait.passed()) return;
+    // Not the phase's whole wait: the step's own deadline would run out first.
+    if (pursecheck::disagreement(*m_purseBefore, m_purseSaid, now) && m_phaseFrames < kSettleFrames + pursecheck::kWaitFrames)
+        return;
     pursecheck::judge(kWho, "the sweep, the stage and its reward", *m_purseBefore, m_purseSaid, now);
     m_purseChecked = true;
 }

@@ -73,7 +73,7 @@ void PhasedRun::eachFrame() {
             if (!reached && playAgainAfterRelogin(phase)) return;
             if (phase.askAgainAfterRelogin) askAgain(phase);
             // The purse moves with the answer that shows the phase: it is given a while more.
-            const bool purseWaited = reached && ++m_purseFrames > kPurseFrames;
+            const bool purseWaited = reached && ++m_purseFrames > pursecheck::kWaitFrames;
             if (!m_deadline.passed() && !purseWaited) return;
             if (!reached && m_noteDue) return fail(phase.what + ": the purse check found no purse shown to note");
             if (!reached) return fail(phase.what + (m_asked ? ": not seen in time" : ": could not be asked for"));

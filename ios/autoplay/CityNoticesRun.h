@@ -156,8 +156,6 @@ private:
     std::vector<int> m_reloginsAtAct;  // by phase, at its last action
     // Goes back to the phase's againFromAfterRelogin when a re-login came since that one acted.
     bool playAgainAfterRelogin(const Phase& phase);
-    // Frames a reached phase waits for the purse to move, however long its own wait.
-    static constexpr int kPurseFrames = 180;
     int m_purseFrames = 0;
     bool m_noteDue = false;  // the waiting phase's purse is noted once one shows
     std::optional<pursecheck::Purse> m_purseBefore;

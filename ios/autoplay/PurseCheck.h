@@ -18,6 +18,11 @@ class CommonRewardTipMediator;
 // against what the step's screen says the purse moves by.
 namespace pursecheck {
 
+// Frames a step waits, once its screen shows, for the purse to move as said: the answer that
+// moves it comes with or soon after the one that shows the screen. A step's own wait may be far
+// longer.
+constexpr int kWaitFrames = 180;
+
 // What a screen shows of the player's holdings, by figure: "gold", "diamonds" and a step's own
 // ("stamina", "contribution", "arena coins", "dragon soul", a bag count). Also what a screen says
 // they move by.
