@@ -65,10 +65,19 @@ fightNS::CommonRewardTipMediator* rewardPopup() {
     return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(75, false));
 }
 bool pending() { return fightNS::GameServerData::getInstance()->getPlayerMyself()->m_competitionOn; }
+// The city's rising capacity figure (its screens 45 up and 46 down) plays over every screen
+// for a few seconds, as after a re-login's refresh; a screen is pictured once it has gone.
+bool capacityFigureShown() {
+    for (unsigned screen : {45u, 46u}) {
+        CMediator* figure = town()->getMediator(screen, false);
+        if (figure != nullptr && figure->isVisiable()) return true;
+    }
+    return false;
+}
 // The notice is up and its challenger's details (257, answered by 258) are in.
 bool noticeFilled() {
     fightNS::CompetitionNotifyMediator* n = notice();
-    return n != nullptr && n->isVisiable() && n->head() != nullptr && n->head()->isVisible() &&
+    return !capacityFigureShown() && n != nullptr && n->isVisiable() && n->head() != nullptr && n->head()->isVisible() &&
            n->nameLabel() != nullptr && !n->nameLabel()->getString().empty();
 }
 // The detail shows the challenger's side.
