@@ -203,7 +203,15 @@ private:
     // The screen's send; true when its screen holds the request.
     bool sendOnCode(int id, std::size_t index) {
         std::unique_ptr<google::protobuf::MessageLite> message(ProtoPackTool::getPrototype(id)->New());
-        if (kLocked.count(id) != 0) return m_locks[id]->send(id, *message);
+        if (kLocked.count(id) != 0) {
+            // A send the endpoint refuses is told to its screen once, at once, naming no ticket.
+            fightNS::RequestLock& lock = *m_locks[id];
+            const bool wasLocked = lock.locked();
+            const int refusalsBefore = m_refusalsHeard;
+            const bool sent = lock.send(id, *message);
+            EXPECT_EQ(m_refusalsHeard - refusalsBefore, !wasLocked && !sent ? 1 : 0) << where() << "the refusal of " << id;
+            return sent;
+        }
         const int result = tool()->send(id, *message);
         if (table().answers(id)) outOf(id).sent(result, static_cast<int>(index));
         return result > 0;
@@ -432,6 +440,10 @@ private:
     }
 
     void onLockReport(const HeldRequests::NoAnswer& r) {
+        if (r.ticket == 0) {
+            ++m_refusalsHeard;
+            return;
+        }
         Req* q = byTicket(r.ticket);
         ASSERT_NE(q, nullptr) << where() << "a lock heard an unknown ticket";
         ++q->opens;
@@ -509,6 +521,7 @@ private:
     std::vector<Report> m_heard, m_expected;
     std::map<int, std::unique_ptr<fightNS::RequestsOut>> m_outs;
     std::map<int, std::unique_ptr<fightNS::RequestLock>> m_locks;
+    int m_refusalsHeard = 0;  // refused sends its locks told
     TEventHandle<Walk> m_handle{this, &Walk::onReport};
 };
 

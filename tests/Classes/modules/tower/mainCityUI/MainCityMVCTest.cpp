@@ -5,6 +5,7 @@
 // the level-up window and the listeners it leaves behind.
 #include <gtest/gtest.h>
 
+#include "game/RedPacketShow.h"
 #include "modules/common/PlainLayerMediator.h"
 #include "modules/tower/ui/shop/StrengthRechargeMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyMCInvitaion.h"
@@ -625,6 +626,8 @@ TEST_F(MainCityMVCTest, ReleasingTheInterfaceForgetsItAsTheGuildsHost) {
 
 TEST_F(MainCityMVCTest, ReleasingTheInterfaceRemovesItsListeners) {
     TEventDispathcher* bus = TMessage::getInstance()->getDispatcher();
+    // The red packets' show hears the link for the whole process from its first use.
+    fightNS::RedPacketShow::instance();
     const int ids[] = {919, 357, 900, 307, 369, 926, 906, 908};
     std::vector<size_t> before;
     for (int id : ids) before.push_back(bus->liveListenerCount(id));

@@ -158,8 +158,9 @@ void PersonalBagUIMediator::inited() {
     }
     m_useAll = false;
     m_use.onNoAnswer([this](const HeldRequests::NoAnswer& report) {
-        m_useItem = 0;
-        if (report.fate == HeldRequests::Fate::Failed) CommonTipsManage::getInstance()->playAnimTipsText(RequestLock::kNoAnswerText);
+        // A send the link refused names no ticket: the use stays asked, as the tip buttons read it.
+        if (report.ticket != 0) m_useItem = 0;
+        RequestLock::tellNoAnswer(report);
     });
     registerListeners(true);
 }
