@@ -84,7 +84,7 @@ TEST(PurseCheck, AnAwaitedMendExcusesOnlyItsCheckAndItsFigure) {
         {"staminaOfTheBattle", "battle: the sweep, the stage and its reward: stamina 184 to 185", {"stamina"}, true},
         {"goldOfTheBattleToo", "battle: the sweep, the stage and its reward: gold; stamina", {"gold", "stamina"}, false},
         {"goldOfTheBattle", "battle: the sweep, the stage and its reward: gold 1 to 2", {"gold"}, false},
-        {"anyFigureOfTheEncouragement", "guild boss: one encouragement bought for its diamonds: diamonds", {"diamonds"}, true},
+        {"theMendedEncouragement", "guild boss: one encouragement bought for its diamonds: diamonds", {"diamonds"}, false},
         {"anotherStep", "pets: the pet activated: gold 1 to 2", {"gold"}, false},
     };
     for (const Case& c : cases) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 
 #include "CommonAnswer.pb.h"
 #include "ComposeAnswer.pb.h"
@@ -23,6 +24,7 @@
 #include "GuildBossCommonRequest.pb.h"
 #include "GuildBossInfoAnswer.pb.h"
 #include "GuildEncourageAnswer.pb.h"
+#include "GuildRules.h"
 #include "GuildStoreListAnswer.pb.h"
 #include "JewelryHoleActiveAnswer.pb.h"
 #include "JewelryHoleActiveRequest.pb.h"
@@ -36,6 +38,7 @@
 #include "MaChaiComposeRequest.pb.h"
 #include "MaChaiUpgradeRequest.pb.h"
 #include "SampleGemDust.h"
+#include "SampleGuildEncouragements.h"
 #include "SampleHenchmanEquips.h"
 #include "PetDealerListAnswer.pb.h"
 #include "PetListAnswer.pb.h"
@@ -58,6 +61,7 @@
 namespace {
 
 constexpr uint32_t kStaminaItem = 1, kTempBag = 13;
+constexpr uint16_t kEncourage = 785;
 
 std::string bytesOf(const google::protobuf::MessageLite& m) {
     std::string s;
@@ -338,16 +342,37 @@ std::string guildBoss(const HoldingsWorld& w, const std::string&) {
     return bytesOf(a);
 }
 
+// An encouragement of a place costs the price row after the ones bought, as the chapter screen
+// shows it; bought, the place counts one more.
+uint32_t encouragementBought(HoldingsWorld& w, const std::string& request, uint32_t diamonds) {
+    GuildBossCommonRequest r;
+    r.ParsePartialFromString(request);
+    w.lastEncourageResult = w.encourageResult;
+    if (w.lastEncourageResult != 0) return 0;
+    for (HoldingsWorld::Domain& d : w.domains) {
+        if (d.domainId != r.domainid()) continue;
+        constexpr uint32_t kRows = std::size(sample_data::kGuildEncouragePrices);
+        const uint32_t price = static_cast<uint32_t>(sample_data::kGuildEncouragePrices[guildNextPriceRow(d.encourageCount, kRows) - 1]);
+        if (price > diamonds) {
+            w.lastEncourageResult = HoldingsWorld::kShortOfDiamonds;
+            return 0;
+        }
+        ++d.encourageCount;
+        return price;
+    }
+    return 0;
+}
+
 std::string encourage(const HoldingsWorld& w, const std::string& request) {
     GuildBossCommonRequest r;
     r.ParsePartialFromString(request);
     GuildEncourageAnswer a;
-    a.set_result(w.encourageResult);
+    a.set_result(w.lastEncourageResult);
     a.set_domainid(r.domainid());
     a.set_encouragecount(0);
     for (const auto& d : w.domains) {
         if (d.domainId != r.domainid()) continue;
-        a.set_encouragecount(d.encourageCount + 1);
+        a.set_encouragecount(d.encourageCount);
         for (uint32_t v : d.encourageIds) a.add_encourageattrid(v);
         for (uint32_t v : d.encourageValues) a.add_encourageattrvalue(v);
         break;
@@ -487,7 +512,7 @@ const std::vector<Route>& routes() {
     static const std::vector<Route> kRoutes = {
         {26, 27, bagPart},       {32, 33, installEquip},  {619, 620, gemSlots}, {621, 622, gemRaised}, {196, 195, purchased}, {42, 43, composed}, {145, 146, wingList},
         {725, 726, petList},     {731, 732, petBossList}, {744, 745, renown},   {783, 784, guildBoss},
-        {785, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
+        {kEncourage, 786, encourage},   {792, 793, storage},     {352, 349, vipOnlineTime},
         {216, 217, achievementList}, {218, 219, achievementCollect}, {719, 720, decompose}, {194, 195, propUse},
         {400, 195, propUseById},
         {34, 35, unloadEquip},   {615, 616, installJewel}, {617, 618, unloadJewel},
@@ -692,6 +717,10 @@ uint32_t HoldingsAnswers::buy(uint16_t requestId, const std::string& body, uint3
     if (holdings_pet_bosses::handles(requestId)) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return holdings_pet_bosses::apply(m_world, requestId, body, diamonds);
+    }
+    if (requestId == kEncourage) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return encouragementBought(m_world, body, diamonds);
     }
     if (requestId != 196) return 0;
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -213,7 +213,10 @@ struct HoldingsWorld {
     std::vector<Domain> domains = {{1, 9103, 0.05f, 400, 0, 1, {1}, {10}, 2, 1},
                                    {2, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0},
                                    {3, 0, 1.0f, 0, 0, 0, {}, {}, 0, 0}};
+    // An encouragement (785 -> 786) on result 0 charges the place's next price in diamonds and
+    // counts one more; short of diamonds it is refused with `kShortOfDiamonds`.
     uint32_t encourageResult = 0;
+    uint32_t lastEncourageResult = 0;  // set by the server as each comes in
     uint32_t storeResult = 0;
     std::vector<StoreItem> storage = defaultStorage();
     uint32_t demandChance = 1;
@@ -369,8 +372,9 @@ public:
     // What a request changes in the world once answered (the wear, take-off, decompose and sell
     // requests), with the gold the player holds; the gold it costs comes back (0 for none).
     uint32_t apply(uint16_t requestId, const std::string& body, uint32_t gold);
-    // A purchase (196, and the pet bosses' 733, 735, 740, 742) applied with the diamonds the
-    // player holds; the diamonds it costs come back (0 for none or another request).
+    // A purchase (196, the guild boss's encouragement 785, and the pet bosses' 733, 735, 740,
+    // 742) applied with the diamonds the player holds; the diamonds it costs come back (0 for
+    // none or another request).
     uint32_t buy(uint16_t requestId, const std::string& body, uint32_t diamonds);
     // The henchman bag (9) after an accepted first-generation request: a compose (175) takes the
     // sample recipe's materials and adds the piece when the bag holds them all, a potion (157)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "SampleGuildDonations.h"
+#include "SampleGuildEncouragements.h"
 
 #include "inc/tables/GuildDebtRecords.h"
 #include "inc/tables/ShopVipRecords.h"
@@ -98,7 +99,7 @@ std::vector<RecordBytes> encouragePrices() {
     std::vector<RecordBytes> rows;
     for (int id = 1; id <= 3; ++id) {
         RecordBytes r(sizeof(tagGangBossBuyBuffSet));
-        r.i32(0, id).i32(offsetof(tagGangBossBuyBuffSet, price), 10 * id);
+        r.i32(0, id).i32(offsetof(tagGangBossBuyBuffSet, price), kGuildEncouragePrices[id - 1]);
         rows.push_back(r);
     }
     return rows;

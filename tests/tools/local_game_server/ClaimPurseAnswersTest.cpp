@@ -90,20 +90,7 @@ void vipLevels(LocalGameServer& s, uint32_t vip, uint32_t temporary) {
     s.playerWorld().setWorld(p);
 }
 
-class ClaimPurse : public LinkedServerTest, public ::testing::WithParamInterface<ClaimCase> {
-protected:
-    // The attributes the pushes (48) set, last value winning.
-    static std::map<uint32_t, uint32_t> pushed(const std::vector<Frame>& frames) {
-        std::map<uint32_t, uint32_t> attrs;
-        for (const Frame& f : frames) {
-            if (f.id != 48) continue;
-            PlayerAttrByIdAnswer a;
-            EXPECT_TRUE(a.ParseFromString(f.body));
-            for (const auto& attr : a.attr()) attrs[attr.id()] = static_cast<uint32_t>(attr.value());
-        }
-        return attrs;
-    }
-};
+class ClaimPurse : public LinkedServerTest, public ::testing::WithParamInterface<ClaimCase> {};
 
 TEST_P(ClaimPurse, MovesThePurseByTheRewardAndPushesTheAttributes) {
     const ClaimCase& c = GetParam();
@@ -113,7 +100,7 @@ TEST_P(ClaimPurse, MovesThePurseByTheRewardAndPushesTheAttributes) {
     server_.playerWorld().setWorld(player);
     c.world(server_);
     const std::vector<Frame> frames = client_->ask(c.request, c.body());
-    const std::map<uint32_t, uint32_t> attrs = pushed(frames);
+    const std::map<uint32_t, uint32_t> attrs = pushedAttrs(frames);
     if (c.goldAfter == kStartGold && c.diamondsAfter == kStartDiamonds) {
         EXPECT_TRUE(attrs.empty()) << "a claim that gives nothing moves nothing";
     } else {

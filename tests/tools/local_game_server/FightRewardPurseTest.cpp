@@ -53,19 +53,7 @@ void change(Area& area, const std::function<void(World&)>& edit) {
     area.setWorld(w);
 }
 
-class FightRewardPurse : public LinkedServerTest, public ::testing::WithParamInterface<FightCase> {
-protected:
-    static Attrs pushed(const std::vector<Frame>& frames) {
-        Attrs attrs;
-        for (const Frame& f : frames) {
-            if (f.id != 48) continue;
-            PlayerAttrByIdAnswer a;
-            EXPECT_TRUE(a.ParseFromString(f.body));
-            for (const auto& attr : a.attr()) attrs[attr.id()] = static_cast<uint32_t>(attr.value());
-        }
-        return attrs;
-    }
-};
+class FightRewardPurse : public LinkedServerTest, public ::testing::WithParamInterface<FightCase> {};
 
 TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
     const FightCase& c = GetParam();
@@ -81,7 +69,7 @@ TEST_P(FightRewardPurse, MovesThePurseByWhatTheAnswerSaysAndTellsTheRole) {
     const std::vector<Frame> frames = client_->ask(c.request, c.body());
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.front().id, c.answer) << "the answer goes out before the purse it moved";
-    EXPECT_EQ(pushed(frames), c.after);
+    EXPECT_EQ(pushedAttrs(frames), c.after);
     const PlayerWorld after = server_.playerWorld().world();
     for (const auto& [attr, value] : c.after) EXPECT_EQ(after.attrs.at(attr), value) << "attribute " << attr;
     if (c.after.count(kGold) == 0) {

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "LocalGameServer.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 
 // One frame the server wrote.
 struct Frame {
@@ -74,6 +76,18 @@ inline std::vector<uint16_t> idsOf(const std::vector<Frame>& frames) {
     std::vector<uint16_t> ids;
     for (const Frame& f : frames) ids.push_back(f.id);
     return ids;
+}
+
+// The attributes the pushes (48) among `frames` set, last value winning.
+inline std::map<uint32_t, uint32_t> pushedAttrs(const std::vector<Frame>& frames) {
+    std::map<uint32_t, uint32_t> attrs;
+    for (const Frame& f : frames) {
+        if (f.id != 48) continue;
+        PlayerAttrByIdAnswer a;
+        EXPECT_TRUE(a.ParseFromString(f.body));
+        for (const auto& attr : a.attr()) attrs[attr.id()] = static_cast<uint32_t>(attr.value());
+    }
+    return attrs;
 }
 
 // A local game server on a free loopback port with one FrameClient linked to it.

@@ -40,17 +40,6 @@ protected:
         EXPECT_TRUE(a.ParseFromString(f.body));
         return a;
     }
-    // The attributes the pushes (48) set, last value winning.
-    static std::map<uint32_t, uint32_t> pushed(const std::vector<Frame>& frames) {
-        std::map<uint32_t, uint32_t> attrs;
-        for (const Frame& f : frames) {
-            if (f.id != 48) continue;
-            PlayerAttrByIdAnswer a;
-            EXPECT_TRUE(a.ParseFromString(f.body));
-            for (const auto& attr : a.attr()) attrs[attr.id()] = static_cast<uint32_t>(attr.value());
-        }
-        return attrs;
-    }
 };
 
 TEST_F(ShopPurchaseAnswersTest, DragonSoulIsCountedChargedAndGiven) {
@@ -72,7 +61,7 @@ TEST_F(ShopPurchaseAnswersTest, DragonSoulIsCountedChargedAndGiven) {
     EXPECT_EQ(a.multiple(0), 2u);
     EXPECT_EQ(a.diamonds(0), 25u);
     EXPECT_EQ(a.gold(0), 100u);
-    const auto attrs = pushed(bought);
+    const auto attrs = pushedAttrs(bought);
     EXPECT_EQ(attrs.at(38), 475u);
     EXPECT_EQ(attrs.at(49), 107u);
 }
@@ -90,7 +79,7 @@ TEST_F(ShopPurchaseAnswersTest, TenHuntingDrawsTakeTheEntriesThenThePlainOneAndG
     ASSERT_EQ(a.gold_size(), 10);
     EXPECT_EQ(a.gold(0), 300u);
     EXPECT_EQ(a.gold(9), 14u);
-    const auto attrs = pushed(bought);
+    const auto attrs = pushedAttrs(bought);
     EXPECT_EQ(attrs.at(38), 500u - 30 - 9 * 10);
     EXPECT_EQ(attrs.count(49), 0u);
 }
@@ -126,7 +115,7 @@ TEST_F(ShopPurchaseAnswersTest, StaminaIsChargedAndGivenOutsideTheBag) {
     PropUseAnswer answer;
     ASSERT_TRUE(answer.ParseFromString(bought[0].body));
     EXPECT_EQ(answer.result(), 0u);
-    const auto attrs = pushed(bought);
+    const auto attrs = pushedAttrs(bought);
     EXPECT_EQ(attrs.at(38), 465u);
     EXPECT_EQ(attrs.at(39), 180u);
     EXPECT_EQ(attrs.at(46), 2u) << "one more purchase today";
@@ -137,7 +126,7 @@ TEST_F(ShopPurchaseAnswersTest, StaminaIsChargedAndGivenOutsideTheBag) {
     refusing.purchase.result = 4;
     server_.holdings().setWorld(refusing);
     const std::vector<Frame> refused = client_->ask(196, r.SerializeAsString());
-    EXPECT_TRUE(pushed(refused).empty()) << "a refused purchase moves nothing";
+    EXPECT_TRUE(pushedAttrs(refused).empty()) << "a refused purchase moves nothing";
 }
 
 }  // namespace
