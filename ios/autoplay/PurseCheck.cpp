@@ -174,7 +174,6 @@ const std::vector<AwaitedMend>& awaitedMends() {
         {"battle: the sweep, the stage and its reward", "stamina", kCountUp},
         {"store: stamina bought by its buy button", "stamina", kCountUp},
         {"store: the good bought for gold", nullptr, "the store's buy dialog shows the sale price, 0 for a good not on sale"},
-        {"store: one exchange by the buy-once button", nullptr, "the gold exchange pays less gold than its offer shows"},
     };
     return all;
 }

@@ -554,7 +554,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (const auto& [attr, amount] : m_teams.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_debt.answer(id, body)) answers.push_back(f);
             for (const auto& [attr, amount] : m_debt.takeCharges()) answers.push_back(spend(attr, amount, role));
-            for (PlayerWorldAnswers::Frame& f : m_shop.answer(id, body)) answers.push_back(f);
+            for (PlayerWorldAnswers::Frame& f : m_shop.answer(id, body, attrOf(m_world.world(), kLevelAttr))) answers.push_back(f);
             for (const auto& [attr, amount] : m_shop.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (const auto& [attr, amount] : m_shop.takeGains()) answers.push_back(movePurse(attr, amount, role));
             // What the claims and rewards answered above give or take.

@@ -8,6 +8,7 @@
 #include "MallListAnswer.pb.h"
 #include "MallRequest.pb.h"
 #include "PropBuyRequest.pb.h"
+#include "SampleGoldExchange.h"
 #include "ShopItemData.pb.h"
 
 namespace {
@@ -51,14 +52,22 @@ std::string goldCount(uint32_t result, uint32_t count, const std::vector<ShopWor
     return s;
 }
 
+// The n-th exchange of the day as the sample tables price it for a player of `level`.
+ShopWorld::Exchange sampleExchange(uint32_t n, uint32_t level) {
+    using namespace sample_data;
+    const int64_t gold = int64_t{goldExchangeLevelGold(static_cast<int>(level))} * kGoldExchangeMultiple;
+    return {static_cast<uint32_t>(kGoldExchangeMultiple), static_cast<uint32_t>(goldExchangePrice(static_cast<int>(n))),
+            static_cast<uint32_t>(gold)};
+}
+
 }  // namespace
 
 std::map<uint32_t, std::vector<ShopWorld::Good>> ShopWorld::defaultLists() {
     return {{1, {{1, 5, 0, 100, 0}, {2, 3, 0, 0, 20}, {3, 0, 0, 50, 0}, {4, 9, 0, 80, 0}, {5, 2, 0, 0, 15}, {6, 1, 0, 200, 0}}}};
 }
 
-std::vector<ShopAnswers::Frame> ShopAnswers::answer(uint16_t requestId, const std::string& body) {
-    if (requestId == kGoldCount || requestId == kGoldExchange) return goldAnswer(requestId, body);
+std::vector<ShopAnswers::Frame> ShopAnswers::answer(uint16_t requestId, const std::string& body, uint32_t level) {
+    if (requestId == kGoldCount || requestId == kGoldExchange) return goldAnswer(requestId, body, level);
     if (requestId == kHuntCount || requestId == kHuntExchange || requestId == kSoulCount || requestId == kSoulExchange)
         return countedAnswer(requestId, body);
     if (requestId != kList && requestId != kRefresh && requestId != kBuy) return {};
@@ -96,7 +105,7 @@ std::vector<std::pair<uint32_t, uint32_t>> ShopAnswers::takeCharges() {
     return taken;
 }
 
-std::vector<ShopAnswers::Frame> ShopAnswers::goldAnswer(uint16_t requestId, const std::string& body) {
+std::vector<ShopAnswers::Frame> ShopAnswers::goldAnswer(uint16_t requestId, const std::string& body, uint32_t level) {
     std::lock_guard<std::mutex> lock(m_mutex);
     ShopWorld& w = m_world;
     if (requestId == kGoldCount)
@@ -113,7 +122,7 @@ std::vector<ShopAnswers::Frame> ShopAnswers::goldAnswer(uint16_t requestId, cons
                 done.push_back(w.exchanges.front());
                 w.exchanges.erase(w.exchanges.begin());
             } else {
-                done.push_back(w.plainExchange);
+                done.push_back(sampleExchange(w.goldExchanges + i + 1, level));
             }
         }
         w.goldExchanges += r.count();

@@ -16,8 +16,9 @@
 // result a test sets refuses the request and changes nothing.
 // The diamonds-to-gold exchange: today's count (249 -> 250) and an exchange of `count` (251 ->
 // 252) which on result 0 adds to the day's count, answers one entry per exchange (the test's
-// `exchanges` in turn, else `plainExchange`), charges their diamonds and gives their gold
-// through the purse. Safe on any thread.
+// `exchanges` in turn, else the sample's exchange of that number in the day for the player's
+// level, as the screen offers it), charges their diamonds and gives their gold through the
+// purse. Safe on any thread.
 struct ShopWorld {
     struct Good {
         uint32_t id = 0, count = 0, boughtCount = 0;
@@ -34,10 +35,8 @@ struct ShopWorld {
     };
     uint32_t goldCountResult = 0, goldExchangeResult = 0, goldExchanges = 0;
     std::vector<Exchange> exchanges;  // taken from the front, one per exchange
-    // The sample's first exchange of the day for the run's level-12 player.
-    Exchange plainExchange = {1, 10, 2200};
     // Hunting draws (259 -> 260, 261 -> 262) and dragon soul (585 -> 586, 587 -> 588) are kept
-    // as the gold exchange is: a day's count, the test's entries in turn, else the plain entry;
+    // as the gold exchange is: a day's count, the test's entries in turn, else `plain`;
     // the diamonds charged and the soul given go through the purse (`gold` of an entry is
     // the draws or the soul it gave).
     struct Counted {
@@ -57,7 +56,8 @@ struct ShopWorld {
 
 class ShopAnswers : public AreaAnswers<ShopWorld> {
 public:
-    std::vector<Frame> answer(uint16_t requestId, const std::string& body);
+    // `level`: the player's, which prices the gold exchange.
+    std::vector<Frame> answer(uint16_t requestId, const std::string& body, uint32_t level);
     // The purse charges of the purchases answered since the last call.
     std::vector<std::pair<uint32_t, uint32_t>> takeCharges();
     // What those purchases give to the purse.
@@ -66,6 +66,6 @@ public:
     void purchased(const std::string& body);
 
 private:
-    std::vector<Frame> goldAnswer(uint16_t requestId, const std::string& body);
+    std::vector<Frame> goldAnswer(uint16_t requestId, const std::string& body, uint32_t level);
     std::vector<Frame> countedAnswer(uint16_t requestId, const std::string& body);
 };

@@ -180,9 +180,9 @@ std::vector<RecordBytes> mallGoldRows() {
 
 std::vector<RecordBytes> clickGoldLevels() {
     std::vector<RecordBytes> rows;
-    for (int level = 1; level <= 60; ++level) {
+    for (int level = 1; level <= kClickGoldLevels; ++level) {
         RecordBytes r(sizeof(tagClickGoldSet));
-        r.i32(0, level).i32(offsetof(tagClickGoldSet, gold), 1000 + 100 * level).i32(offsetof(tagClickGoldSet, fateCoin), 10);
+        r.i32(0, level).i32(offsetof(tagClickGoldSet, gold), goldExchangeLevelGold(level)).i32(offsetof(tagClickGoldSet, fateCoin), 10);
         rows.push_back(r);
     }
     return rows;
@@ -192,7 +192,7 @@ std::vector<RecordBytes> clickGoldCounts() {
     std::vector<RecordBytes> rows;
     for (int n = 1; n <= kClickGoldRows; ++n) {
         RecordBytes r(sizeof(tagClickGoldCountSet));
-        r.i32(0, n).i32(offsetof(tagClickGoldCountSet, goldRate), 1).i32(offsetof(tagClickGoldCountSet, price), 10 + 2 * (n - 1));
+        r.i32(0, n).i32(offsetof(tagClickGoldCountSet, goldRate), kGoldExchangeMultiple).i32(offsetof(tagClickGoldCountSet, price), goldExchangePrice(n));
         rows.push_back(r);
     }
     return rows;

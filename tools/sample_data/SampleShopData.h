@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleGoldExchange.h"
 #include "SampleGuildData.h"
 #include "SampleSettlementData.h"
 #include "SampleVipGifts.h"
@@ -29,10 +30,9 @@ constexpr MallGoldGood kMallGoldGoods[6] = {{1, 70030, 100, 0, 1, 0}, {2, 70011,
                                             {4, 89999, 100, 0, 4, 80}, {5, 91000, 0, 20, 5, 15}, {6, 70010, 200, 0, 0, 0}};
 extern const TextRow kStoreTexts[9];
 
-// Diamonds for gold: a level-0 VIP exchanges a few times a day; the n-th exchange costs
-// 10 + 2 (n - 1) diamonds and gives the level's gold (1000 + 100 x level) times 1.
+// Diamonds for gold: a level-0 VIP exchanges a few times a day, priced as SampleGoldExchange.h
+// says.
 constexpr int kGoldExchangesAtZero = 3;
-constexpr int kClickGoldRows = 40;
 
 std::vector<SampleTable> sampleMallTables();
 

@@ -1,7 +1,8 @@
-// The local game server's diamond purchases of the shop area: hunting draws (259/261) and
-// dragon soul (585/587) keep the day's count and answer the test's entries in turn, charging
-// their diamonds (and giving the soul) through the purse; a stamina purchase (196, item 1)
-// charges its price and gives stamina without joining the bag; refusals change nothing.
+// The local game server's diamond purchases of the shop area: gold (251), hunting draws
+// (259/261) and dragon soul (585/587) keep the day's count and answer the test's entries in
+// turn (the gold, else the sample's offer), charging their diamonds (and giving the gold or
+// soul) through the purse; a stamina purchase (196, item 1) charges its price and gives stamina
+// without joining the bag; refusals change nothing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -64,6 +65,44 @@ TEST_F(ShopPurchaseAnswersTest, DragonSoulIsCountedChargedAndGiven) {
     const auto attrs = pushedAttrs(bought);
     EXPECT_EQ(attrs.at(38), 475u);
     EXPECT_EQ(attrs.at(49), 107u);
+}
+
+// With no entries set, the n-th exchange of the day costs 10 + 2 (n - 1) diamonds and gives
+// 1000 + 100 x level gold, as the screen offers it.
+TEST_F(ShopPurchaseAnswersTest, GoldExchangesPayTheSampleOfferForTheLevelAndTheDaysCount) {
+    PlayerWorld player = server_.playerWorld().world();
+    player.attrs[37] = 1000;
+    player.attrs[41] = 13;
+    server_.playerWorld().setWorld(player);
+    ShopWorld w;
+    w.goldExchanges = 2;
+    server_.shop().setWorld(w);
+    const std::vector<Frame> once = client_->ask(251, exchange(1));
+    ASSERT_FALSE(once.empty());
+    ASSERT_EQ(once[0].id, 252);
+    const ClickGoldCountAnswer first = countOf(once[0]);
+    EXPECT_EQ(first.count(), 3u);
+    ASSERT_EQ(first.gold_size(), 1);
+    EXPECT_EQ(first.multiple(0), 1u);
+    EXPECT_EQ(first.diamonds(0), 14u) << "the third exchange of the day";
+    EXPECT_EQ(first.gold(0), 2300u) << "a level-13 player's gold";
+    EXPECT_EQ(pushedAttrs(once).at(38), 486u);
+    EXPECT_EQ(pushedAttrs(once).at(37), 3300u);
+
+    player = server_.playerWorld().world();
+    player.attrs[41] = 1;
+    server_.playerWorld().setWorld(player);
+    const std::vector<Frame> twice = client_->ask(251, exchange(2));
+    ASSERT_FALSE(twice.empty());
+    const ClickGoldCountAnswer next = countOf(twice[0]);
+    EXPECT_EQ(next.count(), 5u);
+    ASSERT_EQ(next.gold_size(), 2);
+    EXPECT_EQ(next.diamonds(0), 16u);
+    EXPECT_EQ(next.diamonds(1), 18u);
+    EXPECT_EQ(next.gold(0), 1100u) << "a level-1 player's gold";
+    EXPECT_EQ(next.gold(1), 1100u);
+    EXPECT_EQ(pushedAttrs(twice).at(38), 486u - 16 - 18);
+    EXPECT_EQ(pushedAttrs(twice).at(37), 3300u + 2 * 1100);
 }
 
 TEST_F(ShopPurchaseAnswersTest, TenHuntingDrawsTakeTheEntriesThenThePlainOneAndGiveNoAttribute) {
