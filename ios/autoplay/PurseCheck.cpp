@@ -173,7 +173,6 @@ const std::vector<AwaitedMend>& awaitedMends() {
     static const std::vector<AwaitedMend> all = {
         {"battle: the sweep, the stage and its reward", "stamina", kCountUp},
         {"store: stamina bought by its buy button", "stamina", kCountUp},
-        {"store: the good bought for gold", nullptr, "the store's buy dialog shows the sale price, 0 for a good not on sale"},
     };
     return all;
 }

@@ -63,7 +63,7 @@ ShopWorld::Exchange sampleExchange(uint32_t n, uint32_t level) {
 }  // namespace
 
 std::map<uint32_t, std::vector<ShopWorld::Good>> ShopWorld::defaultLists() {
-    return {{1, {{1, 5, 0, 100, 0}, {2, 3, 0, 0, 20}, {3, 0, 0, 50, 0}, {4, 9, 0, 80, 0}, {5, 2, 0, 0, 15}, {6, 1, 0, 200, 0}}}};
+    return {{1, {{1, 5, 0, 90, 0}, {2, 3, 0, 0, 18}, {3, 0, 0, 50, 0}, {4, 9, 0, 80, 0}, {5, 2, 0, 0, 15}, {6, 1, 0, 180, 0}}}};
 }
 
 std::vector<ShopAnswers::Frame> ShopAnswers::answer(uint16_t requestId, const std::string& body, uint32_t level) {

@@ -50,7 +50,8 @@ struct ShopWorld {
     // diamonds, gives its count of stamina and counts one more purchase of the day.
     uint32_t staminaPrice = 50;
 
-    // What ./run sees: six gold goods of the sample's gold tab, the first bought for 100 gold.
+    // What ./run sees: six gold goods of the sample's gold tab, each charged its sale price (the
+    // first 90 gold), the third sold out.
     static std::map<uint32_t, std::vector<Good>> defaultLists();
 };
 

@@ -21,13 +21,15 @@ std::vector<table_writer::RecordBytes> vipGiftBundleRows();
 bool writeSampleShopTables(const std::string& root, std::string& error);
 
 // The gold tab's six goods (MallGoldSet rows 1 to 6), which the local game server's default gold
-// list offers in that order, one of each corner tag and price kind, and the store's texts.
+// list offers in that order, one of each corner tag, and the store's texts. The buy dialog shows
+// the sale price and the server charges it, so every good on offer has one; only the third,
+// sold out, stands at its list price alone.
 // A gold-tab good: row id, item, list prices, corner tag, sale price.
 struct MallGoldGood {
     int row, itemId, gold, diamonds, tag, sale;
 };
-constexpr MallGoldGood kMallGoldGoods[6] = {{1, 70030, 100, 0, 1, 0}, {2, 70011, 0, 20, 2, 0}, {3, 70010, 50, 0, 3, 0},
-                                            {4, 89999, 100, 0, 4, 80}, {5, 91000, 0, 20, 5, 15}, {6, 70010, 200, 0, 0, 0}};
+constexpr MallGoldGood kMallGoldGoods[6] = {{1, 70030, 100, 0, 1, 90}, {2, 70011, 0, 20, 2, 18}, {3, 70010, 50, 0, 3, 0},
+                                            {4, 89999, 100, 0, 4, 80}, {5, 91000, 0, 20, 5, 15}, {6, 70010, 200, 0, 0, 180}};
 extern const TextRow kStoreTexts[9];
 
 // Diamonds for gold: a level-0 VIP exchanges a few times a day, priced as SampleGoldExchange.h
