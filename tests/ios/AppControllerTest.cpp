@@ -19,6 +19,7 @@
 #include "engine/FileUtils.h"
 #include "shell/UIClock.h"
 #include "shell/UIScreen.h"
+#include "shell/UIWindow.h"
 #include "support/ProcessTempDir.h"
 
 namespace {
@@ -56,6 +57,11 @@ protected:
         runningBeforeServiceStart() = runningBeforeServiceStart() || cocos2d::Application::getInstance()->isRunning();
         UIClock::advance(0.2);
         UIClock::setManual(false);
+    }
+    // The launch's key window outlives the suite, and its views are drawn over every frame: the
+    // suites after this one in the process draw frames of their own.
+    static void TearDownTestSuite() {
+        if (UIWindow* window = UIWindow::keyWindow()) window->setHidden(true);
     }
     static AppController*& controller() {
         static AppController* c = nullptr;
