@@ -30,7 +30,9 @@ TEST_F(SampleStorePurchase, EachGoodIsChargedTheSalePriceItsDialogShows) {
         SCOPED_TRACE("good " + std::to_string(good.id));
         const tagMallGoldSet* row = rows.getDataById(static_cast<int>(good.id));
         ASSERT_NE(row, nullptr);
-        ASSERT_GT(row->salePrice, 0) << "the dialog would show a price of 0";
+        // The table's records are packed: their fields are read by value, never bound by reference.
+        const int salePrice = row->salePrice, diamondPrice = row->diamondPrice;
+        ASSERT_GT(salePrice, 0) << "the dialog would show a price of 0";
         PlayerWorld player = server_.playerWorld().world();
         player.attrs[kGold] = kStartGold;
         player.attrs[kDiamonds] = kStartDiamonds;
@@ -39,10 +41,10 @@ TEST_F(SampleStorePurchase, EachGoodIsChargedTheSalePriceItsDialogShows) {
         r.set_flag(1);
         r.set_id(good.id);
         const std::map<uint32_t, uint32_t> pushed = pushedAttrs(client_->ask(208, r.SerializeAsString()));
-        const bool forDiamonds = row->diamondPrice >= 1;
+        const bool forDiamonds = diamondPrice >= 1;
         const uint32_t paid = forDiamonds ? kDiamonds : kGold, kept = forDiamonds ? kGold : kDiamonds;
         ASSERT_EQ(pushed.count(paid), 1u) << "no 48 after the purchase";
-        EXPECT_EQ(pushed.at(paid), (forDiamonds ? kStartDiamonds : kStartGold) - static_cast<uint32_t>(row->salePrice));
+        EXPECT_EQ(pushed.at(paid), (forDiamonds ? kStartDiamonds : kStartGold) - static_cast<uint32_t>(salePrice));
         EXPECT_EQ(pushed.count(kept), 0u) << "the other currency moved";
         ++offered;
     }
