@@ -15,6 +15,7 @@
 #include "modules/common/GuideRectLayer.h"
 #include "modules/common/IconManager.h"
 #include "modules/common/KitScene.h"
+#include "modules/common/NodeHelpers.h"
 #include "modules/common/TouchHits.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "modules/newbie/GuideLayer.h"
@@ -188,10 +189,12 @@ void CommonTipsWindowMediator::changeBtnLabel(const char* parentName, const char
     if (cocos2d::Node* shown = node(labelName)) shown->setVisible(true);
 }
 
-void CommonTipsWindowMediator::setReconnectBtnLabel() {
+void CommonTipsWindowMediator::setReconnectBtnLabel(bool reconnect) {
     changeBtnLabel("node", "connect");
     if (cocos2d::Node* cancel = node("cancel")) cancel->setVisible(false);
     if (cocos2d::Node* back = node("back")) back->setVisible(true);
+    if (reconnect) return;
+    for (const char* name : {"sureBtn", "node"}) setShown(node(name), false);
 }
 
 void CommonTipsWindowMediator::setSureBtnText(int textId) {

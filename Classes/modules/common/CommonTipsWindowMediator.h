@@ -197,8 +197,9 @@ public:
 
     // Hides every label child of parentName, then shows labelName.
     void changeBtnLabel(const char* parentName, const char* labelName);
-    // The confirm button reads "reconnect", the other "back".
-    void setReconnectBtnLabel();
+    // The confirm button reads "reconnect", the other "back". Without `reconnect` only the way
+    // back is left: connecting again would meet the refusal it was told once more.
+    void setReconnectBtnLabel(bool reconnect = true);
     void setSureBtnText(int textId);
     void setGUILayer13(const char* nodeName, const char* text);
     // Nothing without a box. True enables its touches and opens it; false releases the

@@ -25,7 +25,8 @@ bool setButtonFrame(cocos2d::Node* button, const char* frameName);
 
 // The battle interface's input and logic: the touch relay (301 to 303), buff icons, the
 // skill-chain hint, the red packets, the automatic fight, and the pause, leave and reconnect
-// dialogs.
+// dialogs (a re-login the server refused shows the refusal's own text there, offering to
+// connect again only where that may help).
 class BattleSceneController : public CControler {
 public:
     static constexpr int kPauseDialog = 10;
@@ -83,6 +84,7 @@ public:
 
 private:
     void closeGuide();
+    void openReconnectDialog(int textId, bool reconnect);
 
     int m_hintSlot = -1;
     bool m_reconnectShown = false;

@@ -28,6 +28,7 @@
 #include "modules/common/CommonTipsWindowMediator.h"
 #include "modules/common/KitScene.h"
 #include "modules/common/TownAccess.h"
+#include "modules/login/loginUI/ConnectLoadingController.h"
 #include "modules/newbie/NewBieManager.h"
 
 namespace fightNS {
@@ -183,7 +184,9 @@ void BattleSceneController::onBackToTown(TEvent*) {
 
 void BattleSceneController::reconnectServer(TEvent* event) {
     if (event == nullptr || event->data == nullptr || *static_cast<const int32_t*>(event->data) == 0) return;
-    if (!GameServerData::getInstance()->inTown) showWarningDialog(kConnectionLost);
+    if (GameServerData::getInstance()->inTown) return;
+    const ConnectLoadingController::RefusalAdvice advice = ConnectLoadingController::lostLinkAdvice(kConnectionLost);
+    openReconnectDialog(advice.text, advice.reconnect);
 }
 
 void BattleSceneController::onLoginAgain(TEvent*) {
@@ -191,14 +194,18 @@ void BattleSceneController::onLoginAgain(TEvent*) {
 }
 
 void BattleSceneController::showWarningDialog(int textId) {
-    if (textId != kConnectionLost && textId != kLoggedElsewhere) return;
+    if (textId == kConnectionLost || textId == kLoggedElsewhere) openReconnectDialog(textId, true);
+}
+
+// The one reconnect dialog: back to the login screens, or (where `reconnect` allows) connect again.
+void BattleSceneController::openReconnectDialog(int textId, bool reconnect) {
     if (m_reconnectShown) return;
     CommonTipsWindowMediator* box = dialog(kReconnectDialog);
     if (box == nullptr) return;
     m_reconnectShown = true;
     box->bindData(kDialogLayout, "desc", chinese(textId), nullptr, nullptr, "onCancelClick", &m_logOutHandle,
                   "onCertainClick", &m_reconnectCertainHandle);
-    box->setReconnectBtnLabel();
+    box->setReconnectBtnLabel(reconnect);
     if (GUILayer* view = box->getView()) view->setLocalZOrder(kDialogZ);
     box->setVisible(true);
 }

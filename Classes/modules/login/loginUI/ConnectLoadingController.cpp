@@ -101,6 +101,12 @@ bool ConnectLoadingController::takeClosingRefusal(AutoLoginManager::Refusal& out
     return true;
 }
 
+ConnectLoadingController::RefusalAdvice ConnectLoadingController::lostLinkAdvice(int lostLinkText) {
+    AutoLoginManager::Refusal refusal{};
+    if (!takeClosingRefusal(refusal)) return {lostLinkText, true};
+    return refusalAdvice(refusal.answerId, refusal.result);
+}
+
 void ConnectLoadingController::onReloginRefused(TEvent* event) {
     const auto* refusal = event != nullptr ? static_cast<const AutoLoginManager::Refusal*>(event->data) : nullptr;
     if (m_closed || refusal == nullptr) return;

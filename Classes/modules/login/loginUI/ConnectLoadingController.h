@@ -47,6 +47,10 @@ public:
     // The refusal a connecting screen is closing for, while its 906 goes out: true once, for the
     // scene that shows it; false at any other time.
     static bool takeClosingRefusal(AutoLoginManager::Refusal& out);
+    // What a scene's reconnect dialog says for a 906 of 1: the refused re-login's advice while
+    // the connecting screen closes for it (taken then), otherwise `lostLinkText`, with
+    // connecting again.
+    static RefusalAdvice lostLinkAdvice(int lostLinkText);
     void playAnimation(float dt);
     void connectServer();
     void close();

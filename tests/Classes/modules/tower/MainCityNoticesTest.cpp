@@ -33,6 +33,7 @@
 #include "game/LevelGiftItemNumManage.h"
 #include "modules/login/LoginMediatorManager.h"
 #include "support/KeptScene.h"
+#include "support/ReloginRefusals.h"
 #include "support/RequestReports.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
@@ -163,13 +164,6 @@ TEST_F(CityNotices, TheReconnectConfirmAsksForTheLinkAndSendsTheTeamRequestsAfte
     EXPECT_EQ(order, (std::vector<uint16_t>{678, 662, 676}));
 }
 
-struct ReloginRefusalCase {
-    const char* name;
-    uint32_t loginResult;
-    const char* text;
-    bool reconnect;  // connecting again is offered beside the way back
-};
-
 // The link dropped and the reconnect confirmed, the local server refuses the re-login's login: the city's dialog
 // says the refusal's own text, not the lost link's, and keeps the way back to the login
 // screens; only a full server offers connecting again.
@@ -177,9 +171,7 @@ class CityReloginRefused : public CityNotices, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         CityNotices::SetUp();
-        setRows(fightNS::GameConfigData::getInstance()->m_Chinese,
-                {textRow(65, "网络连接已断开，请重新连接"), textRow(38, "角色已满"), textRow(469, "服务器人数已满"),
-                 textRow(500, "登录已失效，请重新登录"), textRow(505, "该账号已被封停")});
+        setRows(fightNS::GameConfigData::getInstance()->m_Chinese, reloginRefusalTexts());
         // Outside the login scene the connecting screen hands its new link to the re-login: the
         // light layout test scene stands for the city's.
         GameSceneManage::getInstance()->goToScene(SCENE_CCBTEST, true);
@@ -188,15 +180,6 @@ protected:
         townScreens()->releaseAll();
         keepTheManagersScene();
         CityNotices::TearDown();
-    }
-    // Shown with every node above it in the dialog.
-    static bool dialogShows(const char* name) {
-        GUILayer* view = dialog() != nullptr ? dialog()->getView() : nullptr;
-        cocos2d::Node* n = view != nullptr ? view->getRegisterNodeByName(name) : nullptr;
-        if (n == nullptr) return false;
-        for (; n != nullptr && n != view; n = n->getParent())
-            if (!n->isVisible()) return false;
-        return true;
     }
 };
 
@@ -211,21 +194,11 @@ TEST_P(CityReloginRefused, TheDialogSaysTheRefusalAndOffersTheWayBack) {
     ASSERT_TRUE(pump([&] { return townScreens()->getMediator(67, false) == nullptr; })) << "the connecting screen stayed";
     EXPECT_EQ(server_.receivedWithId(1).size(), 1u);  // the re-login's login, refused
     ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(dialogText(), c.text);
-    EXPECT_TRUE(dialogShows("cancelBtn"));
-    EXPECT_TRUE(dialogShows("back"));
-    EXPECT_EQ(dialogShows("sureBtn"), c.reconnect);
-    EXPECT_EQ(dialogShows("connect"), c.reconnect);
+    expectTheRefusalTold(c, dialog()->getView());
     EXPECT_TRUE(notices_->isReconnectDialogShown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, CityReloginRefused,
-                         ::testing::Values(ReloginRefusalCase{"loginExpired", 36, "登录已失效，请重新登录", false},
-                                           ReloginRefusalCase{"serverFull", 38, "服务器人数已满", true},
-                                           ReloginRefusalCase{"accountFull", 39, "角色已满", false},
-                                           ReloginRefusalCase{"accountBanned", 43, "该账号已被封停", false},
-                                           ReloginRefusalCase{"anotherRefusal", 99, "登录已失效，请重新登录", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, CityReloginRefused, ::testing::ValuesIn(kReloginRefusals), reloginRefusalName);
 
 // Leaving for the login scene: the hub forgotten (its other players gone), the login scene
 // current and no reconnect dialog left.

@@ -136,11 +136,8 @@ MainCityNotices::~MainCityNotices() {
 void MainCityNotices::reconnectServer(TEvent* event) {
     const int* value = event != nullptr ? static_cast<const int*>(event->data) : nullptr;
     if (!hub()->inTown || value == nullptr || *value == 0) return;
-    AutoLoginManager::Refusal refusal{};
-    if (ConnectLoadingController::takeClosingRefusal(refusal))
-        showRefusalDialog(refusal);
-    else
-        showWarningDialong(kLostLinkText);
+    const ConnectLoadingController::RefusalAdvice advice = ConnectLoadingController::lostLinkAdvice(kLostLinkText);
+    openReconnectDialog(advice.text, advice.reconnect);
     VAzoChannel::instance()->addTag("DISCONNECT", "CITY");
 }
 
@@ -287,28 +284,18 @@ void MainCityNotices::showWarningDialong(int textId) {
     openReconnectDialog(textId);
 }
 
-// The one reconnect dialog: back to the login screens, or connect again.
-CommonTipsWindowMediator* MainCityNotices::openReconnectDialog(int textId) {
-    if (m_reconnectDialog) return nullptr;
+// The one reconnect dialog: back to the login screens, or (where `reconnect` allows) connect again.
+void MainCityNotices::openReconnectDialog(int textId, bool reconnect) {
+    if (m_reconnectDialog) return;
     m_reconnectDialog = true;
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kReconnectDialog, true));
-    if (dialog == nullptr) return nullptr;
+    if (dialog == nullptr) return;
     if (dialog->getTarget() == nullptr) dialog->registerTarget(runningScene());
     const std::string text = chinese(textId);
     dialog->bindData("ui/PromptInterface/GUILayer1.ccbi", "desc", text.c_str(), nullptr, nullptr, "onCancelClick",
                      &m_cancel, "onCertainClick", &m_certain);
-    dialog->setReconnectBtnLabel();
+    dialog->setReconnectBtnLabel(reconnect);
     if (dialog->getView() != nullptr) dialog->getView()->setLocalZOrder(kDialogZ);
-    return dialog;
-}
-
-void MainCityNotices::showRefusalDialog(const AutoLoginManager::Refusal& refusal) {
-    const ConnectLoadingController::RefusalAdvice advice =
-        ConnectLoadingController::refusalAdvice(refusal.answerId, refusal.result);
-    CommonTipsWindowMediator* dialog = openReconnectDialog(advice.text);
-    if (dialog == nullptr || advice.reconnect || dialog->getView() == nullptr) return;
-    // Connecting again would meet the same refusal: the way back to the login screens is left.
-    for (const char* name : {"sureBtn", "node"}) setShown(dialog->getView()->getRegisterNodeByName(name), false);
 }
 
 void MainCityNotices::showStaminaDialog(int textId) {

@@ -1,6 +1,5 @@
 #pragma once
 #include "comm/TEventHandle.h"
-#include "game/AutoLoginManager.h"
 #include "modules/common/RequestLock.h"
 
 class GUILayer;
@@ -13,7 +12,6 @@ class Node;
 namespace fightNS {
 
 struct CallBossData;
-class CommonTipsWindowMediator;
 
 // The main-city interface's notices and warnings: the lost link (906) and the login elsewhere
 // (410) with their reconnect dialog (a re-login the server refused shows the refusal's own
@@ -80,8 +78,7 @@ public:
 
 private:
     void showStaminaDialog(int textId);
-    CommonTipsWindowMediator* openReconnectDialog(int textId);
-    void showRefusalDialog(const AutoLoginManager::Refusal& refusal);
+    void openReconnectDialog(int textId, bool reconnect = true);
 
     GUILayer* m_main;
     cocos2d::Node* m_target;

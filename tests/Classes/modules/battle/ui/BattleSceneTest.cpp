@@ -45,7 +45,10 @@
 #include "modules/newbie/GuideLayer.h"
 #include "modules/tower/ui/raidUI/RaidController.h"
 #include "modules/tower/ui/raidUI/RaidMediator.h"
+#include "modules/common/CommonTipsWindowMediator.h"
+#include "support/KeptScene.h"
 #include "support/OverLocalServer.h"
+#include "support/ReloginRefusals.h"
 
 namespace {
 
@@ -869,6 +872,61 @@ TEST_F(HudOverServer, LoggingOutClearsTheHubAndAsksForTheLogin) {
     EXPECT_TRUE(fightNS::GameServerData::getInstance()->inTown);
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
 }
+
+// The link dropped in a fight and the reconnect confirmed, the local server refuses the
+// re-login's login: the battle's dialog says the refusal's own text, not the lost link's, and
+// keeps the way back to the login screens; only a full server offers connecting again.
+class HudReloginRefused : public OverLocalServer<Hud>, public ::testing::WithParamInterface<ReloginRefusalCase> {
+protected:
+    void SetUp() override {
+        OverLocalServer<Hud>::SetUp();
+        if (HasFatalFailure()) return;
+        chinese_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                           reloginRefusalTexts());
+        // Outside the login scene the connecting screen hands its new link to the re-login: the
+        // light layout test scene stands for the battle's, with no plunder fight hearing the link.
+        GameSceneManage::getInstance()->goToScene(SCENE_CCBTEST, true);
+        fightNS::GameServerData::getInstance()->inTown = false;
+    }
+    void TearDown() override {
+        fightNS::BattleMediatorManager::getInstance()->releaseAll();
+        keepTheManagersScene();
+        fightNS::GameServerData::getInstance()->inTown = true;
+        OverLocalServer<Hud>::TearDown();
+    }
+    static fightNS::CommonTipsWindowMediator* dialog() {
+        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(
+            fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kReconnectDialog, false));
+    }
+    static std::string dialogText() {
+        GUILayer* view = dialog() != nullptr ? dialog()->getView() : nullptr;
+        auto* label = view != nullptr ? dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName("desc")) : nullptr;
+        return label != nullptr ? label->getString() : "<none>";
+    }
+    static bool connecting() {
+        return fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kConnecting, false) != nullptr;
+    }
+};
+
+TEST_P(HudReloginRefused, TheDialogSaysTheRefusalAndOffersTheWayBack) {
+    const ReloginRefusalCase& c = GetParam();
+    onMapRow(7001, 1);
+    BattleSceneMediator* hud = open();
+    ASSERT_NE(hud, nullptr);
+    server_.setLoginResult(c.loginResult);
+    server_.closeClient();
+    ASSERT_TRUE(pump([&] { return dialog() != nullptr; })) << "the drop showed no dialog";
+    EXPECT_EQ(dialogText(), "网络连接已断开，请重新连接");
+    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(connecting());
+    ASSERT_TRUE(pump([&] { return !connecting(); })) << "the connecting screen stayed";
+    EXPECT_EQ(server_.receivedWithId(1).size(), 1u);  // the re-login's login, refused
+    ASSERT_NE(dialog(), nullptr);
+    expectTheRefusalTold(c, dialog()->getView());
+    EXPECT_TRUE(hud->getController()->isReconnectShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, HudReloginRefused, ::testing::ValuesIn(kReloginRefusals), reloginRefusalName);
 
 }  // namespace
 
