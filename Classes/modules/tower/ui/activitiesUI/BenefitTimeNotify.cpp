@@ -59,17 +59,16 @@ void BenefitTimeNotifyController::inited() {
     m_events.on(view, "onCancelClick", this, &C::onCancelClick);
 }
 
-void BenefitTimeNotifyController::repeatRequest() {
+bool BenefitTimeNotifyController::repeatRequest() {
     BenefitTimeNotifyMediator* s = screen();
-    if (s->getMode() == BenefitTimeNotifyMediator::kJoin && s->getRooms() >= 1)
-        getModel()->onRoomJoin(s->getTeamCopyId(), s->getRoomId());
-    else
-        getModel()->onRoomCreateCall(s->getTeamCopyId());
+    if (s->getMode() != BenefitTimeNotifyMediator::kJoin || s->getRooms() < 1)
+        return getModel()->onRoomCreateCall(s->getTeamCopyId());
+    getModel()->onRoomJoin(s->getTeamCopyId(), s->getRoomId());
+    return true;
 }
 
 void BenefitTimeNotifyController::onEnterClick(TEvent*) {
-    repeatRequest();
-    town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
+    if (repeatRequest()) town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
 }
 
 void BenefitTimeNotifyController::onCancelClick(TEvent*) { town()->releaseMediator(BenefitTimeNotifyMediator::kScreen); }
@@ -122,21 +121,37 @@ void BenefitTimeNotifyMediator::setData(int mode, int bought, int teamCopyId, un
 // ---------------------------------------------------------------- model
 
 BenefitTimeNotifyModel::~BenefitTimeNotifyModel() {
-    if (m_listening) ServerTool::getInstance()->removeMsg(kBuyAnswer, m_bought);
+    if (!m_listening) return;
+    ServerTool::getInstance()->removeMsg(kBuyAnswer, m_bought);
+    ServerTool::getInstance()->removeMsg(TeamCopyActivitesModel::kCreateAnswer, m_created);
 }
 
 void BenefitTimeNotifyModel::inited() {
     ServerTool::getInstance()->listenMsg(kBuyAnswer, m_bought);
+    ServerTool::getInstance()->listenMsg(TeamCopyActivitesModel::kCreateAnswer, m_created);
     m_listening = true;
 }
 
-void BenefitTimeNotifyModel::onRoomCreateCall(int teamCopyId) {
-    if (TeamCopyActivitesModel* copies = TeamCopyActivitesModel::current()) return copies->onRoomCreateCall(teamCopyId);
+bool BenefitTimeNotifyModel::onRoomCreateCall(int teamCopyId) {
+    if (TeamCopyActivitesModel* copies = TeamCopyActivitesModel::current()) {
+        copies->onRoomCreateCall(teamCopyId);
+        return true;
+    }
     RaidCreateRequest request;
     request.set_raidid(static_cast<uint32_t>(teamCopyId));
     const PlayerMyself* self = GameServerData::getInstance()->getPlayerMyself();
     request.set_playerid(self != nullptr ? self->getId() : 0);
-    ServerTool::getInstance()->send(TeamCopyActivitesModel::kCreateRequest, request);
+    m_creating.send(TeamCopyActivitesModel::kCreateRequest, request);
+    return false;
+}
+
+void BenefitTimeNotifyModel::onRoomCreateBack(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
+    if (a == nullptr || !m_creating.locked()) return;  // the copy screen's creation
+    m_creating.release();
+    // Refused, like a refused purchase, the notice stays.
+    if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
+    town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
 }
 
 void BenefitTimeNotifyModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
@@ -158,8 +173,8 @@ void BenefitTimeNotifyModel::onBuyTimesBack(TEvent* event) {
     if (a == nullptr || !m_buying.locked() || m_controller == nullptr) return;  // the copy screen's own purchase
     m_buying.release();
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
-    static_cast<BenefitTimeNotifyController*>(m_controller)->repeatRequest();
-    town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
+    if (static_cast<BenefitTimeNotifyController*>(m_controller)->repeatRequest())
+        town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
 }
 
 }  // namespace fightNS

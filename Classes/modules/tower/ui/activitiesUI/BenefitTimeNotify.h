@@ -30,8 +30,9 @@ public:
     void onBuyConfirm(TEvent* event);
     void onBuyCancel(TEvent* event);
     // The request the notice was opened for: create, or join the chosen room (or any room),
-    // a join with no room listed being a creation.
-    void repeatRequest();
+    // a join with no room listed being a creation. True when the notice may close: the
+    // request is on its way and not the notice's own creation (see the model).
+    bool repeatRequest();
 
 private:
     class BenefitTimeNotifyMediator* screen() const;
@@ -69,13 +70,22 @@ private:
 
 // Creates and joins through the copy screen's model while it is open, so its answers are that
 // screen's; buys a try and, on its answer, repeats the request the notice was opened for.
+// With no copy screen open a creation goes through the notice's own lock and the notice stays
+// until its answer (661): granted, it closes; refused by the server, it stays, as after a refused
+// purchase. A send the endpoint refuses, or one reported failed after a drop, shows the lost
+// link's text and the notice may be entered again. The lock goes with the notice, so a report
+// that comes once the notice is gone reaches nothing.
 class BenefitTimeNotifyModel : public CModle {
 public:
     static constexpr int kBuyRequest = 690, kBuyAnswer = 691;
 
     ~BenefitTimeNotifyModel() override;
     void inited() override;
-    void onRoomCreateCall(int teamCopyId);
+    // True when the copy screen's model took the creation; false when it is the notice's own
+    // (out, or refused and told).
+    bool onRoomCreateCall(int teamCopyId);
+    bool creating() const { return m_creating.locked(); }
+    void onRoomCreateBack(TEvent* event);
     void onRoomJoin(int teamCopyId, uint64_t roomId);
     void onBuyTimesCall(int teamCopyId);
     void onBuyTimesBack(TEvent* event);
@@ -83,7 +93,9 @@ public:
 private:
     bool m_listening = false;
     RequestLock m_buying;  // one try bought at a time, until its answer or its report after a drop
+    RequestLock m_creating;  // the notice's own creation, with no copy screen open
     TEventHandle<BenefitTimeNotifyModel> m_bought{this, &BenefitTimeNotifyModel::onBuyTimesBack};
+    TEventHandle<BenefitTimeNotifyModel> m_created{this, &BenefitTimeNotifyModel::onRoomCreateBack};
 };
 
 }  // namespace fightNS

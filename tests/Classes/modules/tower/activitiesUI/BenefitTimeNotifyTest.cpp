@@ -3,6 +3,7 @@
 // notice was opened for once the purchase is answered.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "RaidCreateRequest.pb.h"
@@ -15,6 +16,7 @@
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "TeamCopyFixture.h"
+#include "support/FightStartDrop.h"
 #include "support/RequestReports.h"
 
 namespace {
@@ -43,6 +45,29 @@ protected:
         return dialog() != nullptr ? textOf(dialog()->getView()->getRegisterNodeByName(name)) : "<none>";
     }
     void confirm() { dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick"); }
+    // An entry (`enter`) and a second one before the creation's answer send one creation; a
+    // refusal, or the creation's report after a drop, lets the next go.
+    void expectOneCreationAtATime(const std::function<void()>& enter) {
+        for (const SecondTapCase& c : kSecondTapCases) {
+            SCOPED_TRACE(c.name);
+            server_.teams().setMode(660, firstTapMode(c.after));
+            WireLog log({661});
+            const size_t before = server_.receivedWithId(660).size();
+            enter();
+            ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == before + 1; }));
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(answered(log, 661));
+            }
+            reportIfDropped(c.after, 660);
+            enter();
+            flushed();
+            EXPECT_EQ(server_.receivedWithId(660).size(), before + c.sentAfterTwo);
+            if (c.after == SecondTapAfter::Refusal) {
+                ASSERT_TRUE(answered(log, 661, 2));
+            }
+            reportNoAnswer(660, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        }
+    }
     RaidRoomQuickJoinRequest lastJoin() {
         RaidRoomQuickJoinRequest j;
         const auto joins = server_.receivedWithId(664);
@@ -64,7 +89,13 @@ class BenefitEnter : public BenefitNoticeTest, public ::testing::WithParamInterf
 TEST_P(BenefitEnter, EntersAsTheCopyScreenAskedAndCloses) {
     const EnterCase& c = GetParam();
     ASSERT_NE(open(c.mode, 1, c.room, c.rooms), nullptr);
+    WireLog log({661});
     press("onEnterClick");
+    // With no copy screen beneath, the notice's own creation closes it on its answer.
+    if (c.creates == 1) {
+        EXPECT_NE(notice(), nullptr);
+        ASSERT_TRUE(answered(log, 661));
+    }
     EXPECT_EQ(notice(), nullptr);
     EXPECT_EQ(sentAfter(660), c.creates);
     EXPECT_EQ(sent(664), c.joins);
@@ -122,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Purchases, BenefitPurchase,
 TEST_F(BenefitNoticeTest, ABoughtTryRepeatsTheCreationItWasOpenedFor) {
     ASSERT_NE(open(2, 1, 0, 0), nullptr);
     press("onCertainClick");
-    WireLog log({691});
+    WireLog log({691, 661});
     confirm();
     ASSERT_TRUE(answered(log, 691));
     const auto buys = server_.receivedWithId(690);
@@ -132,6 +163,8 @@ TEST_F(BenefitNoticeTest, ABoughtTryRepeatsTheCreationItWasOpenedFor) {
     EXPECT_EQ(b.id(), 2u);
     EXPECT_EQ(sentAfter(660), 1u);  // a creation, not a join of any room
     EXPECT_EQ(sent(664), 0u);
+    // The notice's own creation (no copy screen beneath) closes it on its answer.
+    ASSERT_TRUE(answered(log, 661));
     EXPECT_EQ(notice(), nullptr);
 }
 
@@ -207,25 +240,69 @@ TEST_F(BenefitNoticeTest, ASecondEntryBeforeTheCreationsAnswerSendsNothing) {
         ASSERT_NE(open(2, 1, 0, 0), nullptr);
         press("onEnterClick");
     };
-    for (const SecondTapCase& c : kSecondTapCases) {
-        SCOPED_TRACE(c.name);
-        server_.teams().setMode(660, firstTapMode(c.after));
-        WireLog log({661});
-        const size_t before = server_.receivedWithId(660).size();
-        enter();
-        ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == before + 1; }));
-        if (c.after == SecondTapAfter::Refusal) {
-            ASSERT_TRUE(answered(log, 661));
+    expectOneCreationAtATime(enter);
+}
+
+// With no copy screen beneath, the notice sends the creation under a lock of its own and waits
+// for its answer: an entry before it sends nothing; a refusal, or the creation's report after a
+// drop, lets the next go.
+TEST_F(BenefitNoticeTest, ItsOwnCreationTakesOneEntryAtATime) {
+    TeamWorld w = world();
+    w.createResult = 9;
+    world(w);
+    auto enter = [&] {
+        if (notice() == nullptr) {
+            ASSERT_NE(open(2, 1, 0, 0), nullptr);
         }
-        reportIfDropped(c.after, 660);
-        enter();
-        flushed();
-        EXPECT_EQ(server_.receivedWithId(660).size(), before + c.sentAfterTwo);
-        if (c.after == SecondTapAfter::Refusal) {
-            ASSERT_TRUE(answered(log, 661, 2));
-        }
-        reportNoAnswer(660, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+        press("onEnterClick");
+    };
+    expectOneCreationAtATime(enter);
+}
+
+// A creation the endpoint refuses (the login gate closed after a refused re-login) is told at
+// once, and the notice stays to take the next entry.
+TEST_F(BenefitNoticeTest, ItsOwnCreationRefusedByTheEndpointIsToldAndTheNoticeStays) {
+    LostLinkText text;
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    {
+        LoginGateClosed gate;
+        press("onEnterClick");
+        EXPECT_EQ(floatingNotice(), kLostLinkText);
     }
+    ASSERT_NE(notice(), nullptr);
+    hideNotice();
+    press("onEnterClick");
+    EXPECT_EQ(sentAfter(660), 1u);
+    EXPECT_EQ(floatingNotice(), "");
+}
+
+// The link drops before its own creation is answered and the re-login completes: nothing makes
+// the team raid anew, so the player is told and the notice takes the next entry.
+TEST_F(BenefitNoticeTest, ItsOwnCreationCutByADropIsGivenBackWithTheLostLinksText) {
+    server_.teams().setMode(660, AnswerMode::Withhold);
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    expectAStartCutByADropGivenBack(
+        server_, tool_, [this](auto done) { return pump(done, 30000); },
+        [this] {
+            if (notice() != nullptr) press("onEnterClick");
+        },
+        [this] { return server_.receivedWithId(660).size(); }, [this] { EXPECT_NE(notice(), nullptr); });
+}
+
+// The notice closed while its creation is out: the report after a drop finds no lock of the
+// notice's left to open, and a new notice's creation goes out.
+TEST_F(BenefitNoticeTest, AReportAfterTheNoticeIsGoneReachesNothingOfIt) {
+    server_.teams().setMode(660, AnswerMode::Withhold);
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    press("onEnterClick");
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == 1; }));
+    ASSERT_NE(notice(), nullptr) << "the notice did not wait for its creation";
+    press("onCancelClick");
+    ASSERT_EQ(notice(), nullptr);
+    reportNoAnswer(660);
+    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    press("onEnterClick");
+    EXPECT_EQ(sentAfter(660), 2u);
 }
 
 }  // namespace
