@@ -84,7 +84,6 @@ public:
     // True when the copy screen's model took the creation; false when it is the notice's own
     // (out, or refused and told).
     bool onRoomCreateCall(int teamCopyId);
-    bool creating() const { return m_creating.locked(); }
     void onRoomCreateBack(TEvent* event);
     void onRoomJoin(int teamCopyId, uint64_t roomId);
     void onBuyTimesCall(int teamCopyId);

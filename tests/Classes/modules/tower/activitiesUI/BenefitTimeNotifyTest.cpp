@@ -1,6 +1,7 @@
 // The benefit-time notice (town 191) against the local game server: entering anyway as the
-// copy screen asked, buying a try within the VIP level's limit, and repeating the request the
-// notice was opened for once the purchase is answered.
+// copy screen asked, buying a try within the VIP level's limit, repeating the request the
+// notice was opened for once the purchase is answered, and its own creation (no copy screen
+// beneath) under a lock: refused, or cut by a drop, it is told and the notice takes the next.
 #include <gtest/gtest.h>
 
 #include <functional>
