@@ -206,15 +206,18 @@ function(game_fuzzer name)
     # A run that tried nothing beyond its seeds has fuzzed nothing.
     list(APPEND refused "[^0-9]0 inputs beyond the seeds")
   endif()
+  # The longest runs start first, so the stage does not end waiting on one started last.
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 600 FAIL_REGULAR_EXPRESSION "${refused}"
-    ENVIRONMENT "${env}")
+    ENVIRONMENT "${env}" COST ${A_SECONDS})
   if(A_AFTER_SEEDS)
     # Its run lasts twice its replay: the finds of earlier runs would lengthen every later one, so
     # each run starts again from the writers' seeds (the last run's finds stay until then).
     set(fresh ${CMAKE_CURRENT_BINARY_DIR}/${name}_fresh_corpus.cmake)
     file(WRITE ${fresh} "file(REMOVE_RECURSE \"${corpus}\")\nfile(MAKE_DIRECTORY \"${corpus}\")\n")
     add_test(NAME ${name}_fresh_corpus COMMAND ${CMAKE_COMMAND} -P ${fresh})
-    set_tests_properties(${name}_fresh_corpus PROPERTIES LABELS fuzz FIXTURES_SETUP ${name}_corpus)
+    math(EXPR before "${A_SECONDS} + 1")
+    set_tests_properties(${name}_fresh_corpus PROPERTIES LABELS fuzz FIXTURES_SETUP ${name}_corpus
+      COST ${before})
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_corpus)
   endif()
 endfunction()
