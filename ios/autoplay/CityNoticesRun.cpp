@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "RunScene.h"
+#include "inc/GUINode.h"
 #include "TownScreensRun.h"
 #include "comm/TMessage.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -92,6 +93,16 @@ void PhasedRun::eachFrame() {
         m_settled = -1;
         return;
     }
+    if (!phase.picture.empty() && !phase.showsNotice && runscene::textNoticeFading()) {
+        // A notice fades in a second; one played again and again for this long is a fault.
+        constexpr int kNoticeFrames = 600;
+        if (++m_noticeFrames > kNoticeFrames)
+            return fail(phase.what + ": the floating notice \"" +
+                        runscene::labelText(runscene::shownTextNotice()->getRegisterNodeByName("desc")) +
+                        "\" never faded from its picture");
+        return;
+    }
+    m_noticeFrames = 0;
     // What the screen says is read as it is pictured: amounts that count up have come to rest.
     if (phase.purseSays) {
         const pursecheck::Purse says = phase.purseSays();
@@ -166,6 +177,11 @@ PhasedRun::Phase PhasedRun::checkingPurse(Phase phase) {
 PhasedRun::Phase PhasedRun::buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says) {
     phase = checkingPurse(notingPurse(std::move(phase), std::move(shown)));
     phase.purseSaysBefore = std::move(says);
+    return phase;
+}
+
+PhasedRun::Phase PhasedRun::showingNotice(Phase phase) {
+    phase.showsNotice = true;
     return phase;
 }
 

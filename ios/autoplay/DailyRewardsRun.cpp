@@ -205,7 +205,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the code box's keyboard opened by a tap",
          [&run] { return run.touch(giftWindow()->getEditBox(), "the code box"); },
          [] { return giftWindow()->getEditBox()->isEditing(); }, 60, 5, ""},
-        {"a code typed and exchanged at the gift-code service (its answer 0): notice 410, the window closed",
+        PhasedRun::showingNotice({"a code typed and exchanged at the gift-code service (its answer 0): notice 410, the window closed",
          [&run] {
              cocos2d::ui::EditBox* box = giftWindow()->getEditBox();
              box->insertText(kGiftCode);
@@ -216,7 +216,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
          [] {
              return giftWindow() == nullptr && runscene::shownTextNotice() != nullptr;
          },
-         900, 5, "city_gift_code.png"}};
+         900, 5, "city_gift_code.png"})};
     phases.insert(phases.end(), signIn.begin(), signIn.end());
     std::vector<PhasedRun::Phase> days = packageMenuPhases(run, "button311");
     phases.insert(phases.end(), days.begin(), days.end());
