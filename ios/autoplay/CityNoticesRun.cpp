@@ -93,7 +93,9 @@ void PhasedRun::eachFrame() {
         m_settled = -1;
         return;
     }
-    if (!phase.picture.empty() && !phase.showsNotice && runscene::textNoticeFading()) {
+    // A floating notice lies over whatever screen is up, the player's own figure too: a picture
+    // is taken once it has faded.
+    if (!phase.picture.empty() && runscene::textNoticeFading()) {
         // A notice fades in a second; one played again and again for this long is a fault.
         constexpr int kNoticeFrames = 600;
         if (++m_noticeFrames > kNoticeFrames)
@@ -177,11 +179,6 @@ PhasedRun::Phase PhasedRun::checkingPurse(Phase phase) {
 PhasedRun::Phase PhasedRun::buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says) {
     phase = checkingPurse(notingPurse(std::move(phase), std::move(shown)));
     phase.purseSaysBefore = std::move(says);
-    return phase;
-}
-
-PhasedRun::Phase PhasedRun::showingNotice(Phase phase) {
-    phase.showsNotice = true;
     return phase;
 }
 

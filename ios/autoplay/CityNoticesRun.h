@@ -89,9 +89,6 @@ public:
         // The condition must still hold once the phase has settled, as its picture is taken: else
         // the phase waits for it again (a re-login that took it away plays again as above).
         bool holdsWhenPictured = false;
-        // The picture shows the floating notice the action brought. Any other picture is taken
-        // once a notice fading over the screens is gone: it lies over whatever screen is up.
-        bool showsNotice = false;
     };
     // The phase with the purse check's part added.
     static Phase notingPurse(Phase phase, pursecheck::Reader shown = nullptr);
@@ -100,8 +97,6 @@ public:
     // A purchase or claim on one screen: the purse noted and `says` read before the action, the
     // phase reached once the screen shows the purse moved by that.
     static Phase buying(Phase phase, pursecheck::Reader shown, std::function<pursecheck::Purse()> says);
-    // The phase pictured while the floating notice it waits for shows.
-    static Phase showingNotice(Phase phase);
 
     PhasedRun(std::string who, std::string pictureDir);
     PhasedRun(const PhasedRun&) = delete;

@@ -293,10 +293,11 @@ bool textsPass(const Drawn& a, const Drawn& b) {
     return a.view == nullptr && b.view == nullptr && a.layer == b.layer;
 }
 
-// Whether an action plays `b` over `a`, a still text of a screen (a stamp, a banner); the
-// world's texts lie under the interface whatever it plays.
+// Whether an action plays `b` over `a`, a still text of a screen or of the player's own figure
+// (a stamp, a banner, a notice); the other figures' texts lie under the interface whatever it
+// plays.
 bool playedOver(const Drawn& a, const Drawn& b) {
-    return a.view != nullptr && a.mover == nullptr && b.mover != nullptr;
+    return (a.view != nullptr || a.own) && a.mover == nullptr && b.mover != nullptr;
 }
 
 // Whether what an action plays over the still text `a` covers it though it is a window: a
@@ -309,11 +310,11 @@ bool playedWindowCovers(const Drawn& a, const Drawn& b) {
 
 // What a still layer above lays over every screen (a tip) and a still window of another screen
 // (the interface over the world too) lie over a screen's texts as they were opened; an effect
-// played over a text, by another screen or a layer above, covers it. The interface is laid out
-// round the player's own figure, which stands where play has put it: what it draws over that
-// figure's texts covers them, as over its own.
+// played over a text, by another screen or a layer above, covers it. The interface and the
+// notices over it are laid out round the player's own figure, which stands where play has put
+// it: what they draw over that figure's texts covers them, as over their own.
 bool liesOverAsOpened(const Drawn& a, const Drawn& b) {
-    if (a.own && b.layer == a.layer && b.view != nullptr) return false;
+    if (a.own && b.view != nullptr) return false;
     return (b.layer != a.layer || b.view != a.view) && !playedOver(a, b);
 }
 

@@ -355,6 +355,17 @@ INSTANTIATE_TEST_SUITE_P(
         // the hero has stopped, over the name the hero wears; other figures pass under it.
         TextCase{"ownFiguresNameUnderTheInterface", kNameUnderTheCounter, {"is covered by"}, 1},
         TextCase{"walkersNameUnderTheInterface", kNameUnderTheCounter, {}},
+        // A floating notice rises from the middle of the screen, where the camera keeps the hero.
+        TextCase{"noticeOverTheOwnFiguresName",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::Group, 0, 440, 330, 0, 0},
+                  {K::Label, 1, 0, 0, 80, 30, "name"},
+                  {K::View, -2, 280, 310, 0, 0},
+                  {K::Group, 3, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 4, 0, 0, 400, 40},
+                  {K::Label, 4, 150, 8, 100, 24, "done"}},
+                 {"is covered by"},
+                 1},
         TextCase{"worldNameUnderAStillPicture",
                  {{K::Group, -2, 0, 0, 0, 0}, {K::Label, 0, 100, 100, 80, 30}, {K::Sprite, 0, 160, 90, 40, 40}},
                  {"is covered by"}},
