@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "RunScene.h"
+#include "inc/GUINode.h"
 #include "TownScreensRun.h"
 #include "comm/TMessage.h"
 #include "modules/tower/MainCityAniManager.h"
@@ -92,6 +93,18 @@ void PhasedRun::eachFrame() {
         m_settled = -1;
         return;
     }
+    // A floating notice lies over whatever screen is up, the player's own figure too: a picture
+    // is taken once it has faded.
+    if (!phase.picture.empty() && runscene::textNoticeFading()) {
+        // A notice fades in a second; one played again and again for this long is a fault.
+        constexpr int kNoticeFrames = 600;
+        if (++m_noticeFrames > kNoticeFrames)
+            return fail(phase.what + ": the floating notice \"" +
+                        runscene::labelText(runscene::shownTextNotice()->getRegisterNodeByName("desc")) +
+                        "\" never faded from its picture");
+        return;
+    }
+    m_noticeFrames = 0;
     // What the screen says is read as it is pictured: amounts that count up have come to rest.
     if (phase.purseSays) {
         const pursecheck::Purse says = phase.purseSays();

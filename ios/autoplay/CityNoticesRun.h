@@ -150,6 +150,7 @@ private:
     bool m_failed = false;
     StepDeadline m_deadline;
     int m_settled = -1;
+    int m_noticeFrames = 0;  // frames the settled phase has waited for a notice to fade
     bool m_asked = false;  // the current phase's action was taken
     ReloginCount m_relogins;
     int m_reloginsAtAsk = 0;

@@ -205,7 +205,7 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
         {"the code box's keyboard opened by a tap",
          [&run] { return run.touch(giftWindow()->getEditBox(), "the code box"); },
          [] { return giftWindow()->getEditBox()->isEditing(); }, 60, 5, ""},
-        {"a code typed and exchanged at the gift-code service (its answer 0): notice 410, the window closed",
+        {"a code typed and exchanged at the gift-code service (its answer 0): notice 410 shown, the window closed",
          [&run] {
              cocos2d::ui::EditBox* box = giftWindow()->getEditBox();
              box->insertText(kGiftCode);
@@ -214,7 +214,11 @@ std::vector<PhasedRun::Phase> dailyRewardsPhases(PhasedRun& run) {
              return run.touch(giftWindow()->node("exBtn"), "the exchange button");
          },
          [] {
-             return giftWindow() == nullptr && runscene::shownTextNotice() != nullptr;
+             GUINode* notice = runscene::shownTextNotice();
+             if (giftWindow() != nullptr || notice == nullptr) return false;
+             std::printf("game_client: daily rewards: the notice \"%s\"\n",
+                         runscene::labelText(notice->getRegisterNodeByName("desc")).c_str());
+             return true;
          },
          900, 5, "city_gift_code.png"}};
     phases.insert(phases.end(), signIn.begin(), signIn.end());

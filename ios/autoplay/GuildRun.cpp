@@ -412,8 +412,9 @@ std::vector<PhasedRun::Phase> guildBossPhases(PhasedRun& run) {
              if (screen != nullptr && screen->isVisiable()) {
                  fight->script.release();
                  auto* controller = static_cast<fightNS::BossSettlementController*>(screen->getControler());
+                 // The combo counter stands where the hero stopped until the combo lapses.
                  return controller != nullptr && controller->hasHp() && resultLabel(screen->values[2]) != "" &&
-                        resultLabel(screen->values[2]) != "0";
+                        resultLabel(screen->values[2]) != "0" && runscene::shownNamed("orangeHits") == nullptr;
              }
              runscene::steerAt(fight->script, fight->frames, chapterBoss(), "guild boss");
              return false;

@@ -17,6 +17,7 @@
 #include "engine/cocosbuilder/CCBAnimationManager.h"
 #include "Entity.h"
 #include "EntityJudge.h"
+#include "EntityHeaderNode.h"
 #include "EntityManager.h"
 #include "EntityMonster.h"
 #include "HeroInputScript.h"
@@ -65,7 +66,10 @@ bool windowLeaving() {
 
 GUINode* shownTextNotice() {
     GUINode* notice = fightNS::CommonTipsManage::getInstance()->getAnimTips()->textNotice();
-    return notice != nullptr && notice->isVisible() ? notice : nullptr;
+    // A scene left behind keeps its notice, hidden with the notices' root, its timeline stopped.
+    cocos2d::Node* top = notice;
+    while (top != nullptr && top->getParent() != nullptr) top = top->getParent();
+    return shown(notice) && top == scene() ? notice : nullptr;
 }
 
 bool textNoticeFading() {
@@ -147,7 +151,9 @@ void checkShownTexts(const std::string& file, const char* who) {
     const auto started = std::chrono::steady_clock::now();
     const size_t slash = file.find_last_of('/');
     const std::string step = slash == std::string::npos ? file : file.substr(slash + 1);
-    for (const showntext::Fault& fault : showntext::faults(scene(), screen)) {
+    const auto* figure = dynamic_cast<const fightNS::EntityMonster*>(hero());
+    const cocos2d::Node* own = figure != nullptr ? figure->getHeadNode() : nullptr;
+    for (const showntext::Fault& fault : showntext::faults(scene(), screen, own)) {
         ++g_shownTextFaults;
         std::fprintf(stderr, "game_client: %s: %s: %s\n", who, step.c_str(), showntext::describe(fault).c_str());
     }

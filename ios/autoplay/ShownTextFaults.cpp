@@ -53,6 +53,7 @@ struct Drawn {
     bool turned;        // it or a node above it is turned: its world box is wider than what it draws
     Rect local;         // what it draws, in its own space
     size_t window;     // the first drawn node of the innermost window it lies in, or kNoWindow
+    bool own;          // it lies on the player's own figure
 };
 
 constexpr size_t kNoWindow = std::numeric_limits<size_t>::max();
@@ -292,17 +293,29 @@ bool textsPass(const Drawn& a, const Drawn& b) {
     return a.view == nullptr && b.view == nullptr && a.layer == b.layer;
 }
 
-// Whether an action plays `b` over `a`, a still text of a screen (a stamp, a banner); the
-// world's texts lie under the interface whatever it plays.
+// Whether an action plays `b` over `a`, a still text of a screen or of the player's own figure
+// (a stamp, a banner, a notice); the other figures' texts lie under the interface whatever it
+// plays.
 bool playedOver(const Drawn& a, const Drawn& b) {
-    return a.view != nullptr && a.mover == nullptr && b.mover != nullptr;
+    return (a.view != nullptr || a.own) && a.mover == nullptr && b.mover != nullptr;
 }
 
-// What a layer above lays over every screen (a tip, a floating notice while it rises and fades)
-// and a still window of another screen (the interface over the world too) lie over a screen's
-// texts as they were opened; an effect another screen of the layer plays over a text covers it.
+// Whether what an action plays over the still text `a` covers it though it is a window: a
+// banner of the text's own screen, or what a layer above plays over every screen (a floating
+// notice while it rises and fades). A window another screen of the layer opens grows to where
+// it lies.
+bool playedWindowCovers(const Drawn& a, const Drawn& b) {
+    return playedOver(a, b) && (b.layer != a.layer || b.view == a.view);
+}
+
+// What a still layer above lays over every screen (a tip) and a still window of another screen
+// (the interface over the world too) lie over a screen's texts as they were opened; an effect
+// played over a text, by another screen or a layer above, covers it. The interface and the
+// notices over it are laid out round the player's own figure, which stands where play has put
+// it: what they draw over that figure's texts covers them, as over their own.
 bool liesOverAsOpened(const Drawn& a, const Drawn& b) {
-    return b.layer != a.layer || (b.view != a.view && !playedOver(a, b));
+    if (a.own && b.view != nullptr) return false;
+    return (b.layer != a.layer || b.view != a.view) && !playedOver(a, b);
 }
 
 // Relative luminance of a colour, 0 for black to 1 for white.
@@ -367,32 +380,44 @@ cocos2d::Color3B letterColour(const cocos2d::Label& label) {
     return cocos2d::Color3B(text.r * tint.r / 255, text.g * tint.g / 255, text.b * tint.b / 255);
 }
 
+// What a walk down the tree carries from the nodes above.
+struct Above {
+    size_t layer;
+    const Node* view;
+    const Node* mover;
+    bool turned;
+    bool own;
+    Clip clip;
+    std::string path;
+};
+
 // Children of negative z, the node itself, then the rest: the order of drawing.
-void walk(const Node* node, size_t layer, const Node* view, const Node* mover, bool turned, const Clip& clip,
-          const std::string& path, std::vector<Drawn>& out) {
+void walk(const Node* node, Above above, const Node* ownFigure, std::vector<Drawn>& out) {
     if (!node->isVisible()) return;
-    turned = turned || node->getRotation() != 0;
-    if (node->getNumberOfRunningActions() > 0) mover = node;
-    if (view == nullptr &&
+    above.turned = above.turned || node->getRotation() != 0;
+    above.own = above.own || node == ownFigure;
+    if (node->getNumberOfRunningActions() > 0) above.mover = node;
+    if (above.view == nullptr &&
         (dynamic_cast<const GUILayer*>(node) != nullptr || dynamic_cast<const GUINode*>(node) != nullptr))
-        view = node;
+        above.view = node;
     const std::string part = pathPart(node);
-    const std::string here = part.empty() ? path : path + "/" + part;
-    const Clip below = clipBelow(node, clip);
+    Above below = above;
+    below.path = part.empty() ? above.path : above.path + "/" + part;
+    below.clip = clipBelow(node, above.clip);
     const size_t start = out.size();
     const std::vector<Node*>& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        walk(children[i], layer, view, mover, turned, below, here, out);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i], below, ownFigure, out);
     bool label = false;
     const Rect local = drawnLocal(node, label);
     const Rect box = empty(local) ? Rect() : worldBoxOf(node, local);
     if (!empty(box)) {
-        std::string name = here;
+        std::string name = below.path;
         if (label) name += " \"" + static_cast<const cocos2d::Label*>(node)->getString() + "\"";
-        out.push_back({node, layer, view, label, box, clip, name, mover, turned, local, kNoWindow});
+        out.push_back({node, above.layer, above.view, label, box, above.clip, name, above.mover, above.turned, local,
+                       kNoWindow, above.own});
     }
-    for (; i < children.size(); ++i) walk(children[i], layer, view, mover, turned, below, here, out);
+    for (; i < children.size(); ++i) walk(children[i], below, ownFigure, out);
     if (start + 1 < out.size() && isWindow(out, start))
         for (size_t k = start; k < out.size(); ++k)
             if (out[k].window == kNoWindow || out[k].window < start) out[k].window = start;
@@ -400,12 +425,12 @@ void walk(const Node* node, size_t layer, const Node* view, const Node* mover, b
 
 }  // namespace
 
-std::vector<Fault> faults(const Node* root, const Rect& screen) {
+std::vector<Fault> faults(const Node* root, const Rect& screen, const Node* ownFigure) {
     std::vector<Drawn> drawn;
     if (root == nullptr || !root->isVisible()) return {};
     const cocos2d::Image* frame = cocos2d::FrameCapture::captureFrame();
     const std::vector<Node*>& layers = root->getChildren();
-    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], k, nullptr, nullptr, false, Clip{}, "", drawn);
+    for (size_t k = 0; k < layers.size(); ++k) walk(layers[k], Above{k, nullptr, nullptr, false, false, Clip{}, ""}, ownFigure, drawn);
     std::vector<Fault> found;
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& a = drawn[i];
@@ -439,8 +464,7 @@ std::vector<Fault> faults(const Node* root, const Rect& screen) {
                 if (struckThrough(over)) continue;
                 // A window drawn after the label, which it does not hold, lies over it as it was
                 // opened; a banner its own screen plays over it covers it.
-                if (b.window != kNoWindow && b.window > i && !(playedOver(a, b) && b.view == a.view && b.layer == a.layer))
-                    continue;
+                if (b.window != kNoWindow && b.window > i && !playedWindowCovers(a, b)) continue;
                 if (!hidden && !liesOverAsOpened(a, b)) own.push_back({"is covered by", a.path, a.box, b.path, b.box});
                 continue;
             }

@@ -14,7 +14,9 @@ class Node;
 // node or scroll view draws in, or whose letters are hardly told from what they are drawn on in
 // the last rendered frame (the colour most pixels of its box show; none without a frame). A
 // screen is the root's child a node lies under and the outermost layout view in it, if any: the
-// world, the interface over it, a window, a tip.
+// world, the interface over it, a window, a tip. The player's own figure stands where play has
+// put it and the interface is laid out round it: what the interface draws over its texts
+// covers them.
 // Only what is drawn counts: a node and all above it visible, its own opacity above 0, a label
 // with text, a box inside its clip. A label wholly under something drawn later and not played
 // over it is hidden, and a still window or picture of another screen or layer lies over a
@@ -51,7 +53,8 @@ struct Fault {
     cocos2d::Rect otherBox;
 };
 
-std::vector<Fault> faults(const cocos2d::Node* root, const cocos2d::Rect& screen);
+// `ownFigure`, when given, is the node of the player's own figure in the world (its name).
+std::vector<Fault> faults(const cocos2d::Node* root, const cocos2d::Rect& screen, const cocos2d::Node* ownFigure = nullptr);
 // One line: the label, its box, the fault and the other's box.
 std::string describe(const Fault& fault);
 

@@ -41,6 +41,7 @@ struct TextCase {
     const char* name;
     std::vector<Piece> pieces;
     std::vector<std::string> faults;  // each fault's kind, in order
+    int own = -1;                      // the piece that is the player's own figure, if any
 };
 
 class ShownTextFaults : public ScreenTest, public ::testing::WithParamInterface<TextCase> {
@@ -112,7 +113,8 @@ TEST_P(ShownTextFaults, FindsWhatThePictureShowsWrong) {
             parent->addChild(n, p.z);
         nodes.push_back(n);
     }
-    const std::vector<showntext::Fault> found = showntext::faults(scene_, Rect(0, 0, 960, 640));
+    const Node* own = c.own >= 0 ? nodes[static_cast<size_t>(c.own)] : nullptr;
+    const std::vector<showntext::Fault> found = showntext::faults(scene_, Rect(0, 0, 960, 640), own);
     std::vector<std::string> kinds;
     for (const showntext::Fault& f : found) kinds.push_back(f.what);
     std::string lines;
@@ -121,6 +123,13 @@ TEST_P(ShownTextFaults, FindsWhatThePictureShowsWrong) {
 }
 
 using K = Kind;
+// A figure of the world (piece 1) with its name, and the interface's combo counter over it.
+const std::vector<Piece> kNameUnderTheCounter = {{K::Group, -2, 0, 0, 0, 0},
+                                                 {K::Group, 0, 880, 370, 0, 0},
+                                                 {K::Label, 1, 0, 0, 76, 35, "name"},
+                                                 {K::View, 0, 0, 0, 0, 0},
+                                                 {K::Sprite, 3, 860, 365, 60, 30}};
+
 INSTANTIATE_TEST_SUITE_P(
     Trees, ShownTextFaults,
     ::testing::Values(
@@ -270,18 +279,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
                   {K::Label, 1, 150, 110, 80, 30}},
                  {"crosses"}},
-        // A floating notice rises over every screen from a layer of its own, and is gone in a second.
+        // A floating notice rises over every screen from a layer of its own, and is gone in a
+        // second: while it shows it covers what it passes over.
         TextCase{"noticeOnItsPanelRisingOverAStillText",
                  {{K::Label, -1, 100, 100, 80, 30},
                   {K::Group, -2, 0, 0, 0, 0, "", true, 255, 0, true},
                   {K::Panel, 1, 140, 110, 200, 40},
                   {K::Label, 1, 150, 115, 80, 30}},
-                 {}},
+                 {"is covered by"}},
         TextCase{"fadingNoticeOverAStillText",
                  {{K::Label, -1, 100, 100, 80, 30},
                   {K::Group, -2, 0, 0, 0, 0, "", true, 255, 0, true},
                   {K::Panel, 1, 140, 110, 200, 40, "", true, 128}},
-                 {}},
+                 {"is covered by"}},
+        // "领取成功" over a list's row title, as a claim in the achievements shows it.
+        TextCase{"noticeOverATitle",
+                 {{K::Sprite, -1, 320, 240, 300, 20},
+                  {K::Label, -1, 420, 240, 100, 24, "title"},
+                  {K::Group, -2, 480, 280, 0, 0},
+                  {K::Group, 2, -200, -20, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 3, 0, 0, 400, 40},
+                  {K::Label, 3, 150, 8, 100, 24, "done"}},
+                 {"is covered by"}},
         TextCase{"textsWhollyUnderAPlayedVeil",
                  {{K::Label, -1, 100, 100, 80, 30},
                   {K::Group, -1, 0, 0, 0, 0, "", true, 255, 0, true},
@@ -332,6 +351,21 @@ INSTANTIATE_TEST_SUITE_P(
                   {K::Label, 0, 100, 100, 80, 30},
                   {K::Sprite, 0, 160, 90, 40, 40, "", true, 255, 0, true}},
                  {}},
+        // A battle's layer holds the world and its interface: the combo counter stands where
+        // the hero has stopped, over the name the hero wears; other figures pass under it.
+        TextCase{"ownFiguresNameUnderTheInterface", kNameUnderTheCounter, {"is covered by"}, 1},
+        TextCase{"walkersNameUnderTheInterface", kNameUnderTheCounter, {}},
+        // A floating notice rises from the middle of the screen, where the camera keeps the hero.
+        TextCase{"noticeOverTheOwnFiguresName",
+                 {{K::Group, -2, 0, 0, 0, 0},
+                  {K::Group, 0, 440, 330, 0, 0},
+                  {K::Label, 1, 0, 0, 80, 30, "name"},
+                  {K::View, -2, 280, 310, 0, 0},
+                  {K::Group, 3, 0, 0, 0, 0, "", true, 255, 0, true},
+                  {K::Panel, 4, 0, 0, 400, 40},
+                  {K::Label, 4, 150, 8, 100, 24, "done"}},
+                 {"is covered by"},
+                 1},
         TextCase{"worldNameUnderAStillPicture",
                  {{K::Group, -2, 0, 0, 0, 0}, {K::Label, 0, 100, 100, 80, 30}, {K::Sprite, 0, 160, 90, 40, 40}},
                  {"is covered by"}},

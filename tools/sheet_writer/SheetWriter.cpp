@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <rapidjson/document.h>
@@ -35,39 +36,63 @@ bool readColor(const Json& j, size_t first, std::array<unsigned char, 4>& out) {
 constexpr const char* kCaptionFont = "DroidSansFallback.ttf";
 constexpr int kCaptionMargin = 2;
 
-// The caption's face at the largest size from half the frame's height down that fits its
-// width; null when the font cannot be opened (the face logs why) and the frame stays plain.
-cocos2d::FontFreeType* captionFace(const std::u32string& text, int width, int height, int& textWidth) {
-    for (int size = std::max(6, height / 2); size >= 6; --size) {
+// The caption's face at the largest size from `largest` down at which every run of `text`
+// that `fits` is asked about fits its width; null when the font cannot be opened (the face logs
+// why) and the frame stays plain.
+cocos2d::FontFreeType* captionFace(int largest, const std::function<bool(cocos2d::FontFreeType*)>& fits) {
+    for (int size = std::max(6, largest); size >= 6; --size) {
         cocos2d::FontFreeType* face = cocos2d::FontFreeType::get(kCaptionFont, size);
         if (face == nullptr) return nullptr;
-        textWidth = 0;
-        for (char32_t c : text) textWidth += face->glyph(c, 0).advance;
-        if (textWidth <= width - 2 * kCaptionMargin || size == 6) return face;
+        if (fits(face) || size == 6) return face;
     }
     return nullptr;
 }
 
-// Blends the caption in white over the painted frame, centred both ways.
+int advanceOf(cocos2d::FontFreeType* face, const std::u32string& text) {
+    int width = 0;
+    for (char32_t c : text) width += face->glyph(c, 0).advance;
+    return width;
+}
+
+// Blends one letter over the painted frame from its pen position on the baseline.
+void paintGlyph(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const Frame& f,
+                const cocos2d::FontFreeType::Glyph& g, int pen, int baseline) {
+    for (int gy = 0; gy < g.height; ++gy)
+        for (int gx = 0; gx < g.width; ++gx) {
+            const int x = pen + g.left + gx, y = baseline - g.top + gy;
+            if (x < 0 || y < 0 || x >= f.width || y >= f.height) continue;
+            const unsigned a = g.coverage[static_cast<size_t>(gy) * g.width + gx];
+            unsigned char* p = &pixels[(static_cast<size_t>(y0 + y) * stride + (x0 + x)) * 4];
+            for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>((p[k] * (255 - a) + f.captionColor[k] * a + 127) / 255);
+            p[3] = std::max<unsigned char>(p[3], static_cast<unsigned char>(a * f.captionColor[3] / 255));
+        }
+}
+
+// Blends the caption over the painted frame, centred both ways: the whole word, or each letter
+// in its cell.
 void paintCaption(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const Frame& f) {
     const std::u32string text = cocos2d::utf8ToUtf32(f.caption);
-    int textWidth = 0;
-    cocos2d::FontFreeType* face = captionFace(text, f.width, f.height, textWidth);
+    const int cellWidth = f.cells > 0 ? f.width / f.cells : f.width;
+    cocos2d::FontFreeType* face = captionFace(f.cells > 0 ? f.height - 2 * kCaptionMargin : f.height / 2,
+                                              [&](cocos2d::FontFreeType* candidate) {
+                                                  if (f.cells == 0) return advanceOf(candidate, text) <= f.width - 2 * kCaptionMargin;
+                                                  for (char32_t c : text)
+                                                      if (candidate->glyph(c, 0).advance > cellWidth - 2 * kCaptionMargin) return false;
+                                                  return true;
+                                              });
     if (face == nullptr) return;
     const int baseline = (f.height + face->getAscender() + face->getDescender()) / 2;
-    int pen = (f.width - textWidth) / 2;
-    for (char32_t c : text) {
-        const cocos2d::FontFreeType::Glyph& g = face->glyph(c, 0);
-        for (int gy = 0; gy < g.height; ++gy)
-            for (int gx = 0; gx < g.width; ++gx) {
-                const int x = pen + g.left + gx, y = baseline - g.top + gy;
-                if (x < 0 || y < 0 || x >= f.width || y >= f.height) continue;
-                const unsigned a = g.coverage[static_cast<size_t>(gy) * g.width + gx];
-                unsigned char* p = &pixels[(static_cast<size_t>(y0 + y) * stride + (x0 + x)) * 4];
-                for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>((p[k] * (255 - a) + 255 * a + 127) / 255);
-                p[3] = std::max<unsigned char>(p[3], static_cast<unsigned char>(a));
-            }
-        pen += g.advance;
+    if (f.cells == 0) {
+        int pen = (f.width - advanceOf(face, text)) / 2;
+        for (char32_t c : text) {
+            paintGlyph(pixels, stride, x0, y0, f, face->glyph(c, 0), pen, baseline);
+            pen += face->glyph(c, 0).advance;
+        }
+        return;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const cocos2d::FontFreeType::Glyph& g = face->glyph(text[i], 0);
+        paintGlyph(pixels, stride, x0, y0, f, g, static_cast<int>(i) * cellWidth + (cellWidth - g.advance) / 2, baseline);
     }
 }
 
@@ -231,6 +256,18 @@ bool parseDescription(const std::string& json, std::vector<Frame>& out, std::str
                 return false;
             }
             f.caption = j["caption"].GetString();
+        }
+        if (j.HasMember("captionColor") && !readColor(j["captionColor"], 0, f.captionColor)) {
+            error = "frame " + f.name + " has a caption colour that is not four values of 0 to 255";
+            return false;
+        }
+        if (j.HasMember("cells")) {
+            if (!j["cells"].IsInt() || j["cells"].GetInt() < 1 ||
+                static_cast<size_t>(j["cells"].GetInt()) != cocos2d::utf8ToUtf32(f.caption).size()) {
+                error = "frame " + f.name + " has cells that are not one a letter of its caption";
+                return false;
+            }
+            f.cells = j["cells"].GetInt();
         }
         if (!names.insert(f.name).second) {
             error = "two frames named " + f.name;

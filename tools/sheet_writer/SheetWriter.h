@@ -14,6 +14,9 @@
 // frames that pictures are probed on give theirs. "border": [width, r, g, b, a] paints a
 // frame's edge in another colour. "caption": "前往" writes that word in white across the
 // frame's middle, for a button whose picture is its only word; it shrinks to fit the width.
+// "cells": 10 lays the caption's letters one to each of that many equal cells across the frame,
+// each in its cell's middle, as large as the cells let them (a digit strip, "0123456789", read
+// as a char map); "captionColor": [r, g, b, a] paints the letters in that colour for white.
 // Frames are laid in rows of at most 1024 pixels, one transparent pixel apart, in the order
 // given.
 namespace sheet {
@@ -26,11 +29,13 @@ struct Frame {
     int borderWidth = 0;
     std::array<unsigned char, 4> borderColor{};
     std::string caption;  // UTF-8; "" for none
+    int cells = 0;        // 0: the caption as one word; else one letter a cell
+    std::array<unsigned char, 4> captionColor{255, 255, 255, 255};
 };
 
 // False with a reason when the text is not such a description (unknown shape, a frame
-// without a name or a size of 1 to 1024 on each side, a caption that is not text, two frames
-// of one name).
+// without a name or a size of 1 to 1024 on each side, a caption that is not text, cells that
+// are not one a letter of the caption, two frames of one name).
 bool parseDescription(const std::string& json, std::vector<Frame>& out, std::string& error);
 
 // The colour a frame without one gets.

@@ -319,6 +319,48 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaptionCase{"shortWord", "前往", 140, 44}, CaptionCase{"longWordShrinksToTheWidth", "接受任务接受任务", 80, 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A digit strip read as a char map of ten 28-point cells: each digit is drawn inside its own
+// cell, in the middle of it, in the caption's colour on the clear ground.
+TEST(FrameCaptions, ADigitStripHasEachDigitInTheMiddleOfItsCell) {
+    TempDir dir;
+    std::string error;
+    std::vector<sheet::Frame> frames;
+    ASSERT_TRUE(sheet::parseDescription(R"({"frames": [{"name": "Digits.png", "size": [280, 36], "color": [0, 0, 0, 0],
+        "caption": "0123456789", "cells": 10, "captionColor": [250, 230, 60, 255]}]})",
+                                        frames, error))
+        << error;
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_TRUE(sheet::writeImage(frames[0], dir.path() + "/Digits.png", error)) << error;
+    const Picture strip = read(dir.path() + "/Digits.png");
+    ASSERT_EQ(strip.width, 280);
+    for (int cell = 0; cell < 10; ++cell) {
+        SCOPED_TRACE(cell);
+        long inked = 0, sumX = 0;
+        bool yellow = false;
+        for (int y = 0; y < 36; ++y)
+            for (int x = cell * 28; x < cell * 28 + 28; ++x) {
+                const Rgba p = strip.at(x, y);
+                if (p[3] < 128) continue;
+                ++inked;
+                sumX += x;
+                yellow = yellow || (p[0] > 200 && p[1] > 180 && p[2] < 120);
+            }
+        ASSERT_GT(inked, 10) << "no digit in the cell";
+        EXPECT_LT(inked, 28 * 36 / 2) << "a block, not a digit";
+        EXPECT_NEAR(static_cast<double>(sumX) / inked, cell * 28 + 14, 4) << "the digit's middle";
+        EXPECT_TRUE(yellow);
+        for (int y = 0; y < 36; ++y) EXPECT_LT(strip.at(cell * 28, y)[3], 128) << "the cell's left edge, row " << y;
+    }
+}
+
+TEST(FrameCaptions, CellsThatAreNotOneALetterAreRefused) {
+    std::vector<sheet::Frame> frames;
+    std::string error;
+    EXPECT_FALSE(sheet::parseDescription(R"({"frames": [{"name": "D.png", "size": [280, 36], "caption": "012", "cells": 10}]})",
+                                         frames, error));
+    EXPECT_NE(error.find("D.png has cells that are not one a letter of its caption"), std::string::npos) << error;
+}
+
 TEST(FrameCaptions, ACaptionThatIsNotTextIsRefused) {
     std::vector<sheet::Frame> frames;
     std::string error;

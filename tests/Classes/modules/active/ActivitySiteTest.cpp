@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -110,6 +111,32 @@ TEST_F(ActivitySite, TheChosenServersDocumentAndItsFilesArriveWithTheirDigests) 
     }
     EXPECT_EQ(std::filesystem::file_size(root_ + "activity/3/text_tall.ccbi"),
               std::filesystem::file_size(samples_ + "/activity/text_tall.ccbi"));
+}
+
+// Seconds since 1970 of a local time.
+uint32_t localTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900, t.tm_mon = month - 1, t.tm_mday = day, t.tm_hour = hour, t.tm_min = minute, t.tm_sec = second;
+    t.tm_isdst = -1;
+    return static_cast<uint32_t>(std::mktime(&t));
+}
+
+// Published at noon on 3 January 2027, the pages run as the sample world's timed activities
+// do: from the first second of 27 December 2026 to the last of 5 January 2027.
+TEST_F(ActivitySite, ThePagesRunFromAWeekBeforeTheirPublishingToTwoDaysAfter) {
+    ASSERT_TRUE(publishActivitySite(server_, samples_, {{3}, "", localTime(2027, 1, 3, 12, 0, 0)}));
+    ActivityHelper* helper = ActivityHelper::getInstance();
+    helper->getDownloader()->setRetryDelayMs(30);
+    helper->startActivityWork();
+    ASSERT_TRUE(loopUntil([&] { return done_.count > 0; })) << "17 never came";
+    const auto& entries = helper->getActivityConfig();
+    ASSERT_EQ(entries.size(), 6u);
+    for (const auto* entry : entries) {
+        SCOPED_TRACE(entry->title);
+        EXPECT_EQ(entry->date, "2026-12-27 - 2027-01-05");
+        EXPECT_EQ(entry->start, localTime(2026, 12, 27, 0, 0, 0));
+        EXPECT_EQ(entry->end, localTime(2027, 1, 5, 23, 59, 59));
+    }
 }
 
 TEST_F(ActivitySite, AFilePublishedWithAWrongDigestNeverCountsReady) {

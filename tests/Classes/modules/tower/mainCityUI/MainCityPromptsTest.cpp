@@ -141,6 +141,38 @@ TEST_F(MainCityPromptsTest, TheVipRecommendationOpensOnceForAFreeGiftDue) {
     }
 }
 
+// The city stands the hero, as it starts, with its VIP badge, level and name from (316, 330) to
+// (439, 365): the bubble and its close keep clear of them, and of the button row from x 385 up
+// and the button at the screen's left up to x 95.
+TEST_F(MainCityPromptsTest, TheVipBubbleLeavesTheHerosNameClear) {
+    setAttr(fightNS::ATTR_VIP_LEVEL, 2);
+    giftsTaken(0b01, 0b00);
+    me()->m_screenValues[3] = -1;
+    me()->m_screenValues[4] = 0;
+    prompts_->checkIsNeedShowVipTips();
+    ASSERT_NE(vipBubble(), nullptr);
+    const cocos2d::Rect heroName(316, 330, 123, 35);
+    std::vector<cocos2d::Node*> todo{vipBubble()->getView()};
+    size_t drawn = 0;
+    while (!todo.empty()) {
+        cocos2d::Node* n = todo.back();
+        todo.pop_back();
+        for (cocos2d::Node* child : n->getChildren()) todo.push_back(child);
+        const cocos2d::Size size = n->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;
+        ++drawn;
+        const cocos2d::Vec2 low = n->convertToWorldSpace(cocos2d::Vec2(0, 0));
+        const cocos2d::Vec2 high = n->convertToWorldSpace(cocos2d::Vec2(size.width, size.height));
+        const cocos2d::Rect box(low.x, low.y, high.x - low.x, high.y - low.y);
+        SCOPED_TRACE(n->getName());
+        EXPECT_FALSE(box.intersectsRect(heroName)) << box.getMinX() << "," << box.getMinY() << " - " << box.getMaxX() << ","
+                                                   << box.getMaxY();
+        EXPECT_LE(box.getMaxX(), 385);
+        EXPECT_GE(box.getMinX(), 95);
+    }
+    EXPECT_GT(drawn, 3u);
+}
+
 TEST_F(MainCityPromptsTest, TheFirstSuggestionAsksForItsBagAndOpensFromLevelFour) {
     struct Case {
         const char* name;
