@@ -21,10 +21,11 @@ using cocos2d::Rect;
 using cocos2d::Vec2;
 
 // A node of the fixture's tree: a label of fixed size, a plain sprite, a coloured panel, a
-// rectangular clip, a vertical scroll view, a plain group or a layout view, placed by its lower-left corner
+// rectangular clip, a vertical scroll view, a pager (a scroll view turned sideways), a plain group or a
+// layout view, placed by its lower-left corner
 // in its parent; `parent` is the index of an earlier node, -1 for the interface (a layout view),
 // -2 for the scene (a layer of its own under no view, as the world is, drawn over the interface).
-enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group, View };
+enum class Kind { Label, Sprite, Panel, Clip, Scroll, Pager, Group, View };
 struct Piece {
     Kind kind;
     int parent;
@@ -69,9 +70,11 @@ protected:
                 n->setName(p.text);
                 break;
             }
-            case Kind::Scroll: {
+            case Kind::Scroll:
+            case Kind::Pager: {
                 auto* view = cocos2d::extension::ScrollView::create(cocos2d::Size(p.w, p.h));
-                view->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+                view->setDirection(p.kind == Kind::Scroll ? cocos2d::extension::ScrollView::Direction::VERTICAL
+                                                          : cocos2d::extension::ScrollView::Direction::HORIZONTAL);
                 n = view;
                 break;
             }
@@ -164,6 +167,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"rowCutAcrossTheList",
                  {{K::Scroll, -1, 100, 100, 200, 100}, {K::Label, 0, 150, 20, 80, 30}},
                  {"leaves its clip"}},
+        // A page, its own list scrolling up and down, slides through the side of the pager it is
+        // turned in (past the screen's side too), but holds its texts inside its list's sides.
+        TextCase{"pageCutWhereItIsTurnedInItsPager",
+                 {{K::Pager, -1, -70, 140, 1100, 370},
+                  {K::Scroll, 0, -277, 0, 920, 370},
+                  {K::Label, 1, 0, 268, 364, 34}},
+                 {}},
+        TextCase{"pageCutWhereItIsTurnedInItsPagerOnTheRight",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 300, 0, 300, 150}, {K::Label, 1, 60, 20, 80, 30}},
+                 {}},
+        TextCase{"pageTextCutAcrossItsListInsideAPager",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 20, 20, 200, 150}, {K::Label, 1, 160, 20, 80, 30}},
+                 {"leaves its clip"}},
+        TextCase{"rowCutWhereItsListScrollsInsideAPager",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 20, 20, 200, 150}, {K::Label, 1, 10, 130, 80, 30}},
+                 {}},
         TextCase{"labelLeavingTheScreen", {{K::Label, -1, 900, 100, 80, 30}}, {"leaves the screen"}},
         TextCase{"labelOffTheScreenIsNotShown", {{K::Label, -1, 1000, 100, 80, 30}}, {}},
         TextCase{"invisibleParentIgnored",
