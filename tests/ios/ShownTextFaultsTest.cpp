@@ -12,6 +12,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
+#include "support/AnnouncementWindow.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -455,6 +456,39 @@ TEST_F(ShownTextIcons, AClearIconDrawsNothingOverALabel) {
     icon->setPosition(Vec2(120, 110));
     screen->addChild(icon);
     EXPECT_TRUE(showntext::faults(scene_, Rect(0, 0, 960, 640)).empty());
+}
+
+// The login's announcement window turned from its first page to its second: at every frame of
+// the slide the pages pass the pager's sides, and no text of theirs is taken for one out of place.
+class ShownTextAnnouncements : public announcementwindow::Announcements {
+protected:
+    std::string faultLines() {
+        std::string lines;
+        for (const showntext::Fault& f : showntext::faults(scene_, Rect(0, 0, 960, 640)))
+            lines += showntext::describe(f) + "\n";
+        return lines;
+    }
+};
+
+TEST_F(ShownTextAnnouncements, PagesSlidingThroughThePagerShowNoFault) {
+    configure({{"xml", "page0.xml"}, {"ccbi", "page1.ccbi"}, {"img", "page2.png"}});
+    for (const char* f : {"page0.xml", "page1.ccbi", "page2.png"}) present(f);
+    frames(6);
+    ASSERT_EQ(controllor()->pageCount, 3);
+    EXPECT_EQ(faultLines(), "") << "the first page at rest";
+    const cocos2d::Vec2 next = centreOfNode("next");
+    tap(next.x, next.y);
+    ASSERT_EQ(controllor()->currentPage, 1);
+    const Node* pages = window_->getPageWindow()->getContainer();
+    int slid = 0;
+    for (; pages->getNumberOfRunningActions() > 0 && slid < 60; ++slid) {
+        frame();
+        EXPECT_EQ(faultLines(), "") << "frame " << slid << " of the slide, the pages at x "
+                                    << pages->getPositionX();
+    }
+    // The slide of 0.3 s, 18 frames at 60 a second, ends on the second page.
+    EXPECT_EQ(slid, 18);
+    EXPECT_FLOAT_EQ(window_->getPageWindow()->getContentOffset().x, -1100);
 }
 
 }  // namespace
