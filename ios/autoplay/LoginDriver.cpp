@@ -26,7 +26,11 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/ScrollView.h"
 #include "game/ServerTool.h"
+#include "modules/login/LoginMediatorManager.h"
+#include "modules/login/announcementUI/AnnouncementControllor.h"
+#include "modules/login/announcementUI/AnnouncementMediator.h"
 #include "shell/UIAlertView.h"
 #include "shell/UIButton.h"
 #include "shell/UILabel.h"
@@ -154,6 +158,18 @@ void LoginDriver::touchView(UIView* view) {
     m_touches.tap(w.x, w.y);
 }
 
+// Where the announcement window stands after "next": the second page is pictured only once it is
+// the window's page and the window's slide to it has ended.
+LoginDriver::AnnouncementSettling LoginDriver::announcementSettling() {
+    auto* window = dynamic_cast<fightNS::AnnouncementMediator*>(
+        fightNS::LoginMediatorManager::getInstance()->getMediator(kAnnouncementWindow, false));
+    fightNS::AnnouncementControllor* controllor = window != nullptr ? window->getControllor() : nullptr;
+    if (controllor == nullptr || controllor->currentPage != 1) return AnnouncementSettling::NotTurned;
+    const cocos2d::extension::ScrollView* pager = window->getPageWindow();
+    if (pager != nullptr && pager->getContainer()->getNumberOfRunningActions() > 0) return AnnouncementSettling::Scrolling;
+    return AnnouncementSettling::Settled;
+}
+
 // The window waits for the announcement file and its pages; its dots are aligned once every
 // page that can be made is made.
 void LoginDriver::announcements() {
@@ -183,7 +199,15 @@ void LoginDriver::announcements() {
         return;
     }
     if (m_phase == 1) {
-        if (m_phaseFrame < 30) return;  // the 0.3 s scroll
+        const AnnouncementSettling settling = announcementSettling();
+        if (settling == AnnouncementSettling::NotTurned) {
+            // Before its pages are counted the window turns no page: "next" is touched again, now
+            // and then rather than every frame.
+            if (m_screenWait.passed()) return fail("the announcements did not turn to page 2");
+            if (m_phaseFrame % kTouchAgainFrames == 0) touch(find(scene(), "next"), "next");
+            return;
+        }
+        if (settling == AnnouncementSettling::Scrolling) return;
         picture("login_announcements_page2.png", "announcements, page 2");
         m_phase = 2;
         return;

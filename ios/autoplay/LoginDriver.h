@@ -58,7 +58,13 @@ private:
     static constexpr int kScreenWaitFrames = 1200;  // 20 s at 60 frames a second
     static constexpr int kTutorialWaitFrames = 3600;
 
+    // The login scene's screen number of the announcement window.
+    static constexpr unsigned kAnnouncementWindow = 9;
+    static constexpr int kTouchAgainFrames = 30;
+    enum class AnnouncementSettling { NotTurned, Scrolling, Settled };
+
     void announcements();
+    AnnouncementSettling announcementSettling();
     void accountLogin();
     void sdkLogin();
     void sdkLoginAgain(ZVLoginView* login);

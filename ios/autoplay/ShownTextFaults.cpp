@@ -31,13 +31,14 @@ using cocos2d::Node;
 using cocos2d::Rect;
 using cocos2d::Vec2;
 
-// Where a node's drawing may show: the rectangle of the clips above it, and the axes along
-// which the nearest scroll view moves its content.
+// Where a node's drawing may show: the rectangle of the clips above it, and for each of its
+// sides whether content passes it. A side is the tightest clip's on that side, so a page whose
+// own list scrolls up and down still slides through the side of the pager it is turned in.
 struct Clip {
     Rect rect;
     bool any = false;
-    bool scrollsX = false;
-    bool scrollsY = false;
+    bool passesLeft = false, passesRight = false, passesBottom = false, passesTop = false;
+    bool scrollsX() const { return passesLeft || passesRight; }
 };
 
 // A node that puts pixels on the screen: a label, or a picture or coloured panel.
@@ -209,13 +210,14 @@ bool runsAcross(const Node* clipping) {
 // The clip a node puts on its children.
 Clip clipBelow(const Node* node, Clip clip) {
     Rect own;
+    bool alongX = false, alongY = false;
     if (const auto* scroll = dynamic_cast<const cocos2d::extension::ScrollView*>(node)) {
         if (!scroll->isClippingToBounds()) return clip;
         own = scroll->getViewRect();
         using Direction = cocos2d::extension::ScrollView::Direction;
         const Direction d = scroll->getDirection();
-        clip.scrollsX = d == Direction::HORIZONTAL || d == Direction::BOTH;
-        clip.scrollsY = d == Direction::VERTICAL || d == Direction::BOTH;
+        alongX = d == Direction::HORIZONTAL || d == Direction::BOTH;
+        alongY = d == Direction::VERTICAL || d == Direction::BOTH;
     } else if (const auto* clipping = dynamic_cast<const cocos2d::ClippingNode*>(node)) {
         // An inverted clip (a mask with a hole) draws all round its stencil: no rectangle.
         const Node* stencil = clipping->getStencil();
@@ -225,14 +227,28 @@ Clip clipBelow(const Node* node, Clip clip) {
         if (empty(local)) return clip;
         // The stencil is no child: its box is in the clipping node's space, made world here.
         own = worldBoxOf(clipping, local);
-        clip.scrollsX = runsAcross(clipping);
-        clip.scrollsY = false;
+        alongX = runsAcross(clipping);
     } else {
         return clip;
     }
-    clip.rect = clip.any ? intersection(clip.rect, own) : own;
+    // Where the new clip is as tight as the old on a side, that side is its own.
+    const bool outer = clip.any;
+    if (!outer || own.getMinX() >= clip.rect.getMinX()) clip.passesLeft = alongX;
+    if (!outer || own.getMaxX() <= clip.rect.getMaxX()) clip.passesRight = alongX;
+    if (!outer || own.getMinY() >= clip.rect.getMinY()) clip.passesBottom = alongY;
+    if (!outer || own.getMaxY() <= clip.rect.getMaxY()) clip.passesTop = alongY;
+    clip.rect = outer ? intersection(clip.rect, own) : own;
     clip.any = true;
     return clip;
+}
+
+// Whether a box reaches past a side of its clip that holds its content.
+bool leavesClip(const Rect& box, const Clip& clip) {
+    if (!clip.any) return false;
+    return (!clip.passesLeft && box.getMinX() < clip.rect.getMinX()) ||
+           (!clip.passesRight && box.getMaxX() > clip.rect.getMaxX()) ||
+           (!clip.passesBottom && box.getMinY() < clip.rect.getMinY()) ||
+           (!clip.passesTop && box.getMaxY() > clip.rect.getMaxY());
 }
 
 std::string pathPart(const Node* node) {
@@ -442,11 +458,10 @@ std::vector<Fault> faults(const Node* root, const Rect& screen, const Node* ownF
         const bool pans = a.view == nullptr;
         // A text running across its clip is cut by the clip where it enters and leaves, and a
         // moving text (a walker's name) passes the screen's sides.
-        const bool runs = (a.clip.any && a.clip.scrollsX) || a.mover != nullptr;
+        const bool runs = (a.clip.any && a.clip.scrollsX()) || a.mover != nullptr;
         if (!((pans || runs || insideX(inset(a.box), screen)) && insideY(inset(a.box), screen)))
             own.push_back({"leaves the screen", a.path, a.box, "the screen", screen});
-        if (a.clip.any && !((a.clip.scrollsX || insideX(inset(a.box), a.clip.rect)) &&
-                            (a.clip.scrollsY || insideY(inset(a.box), a.clip.rect))))
+        if (leavesClip(inset(a.box), a.clip))
             own.push_back({"leaves its clip", a.path, a.box, "the clip", a.clip.rect});
         bool hidden = false;
         for (size_t j = i + 1; j < drawn.size() && !hidden; ++j) {

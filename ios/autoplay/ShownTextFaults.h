@@ -32,7 +32,8 @@ class Node;
 // in one place (a tab's lit and dimmed state); a line through a text is drawn on purpose. The
 // world (what lies under no layout view) pans with the camera, so its texts pass the screen's
 // sides, as a moving text (a walker's name) does; a scroll view's rows pass its edges along the
-// way they scroll, and a text running across its clip enters and leaves it, at the screen's side
+// way they scroll (a page turned in a pager passes the pager's sides, though its own list scrolls
+// the other way), and a text running across its clip enters and leaves it, at the screen's side
 // too. Boxes are world boxes without rotation; where a turned node's box crosses another's, the
 // two are compared again in the space of the nearest node above both (a wheel's sector and its
 // picture). Edges that touch within `kTouchSlack` do not count.

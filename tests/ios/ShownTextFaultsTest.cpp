@@ -12,6 +12,7 @@
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
 #include "inc/GUILayer.h"
+#include "support/AnnouncementWindow.h"
 #include "support/ScreenFixture.h"
 
 namespace {
@@ -21,10 +22,11 @@ using cocos2d::Rect;
 using cocos2d::Vec2;
 
 // A node of the fixture's tree: a label of fixed size, a plain sprite, a coloured panel, a
-// rectangular clip, a vertical scroll view, a plain group or a layout view, placed by its lower-left corner
+// rectangular clip, a vertical scroll view, a pager (a scroll view turned sideways), a plain group or a
+// layout view, placed by its lower-left corner
 // in its parent; `parent` is the index of an earlier node, -1 for the interface (a layout view),
 // -2 for the scene (a layer of its own under no view, as the world is, drawn over the interface).
-enum class Kind { Label, Sprite, Panel, Clip, Scroll, Group, View };
+enum class Kind { Label, Sprite, Panel, Clip, Scroll, Pager, Group, View };
 struct Piece {
     Kind kind;
     int parent;
@@ -70,9 +72,11 @@ protected:
                 n->setName(p.text);
                 break;
             }
-            case Kind::Scroll: {
+            case Kind::Scroll:
+            case Kind::Pager: {
                 auto* view = cocos2d::extension::ScrollView::create(cocos2d::Size(p.w, p.h));
-                view->setDirection(cocos2d::extension::ScrollView::Direction::VERTICAL);
+                view->setDirection(p.kind == Kind::Scroll ? cocos2d::extension::ScrollView::Direction::VERTICAL
+                                                          : cocos2d::extension::ScrollView::Direction::HORIZONTAL);
                 n = view;
                 break;
             }
@@ -173,6 +177,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"rowCutAcrossTheList",
                  {{K::Scroll, -1, 100, 100, 200, 100}, {K::Label, 0, 150, 20, 80, 30}},
                  {"leaves its clip"}},
+        // A page, its own list scrolling up and down, slides through the side of the pager it is
+        // turned in (past the screen's side too), but holds its texts inside its list's sides.
+        TextCase{"pageCutWhereItIsTurnedInItsPager",
+                 {{K::Pager, -1, -70, 140, 1100, 370},
+                  {K::Scroll, 0, -277, 0, 920, 370},
+                  {K::Label, 1, 0, 268, 364, 34}},
+                 {}},
+        TextCase{"pageCutWhereItIsTurnedInItsPagerOnTheRight",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 300, 0, 300, 150}, {K::Label, 1, 60, 20, 80, 30}},
+                 {}},
+        TextCase{"pageTextCutAcrossItsListInsideAPager",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 20, 20, 200, 150}, {K::Label, 1, 160, 20, 80, 30}},
+                 {"leaves its clip"}},
+        TextCase{"rowCutWhereItsListScrollsInsideAPager",
+                 {{K::Pager, -1, 100, 100, 400, 200}, {K::Scroll, 0, 20, 20, 200, 150}, {K::Label, 1, 10, 130, 80, 30}},
+                 {}},
         TextCase{"labelLeavingTheScreen", {{K::Label, -1, 900, 100, 80, 30}}, {"leaves the screen"}},
         TextCase{"labelOffTheScreenIsNotShown", {{K::Label, -1, 1000, 100, 80, 30}}, {}},
         TextCase{"invisibleParentIgnored",
@@ -470,6 +490,39 @@ TEST_F(ShownTextIcons, AClearIconDrawsNothingOverALabel) {
     icon->setPosition(Vec2(120, 110));
     screen->addChild(icon);
     EXPECT_TRUE(showntext::faults(scene_, Rect(0, 0, 960, 640)).empty());
+}
+
+// The login's announcement window turned from its first page to its second: at every frame of
+// the slide the pages pass the pager's sides, and no text of theirs is taken for one out of place.
+class ShownTextAnnouncements : public announcementwindow::Announcements {
+protected:
+    std::string faultLines() {
+        std::string lines;
+        for (const showntext::Fault& f : showntext::faults(scene_, Rect(0, 0, 960, 640)))
+            lines += showntext::describe(f) + "\n";
+        return lines;
+    }
+};
+
+TEST_F(ShownTextAnnouncements, PagesSlidingThroughThePagerShowNoFault) {
+    configure({{"xml", "page0.xml"}, {"ccbi", "page1.ccbi"}, {"img", "page2.png"}});
+    for (const char* f : {"page0.xml", "page1.ccbi", "page2.png"}) present(f);
+    frames(6);
+    ASSERT_EQ(controllor()->pageCount, 3);
+    EXPECT_EQ(faultLines(), "") << "the first page at rest";
+    const cocos2d::Vec2 next = centreOfNode("next");
+    tap(next.x, next.y);
+    ASSERT_EQ(controllor()->currentPage, 1);
+    const Node* pages = window_->getPageWindow()->getContainer();
+    int slid = 0;
+    for (; pages->getNumberOfRunningActions() > 0 && slid < 60; ++slid) {
+        frame();
+        EXPECT_EQ(faultLines(), "") << "frame " << slid << " of the slide, the pages at x "
+                                    << pages->getPositionX();
+    }
+    // The slide of 0.3 s, 18 frames at 60 a second, ends on the second page.
+    EXPECT_EQ(slid, 18);
+    EXPECT_FLOAT_EQ(window_->getPageWindow()->getContentOffset().x, -1100);
 }
 
 }  // namespace

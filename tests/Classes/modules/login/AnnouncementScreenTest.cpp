@@ -20,6 +20,7 @@
 #include "modules/login/announcementUI/TextAnnouncementMediator.h"
 #include "modules/login/loginUI/SDKLoginMediator.h"
 #include "platform/engine/TempDir.h"
+#include "support/AnnouncementWindow.h"
 #include "support/ScreenFixture.h"
 
 using fightNS::ActivityHelper;
@@ -28,67 +29,8 @@ using fightNS::LoginMediatorManager;
 
 namespace {
 
-constexpr const char* kRoot = "http://notice.test/res/";
-
-struct Page {
-    const char* kind;  // "res-type"
-    const char* file;  // "res"; copied from the sample data's notice pages when it names one
-};
-
-// The announcement window of login screen 9 on a layer of the running scene, with an activity
-// service of its own whose configuration a test hands over; a test then says which page
-// files have arrived.
-class Announcements : public ScreenTest {
-protected:
-    void SetUp() override {
-        ScreenTest::SetUp();
-        if (HasFatalFailure()) return;
-        cocos2d::FileUtils::getInstance()->setWritablePath(dir_.path() + "/");
-        ActivityHelper::destroyInstance();
-        fightNS::AnnouncementMediator::isEnterGame = true;
-        layer_ = cocos2d::Layer::create();
-        scene_->addChild(layer_);
-        window_ = static_cast<AnnouncementMediator*>(LoginMediatorManager::getInstance()->getMediator(9, true));
-        window_->registerTarget(layer_);
-        window_->setVisible(true);
-        TMessage::getInstance()->sendMsg(12);
-    }
-    void TearDown() override {
-        LoginMediatorManager::getInstance()->releaseAll();
-        fightNS::WaitUtil::stopWaiting();
-        ActivityHelper::destroyInstance();
-        ScreenTest::TearDown();
-    }
-    std::string storage() const { return ActivityHelper::getInstance()->getStoragePath(); }
-    // The configuration arrives with these pages and no resources to fetch.
-    void configure(const std::vector<Page>& pages) {
-        std::string config;
-        for (const Page& p : pages) {
-            if (!config.empty()) config += ",";
-            config += std::string("{\"res-type\":\"") + p.kind + "\",\"title\":\"T\",\"res\":\"" + p.file + "\"}";
-            const std::string sample = build_ + "/sample_data/notice/" + p.file;
-            std::error_code ec;
-            if (std::filesystem::exists(sample))
-                std::filesystem::copy_file(sample, storage() + p.file, std::filesystem::copy_options::overwrite_existing, ec);
-        }
-        arrive("{\"res_root\":\"" + std::string(kRoot) + "\",\"resources\":[],\"config\":[" + config + "]}");
-    }
-    void arrive(const std::string& document) {
-        ActivityHelper* helper = ActivityHelper::getInstance();
-        std::ofstream(storage() + "config.json") << document;
-        helper->getAnnouncementUrlFromConfig();
-        helper->onDownloadJson(helper->getAnnouncementUrl());
-    }
-    void present(const char* file) { ActivityHelper::getInstance()->insertUrlToDownloadedSet(std::string(kRoot) + file); }
-    fightNS::AnnouncementControllor* controllor() const { return window_->getControllor(); }
-    float pageX(size_t i) const { return static_cast<cocos2d::Node*>(window_->getPages()[i]->getTarget())->getPositionX(); }
-    bool waiting() const { return fightNS::WaitUtil::_layer != nullptr; }
-    cocos2d::Vec2 centreOfNode(const char* name) { return centreOf(window_->getNode(name)); }
-
-    TempDir dir_;
-    cocos2d::Layer* layer_ = nullptr;
-    AnnouncementMediator* window_ = nullptr;
-};
+using announcementwindow::Announcements;
+using announcementwindow::Page;
 
 TEST_F(Announcements, PagesArrivingOutOfOrderTakeTheirEntrysPlace) {
     configure({{"xml", "page0.xml"}, {"ccbi", "page1.ccbi"}, {"img", "page2.png"}});
