@@ -43,6 +43,7 @@
 #include "modules/common/NodeHelpers.h"
 #include "modules/common/TownAccess.h"
 #include "modules/login/LoginMediatorManager.h"
+#include "modules/login/loginUI/ConnectLoadingController.h"
 #include "modules/login/loginUI/ConnectLoadingMediator.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/gangUI/MachaiCollection/PlunderRewards.h"
@@ -288,10 +289,11 @@ void ZhuizhaiManager::reconnectServer(TEvent* event) {
     auto* dialog = dynamic_cast<CommonTipsWindowMediator*>(BattleMediatorManager::getInstance()->getMediator(kReconnectDialog, true));
     if (dialog != nullptr) {
         if (dialog->getTarget() == nullptr) dialog->registerTarget(GameSceneManage::getInstance()->getCurrentScene());
-        const std::string text = chinese(kLostText);
+        const ConnectLoadingController::RefusalAdvice advice = ConnectLoadingController::lostLinkAdvice(kLostText);
+        const std::string text = chinese(advice.text);
         dialog->bindData(kDialogLayout, "desc", text.c_str(), nullptr, nullptr, "onCancelClick", &m_logOutHandle,
                          "onCertainClick", &m_reconnectHandle);
-        dialog->setReconnectBtnLabel();
+        dialog->setReconnectBtnLabel(advice.reconnect);
         if (dialog->getView() != nullptr) dialog->getView()->setLocalZOrder(kDialogZ);
         dialog->setVisible(true);
     }

@@ -16,8 +16,9 @@ class GameSceneLoaderMediator;
 // player's plunder fighters (camp 1) against the target's defenders (camp 2) under their trees,
 // the winner's side thinking ten times as often, and when a camp is empty shows the banner,
 // queues the result panel for the main city and leaves for it 2000 ms later. A dropped link in
-// scene 1006 freezes the fight behind the reconnect dialog; its confirm ends the fight, and
-// once logged in again (308) the city is entered, where the result panel shows all the same.
+// scene 1006 freezes the fight behind the reconnect dialog (after a refused re-login, saying the
+// refusal's own advice); its confirm ends the fight, and once logged in again (308) the city is
+// entered, where the result panel shows all the same.
 // One for the process, never destroyed; main thread only.
 class ZhuizhaiManager {
 public:

@@ -3,6 +3,7 @@
 #include "CommonAnswer.pb.h"
 #include "RaidCreateRequest.pb.h"
 #include "RaidRoomCountBuyRequest.pb.h"
+#include "RaidRoomQuickJoinAnswer.pb.h"
 #include "RaidRoomQuickJoinRequest.pb.h"
 #include "comm/TEvent.h"
 #include "engine/Director.h"
@@ -20,6 +21,7 @@
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyActivitesMediator.h"
 #include "modules/tower/ui/activitiesUI/TeamCopyStage.h"
+#include "modules/tower/ui/activitiesUI/TeamRoomOpening.h"
 
 namespace fightNS {
 namespace {
@@ -63,8 +65,7 @@ bool BenefitTimeNotifyController::repeatRequest() {
     BenefitTimeNotifyMediator* s = screen();
     if (s->getMode() != BenefitTimeNotifyMediator::kJoin || s->getRooms() < 1)
         return getModel()->onRoomCreateCall(s->getTeamCopyId());
-    getModel()->onRoomJoin(s->getTeamCopyId(), s->getRoomId());
-    return true;
+    return getModel()->onRoomJoin(s->getTeamCopyId(), s->getRoomId());
 }
 
 void BenefitTimeNotifyController::onEnterClick(TEvent*) {
@@ -124,12 +125,25 @@ BenefitTimeNotifyModel::~BenefitTimeNotifyModel() {
     if (!m_listening) return;
     ServerTool::getInstance()->removeMsg(kBuyAnswer, m_bought);
     ServerTool::getInstance()->removeMsg(TeamCopyActivitesModel::kCreateAnswer, m_created);
+    ServerTool::getInstance()->removeMsg(TeamCopyActivitesModel::kJoinAnswer, m_joined);
 }
 
 void BenefitTimeNotifyModel::inited() {
     ServerTool::getInstance()->listenMsg(kBuyAnswer, m_bought);
     ServerTool::getInstance()->listenMsg(TeamCopyActivitesModel::kCreateAnswer, m_created);
+    ServerTool::getInstance()->listenMsg(TeamCopyActivitesModel::kJoinAnswer, m_joined);
     m_listening = true;
+}
+
+bool BenefitTimeNotifyModel::sendOwn(RequestLock& lock, int id, google::protobuf::MessageLite& request) {
+    lock.send(id, request);
+    return false;
+}
+
+bool BenefitTimeNotifyModel::ownAnswer(RequestLock& lock) {
+    if (!lock.locked()) return false;
+    lock.release();
+    return true;
 }
 
 bool BenefitTimeNotifyModel::onRoomCreateCall(int teamCopyId) {
@@ -141,25 +155,33 @@ bool BenefitTimeNotifyModel::onRoomCreateCall(int teamCopyId) {
     request.set_raidid(static_cast<uint32_t>(teamCopyId));
     const PlayerMyself* self = GameServerData::getInstance()->getPlayerMyself();
     request.set_playerid(self != nullptr ? self->getId() : 0);
-    m_creating.send(TeamCopyActivitesModel::kCreateRequest, request);
-    return false;
+    return sendOwn(m_creating, TeamCopyActivitesModel::kCreateRequest, request);
 }
 
 void BenefitTimeNotifyModel::onRoomCreateBack(TEvent* event) {
     const auto* a = event != nullptr ? static_cast<const CommonAnswer*>(event->data) : nullptr;
-    if (a == nullptr || !m_creating.locked()) return;  // the copy screen's creation
-    m_creating.release();
+    if (a == nullptr || !ownAnswer(m_creating)) return;  // else the copy screen's creation
     // Refused, like a refused purchase, the notice stays.
     if (a->result() != 0) return UtilTool::logOutError(static_cast<int>(a->result()));
     town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
 }
 
-void BenefitTimeNotifyModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
-    if (TeamCopyActivitesModel* copies = TeamCopyActivitesModel::current()) return copies->onRoomJoin(teamCopyId, roomId);
+bool BenefitTimeNotifyModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
+    if (TeamCopyActivitesModel* copies = TeamCopyActivitesModel::current()) {
+        copies->onRoomJoin(teamCopyId, roomId);
+        return true;
+    }
     RaidRoomQuickJoinRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
     request.set_uuid(roomId);
-    ServerTool::getInstance()->send(TeamCopyActivitesModel::kJoinRequest, request);
+    return sendOwn(m_joining, TeamCopyActivitesModel::kJoinRequest, request);
+}
+
+void BenefitTimeNotifyModel::onRoomJoinBack(TEvent* event) {
+    const auto* a = event != nullptr ? static_cast<const RaidRoomQuickJoinAnswer*>(event->data) : nullptr;
+    // Else the copy screen's or the invitation's join, answered under the same id.
+    if (a == nullptr || !ownAnswer(m_joining)) return;
+    if (showJoinAnswer(*a)) town()->releaseMediator(BenefitTimeNotifyMediator::kScreen);
 }
 
 void BenefitTimeNotifyModel::onBuyTimesCall(int teamCopyId) {

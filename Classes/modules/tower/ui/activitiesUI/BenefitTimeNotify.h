@@ -31,7 +31,7 @@ public:
     void onBuyCancel(TEvent* event);
     // The request the notice was opened for: create, or join the chosen room (or any room),
     // a join with no room listed being a creation. True when the notice may close: the
-    // request is on its way and not the notice's own creation (see the model).
+    // request is on its way and not the notice's own creation or join (see the model).
     bool repeatRequest();
 
 private:
@@ -70,11 +70,11 @@ private:
 
 // Creates and joins through the copy screen's model while it is open, so its answers are that
 // screen's; buys a try and, on its answer, repeats the request the notice was opened for.
-// With no copy screen open a creation goes through the notice's own lock and the notice stays
-// until its answer (661): granted, it closes; refused by the server, it stays, as after a refused
-// purchase. A send the endpoint refuses, or one reported failed after a drop, shows the lost
-// link's text and the notice may be entered again. The lock goes with the notice, so a report
-// that comes once the notice is gone reaches nothing.
+// With no copy screen open a creation or a join goes through a lock of the notice's own and the
+// notice stays until its answer (661, 665): granted, it closes (a join opens its room first);
+// refused by the server, it stays, as after a refused purchase. A send the endpoint refuses, or
+// one reported failed after a drop, shows the lost link's text and the notice may be entered
+// again. The locks go with the notice, so a report that comes once it is gone reaches nothing.
 class BenefitTimeNotifyModel : public CModle {
 public:
     static constexpr int kBuyRequest = 690, kBuyAnswer = 691;
@@ -85,16 +85,25 @@ public:
     // (out, or refused and told).
     bool onRoomCreateCall(int teamCopyId);
     void onRoomCreateBack(TEvent* event);
-    void onRoomJoin(int teamCopyId, uint64_t roomId);
+    // Likewise for the join.
+    bool onRoomJoin(int teamCopyId, uint64_t roomId);
+    void onRoomJoinBack(TEvent* event);
     void onBuyTimesCall(int teamCopyId);
     void onBuyTimesBack(TEvent* event);
 
 private:
+    // The notice's own request, with no copy screen open: sent under `lock`, false (the notice
+    // waits for its answer).
+    static bool sendOwn(RequestLock& lock, int id, google::protobuf::MessageLite& request);
+    // An answer of `lock`'s id is the notice's own only while its request is out; it opens it.
+    static bool ownAnswer(RequestLock& lock);
+
     bool m_listening = false;
     RequestLock m_buying;  // one try bought at a time, until its answer or its report after a drop
-    RequestLock m_creating;  // the notice's own creation, with no copy screen open
+    RequestLock m_creating, m_joining;  // the notice's own creation and join, with no copy screen open
     TEventHandle<BenefitTimeNotifyModel> m_bought{this, &BenefitTimeNotifyModel::onBuyTimesBack};
     TEventHandle<BenefitTimeNotifyModel> m_created{this, &BenefitTimeNotifyModel::onRoomCreateBack};
+    TEventHandle<BenefitTimeNotifyModel> m_joined{this, &BenefitTimeNotifyModel::onRoomJoinBack};
 };
 
 }  // namespace fightNS

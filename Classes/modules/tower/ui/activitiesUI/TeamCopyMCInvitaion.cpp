@@ -8,7 +8,6 @@
 #include "game/GameServerData.h"
 #include "game/PlayerMyself.h"
 #include "game/ServerTool.h"
-#include "game/UtilTool.h"
 #include "inc/GUILayer.h"
 #include "inc/GameConfigData.h"
 #include "modules/common/CommonTipsManage.h"
@@ -26,7 +25,7 @@
 namespace fightNS {
 namespace {
 constexpr unsigned kDialogScreen = 42, kCityScreen = 0;
-constexpr int kRoomFull = 634, kRoomGone = 635, kInviteHead = 12, kInviteTail = 13;
+constexpr int kInviteHead = 12, kInviteTail = 13;
 
 CommonTipsWindowMediator* dialog(bool create) {
     return dynamic_cast<CommonTipsWindowMediator*>(town()->getMediator(kDialogScreen, create));
@@ -168,12 +167,7 @@ void TeamCopyMCInvitationModel::joinTheRoom(TEvent* event) {
     // The copy screen's joins are answered under the same id.
     if (a == nullptr || !m_joinOut.locked()) return;
     m_joinOut.release();
-    switch (a->result()) {
-        case 0: openJoinedTeamRoom(*a); break;
-        case 54: CommonTipsManage::getInstance()->playAnimTipsText(kRoomGone); break;
-        case 53: CommonTipsManage::getInstance()->playAnimTipsText(kRoomFull); break;
-        default: UtilTool::logOutError(static_cast<int>(a->result())); break;
-    }
+    showJoinAnswer(*a);
     release();
 }
 

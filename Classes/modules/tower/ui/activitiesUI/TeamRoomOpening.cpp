@@ -3,6 +3,8 @@
 #include "RaidRoomQuickJoinAnswer.pb.h"
 #include "TeamRoomRules.h"
 #include "engine/Node.h"
+#include "game/UtilTool.h"
+#include "modules/common/CommonTipsManage.h"
 #include "modules/common/CommonMediatorManager.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/activitiesUI/MultiPlayerWaitingMediator.h"
@@ -11,6 +13,7 @@ namespace fightNS {
 namespace {
 constexpr unsigned kCityScreen = 0, kRoomScreen = 0;
 constexpr int kAboveCity = 25;
+constexpr int kRoomFull = 634, kRoomGone = 635;
 }  // namespace
 
 MultiPlayerWaitingMediator* openTeamRoom(int teamCopyId) {
@@ -35,6 +38,16 @@ void openJoinedTeamRoom(const RaidRoomQuickJoinAnswer& a) {
         room->setMember(static_cast<int>(p.pos), p.locked ? 1 : 0, p.member, p.name, static_cast<int>(p.level),
                         static_cast<int>(p.avatar), static_cast<int>(p.used), static_cast<int>(p.bought),
                         static_cast<int>(p.fc), p.leader ? 1 : 0, p.ready ? 1 : 0);
+}
+
+bool showJoinAnswer(const RaidRoomQuickJoinAnswer& a) {
+    switch (a.result()) {
+        case 0: openJoinedTeamRoom(a); return true;
+        case 54: CommonTipsManage::getInstance()->playAnimTipsText(kRoomGone); break;
+        case 53: CommonTipsManage::getInstance()->playAnimTipsText(kRoomFull); break;
+        default: UtilTool::logOutError(static_cast<int>(a.result())); break;
+    }
+    return false;
 }
 
 }  // namespace fightNS

@@ -11,5 +11,8 @@ class MultiPlayerWaitingMediator;
 MultiPlayerWaitingMediator* openTeamRoom(int teamCopyId);
 // The room opened for a join answer: one seat per entry of its lists.
 void openJoinedTeamRoom(const RaidRoomQuickJoinAnswer& answer);
+// A join answer heard by a popup over the city: the room opened on result 0; a full (53) or gone
+// (54) room told by its floating notice, any other refusal to the error hook. True when joined.
+bool showJoinAnswer(const RaidRoomQuickJoinAnswer& answer);
 
 }  // namespace fightNS

@@ -873,6 +873,39 @@ TEST_F(HudOverServer, LoggingOutClearsTheHubAndAsksForTheLogin) {
     fightNS::LoginMediatorManager::getInstance()->releaseAll();
 }
 
+// The battle screens' reconnect dialog (48), which the plunder scene shows too, and their
+// connecting screen (11).
+fightNS::CommonTipsWindowMediator* reconnectDialog() {
+    return dynamic_cast<fightNS::CommonTipsWindowMediator*>(
+        fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kReconnectDialog, false));
+}
+bool connectingShown() {
+    return fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kConnecting, false) != nullptr;
+}
+std::string reconnectText() {
+    GUILayer* view = reconnectDialog() != nullptr ? reconnectDialog()->getView() : nullptr;
+    auto* label = view != nullptr ? dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName("desc")) : nullptr;
+    return label != nullptr ? label->getString() : "<none>";
+}
+
+// `server` drops the link and its dialog says so; the reconnect confirmed there (`beforeConfirm`
+// runs first), the server refuses the re-login's login with `c`'s result, and the connecting
+// screen closes for it. `pump` steps frames until its condition holds.
+template <class Pump>
+void refuseTheRelogin(LocalGameServer& server, const ReloginRefusalCase& c, Pump pump,
+                      const std::function<void()>& beforeConfirm = {}) {
+    server.setLoginResult(c.loginResult);
+    server.closeClient();
+    ASSERT_TRUE(pump([] { return reconnectDialog() != nullptr; })) << "the drop showed no dialog";
+    EXPECT_EQ(reconnectText(), "网络连接已断开，请重新连接");
+    if (beforeConfirm) beforeConfirm();
+    reconnectDialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
+    ASSERT_TRUE(connectingShown());
+    ASSERT_TRUE(pump([] { return !connectingShown(); })) << "the connecting screen stayed";
+    EXPECT_EQ(server.receivedWithId(1).size(), 1u);  // the re-login's login, refused
+    ASSERT_NE(reconnectDialog(), nullptr);
+}
+
 // The link dropped in a fight and the reconnect confirmed, the local server refuses the
 // re-login's login: the battle's dialog says the refusal's own text, not the lost link's, and
 // keeps the way back to the login screens; only a full server offers connecting again.
@@ -894,18 +927,6 @@ protected:
         fightNS::GameServerData::getInstance()->inTown = true;
         OverLocalServer<Hud>::TearDown();
     }
-    static fightNS::CommonTipsWindowMediator* dialog() {
-        return dynamic_cast<fightNS::CommonTipsWindowMediator*>(
-            fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kReconnectDialog, false));
-    }
-    static std::string dialogText() {
-        GUILayer* view = dialog() != nullptr ? dialog()->getView() : nullptr;
-        auto* label = view != nullptr ? dynamic_cast<cocos2d::Label*>(view->getRegisterNodeByName("desc")) : nullptr;
-        return label != nullptr ? label->getString() : "<none>";
-    }
-    static bool connecting() {
-        return fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kConnecting, false) != nullptr;
-    }
 };
 
 TEST_P(HudReloginRefused, TheDialogSaysTheRefusalAndOffersTheWayBack) {
@@ -913,20 +934,49 @@ TEST_P(HudReloginRefused, TheDialogSaysTheRefusalAndOffersTheWayBack) {
     onMapRow(7001, 1);
     BattleSceneMediator* hud = open();
     ASSERT_NE(hud, nullptr);
-    server_.setLoginResult(c.loginResult);
-    server_.closeClient();
-    ASSERT_TRUE(pump([&] { return dialog() != nullptr; })) << "the drop showed no dialog";
-    EXPECT_EQ(dialogText(), "网络连接已断开，请重新连接");
-    dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick");
-    ASSERT_TRUE(connecting());
-    ASSERT_TRUE(pump([&] { return !connecting(); })) << "the connecting screen stayed";
-    EXPECT_EQ(server_.receivedWithId(1).size(), 1u);  // the re-login's login, refused
-    ASSERT_NE(dialog(), nullptr);
-    expectTheRefusalTold(c, dialog()->getView());
+    refuseTheRelogin(server_, c, [this](auto done) { return pump(done); });
+    if (HasFatalFailure()) return;
+    expectTheRefusalTold(c, reconnectDialog()->getView());
     EXPECT_TRUE(hud->getController()->isReconnectShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, HudReloginRefused, ::testing::ValuesIn(kReloginRefusals), reloginRefusalName);
+
+// The same refusal met in the plunder scene: its own reconnect dialog (the battle screens' 48)
+// says the refusal's text and keeps the way back, which leads to the login screens.
+class PlunderReloginRefused : public HudOverServer, public ::testing::WithParamInterface<ReloginRefusalCase> {
+protected:
+    void SetUp() override {
+        HudOverServer::SetUp();
+        if (HasFatalFailure()) return;
+        chinese_ = std::make_unique<TableRows<tagChinese>>(fightNS::GameConfigData::getInstance()->m_Chinese,
+                                                           reloginRefusalTexts());
+    }
+    void TearDown() override {
+        fightNS::LoginMediatorManager::getInstance()->releaseAll();
+        EnterFrameManager::start();
+        HudOverServer::TearDown();
+    }
+};
+
+TEST_P(PlunderReloginRefused, TheDialogSaysTheRefusalAndLeadsBackToTheLoginScreens) {
+    const ReloginRefusalCase& c = GetParam();
+    ASSERT_EQ(currentScene(), SCENE_ZHUIZHAI);
+    // The fight's map would hold the connecting screen; this scene has none, so it is opened on
+    // the scene itself, where the confirm finds it.
+    auto onTheScene = [] {
+        if (CMediator* connecting = fightNS::BattleMediatorManager::getInstance()->getMediator(BattleSceneController::kConnecting, true))
+            connecting->registerTarget(GameSceneManage::getInstance()->getCurrentScene());
+    };
+    refuseTheRelogin(server_, c, [this](auto done) { return pump(done); }, onTheScene);
+    if (HasFatalFailure()) return;
+    expectTheRefusalTold(c, reconnectDialog()->getView());
+    reconnectDialog()->getView()->getDispatcher()->dispatchEventWith("onCancelClick");
+    EXPECT_EQ(currentScene(), SCENE_LOGIN);
+    EXPECT_NE(fightNS::LoginMediatorManager::getInstance()->getMediator(0, false), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, PlunderReloginRefused, ::testing::ValuesIn(kReloginRefusals), reloginRefusalName);
 
 }  // namespace
 

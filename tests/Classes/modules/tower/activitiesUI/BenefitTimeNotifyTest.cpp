@@ -1,7 +1,7 @@
 // The benefit-time notice (town 191) against the local game server: entering anyway as the
 // copy screen asked, buying a try within the VIP level's limit, repeating the request the
-// notice was opened for once the purchase is answered, and its own creation (no copy screen
-// beneath) under a lock: refused, or cut by a drop, it is told and the notice takes the next.
+// notice was opened for once the purchase is answered, and its own creation or join (no copy
+// screen beneath) under a lock: refused, or cut by a drop, it is told and the notice takes the next.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -46,28 +46,39 @@ protected:
         return dialog() != nullptr ? textOf(dialog()->getView()->getRegisterNodeByName(name)) : "<none>";
     }
     void confirm() { dialog()->getView()->getDispatcher()->dispatchEventWith("onCertainClick"); }
-    // An entry (`enter`) and a second one before the creation's answer send one creation; a
-    // refusal, or the creation's report after a drop, lets the next go.
-    void expectOneCreationAtATime(const std::function<void()>& enter) {
+    // An entry (`enter`) and a second one before the answer (`answer`) of its request
+    // (`request`) send one request; a refusal, or the request's report after a drop, lets the
+    // next go.
+    void expectOneAtATime(uint16_t request, int answer, const std::function<void()>& enter) {
         for (const SecondTapCase& c : kSecondTapCases) {
             SCOPED_TRACE(c.name);
-            server_.teams().setMode(660, firstTapMode(c.after));
-            WireLog log({661});
-            const size_t before = server_.receivedWithId(660).size();
+            server_.teams().setMode(request, firstTapMode(c.after));
+            WireLog log({answer});
+            const size_t before = server_.receivedWithId(request).size();
             enter();
-            ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == before + 1; }));
+            ASSERT_TRUE(pump([&] { return server_.receivedWithId(request).size() == before + 1; }));
             if (c.after == SecondTapAfter::Refusal) {
-                ASSERT_TRUE(answered(log, 661));
+                ASSERT_TRUE(answered(log, answer));
             }
-            reportIfDropped(c.after, 660);
+            reportIfDropped(c.after, request);
             enter();
             flushed();
-            EXPECT_EQ(server_.receivedWithId(660).size(), before + c.sentAfterTwo);
+            EXPECT_EQ(server_.receivedWithId(request).size(), before + c.sentAfterTwo);
             if (c.after == SecondTapAfter::Refusal) {
-                ASSERT_TRUE(answered(log, 661, 2));
+                ASSERT_TRUE(answered(log, answer, 2));
             }
-            reportNoAnswer(660, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
+            reportNoAnswer(request, fightNS::HeldRequests::Fate::Superseded);  // nothing out for the next case
         }
+    }
+    // The world whose joined room has its owner, player 9001, in the first seat.
+    TeamWorld withItsOwnerSeated() {
+        TeamWorld w = world();
+        TeamWorld::Seat owner;
+        owner.player = 9001;
+        owner.name = "Astrid";
+        owner.captain = 1;
+        w.seats = {owner};
+        return w;
     }
     RaidRoomQuickJoinRequest lastJoin() {
         RaidRoomQuickJoinRequest j;
@@ -90,13 +101,11 @@ class BenefitEnter : public BenefitNoticeTest, public ::testing::WithParamInterf
 TEST_P(BenefitEnter, EntersAsTheCopyScreenAskedAndCloses) {
     const EnterCase& c = GetParam();
     ASSERT_NE(open(c.mode, 1, c.room, c.rooms), nullptr);
-    WireLog log({661});
+    WireLog log({661, 665});
     press("onEnterClick");
-    // With no copy screen beneath, the notice's own creation closes it on its answer.
-    if (c.creates == 1) {
-        EXPECT_NE(notice(), nullptr);
-        ASSERT_TRUE(answered(log, 661));
-    }
+    // With no copy screen beneath, the notice's own creation or join closes it on its answer.
+    EXPECT_NE(notice(), nullptr);
+    ASSERT_TRUE(answered(log, c.creates == 1 ? 661 : 665));
     EXPECT_EQ(notice(), nullptr);
     EXPECT_EQ(sentAfter(660), c.creates);
     EXPECT_EQ(sent(664), c.joins);
@@ -207,12 +216,7 @@ TEST_F(BenefitNoticeTest, AJoinFromTheNoticeIsAnsweredToTheCopyScreenBeneath) {
     WireLog opened({677});
     copies->registerTarget(scene_);
     ASSERT_TRUE(answered(opened, 677));
-    TeamWorld w = world();
-    TeamWorld::Seat owner;
-    owner.player = 9001;
-    owner.name = "Astrid";
-    owner.captain = 1;
-    w.seats = {owner};
+    TeamWorld w = withItsOwnerSeated();
     world(w);
     ASSERT_NE(open(1, 1, 456, 1), nullptr);
     WireLog log({665});
@@ -241,30 +245,56 @@ TEST_F(BenefitNoticeTest, ASecondEntryBeforeTheCreationsAnswerSendsNothing) {
         ASSERT_NE(open(2, 1, 0, 0), nullptr);
         press("onEnterClick");
     };
-    expectOneCreationAtATime(enter);
+    expectOneAtATime(660, 661, enter);
 }
 
-// With no copy screen beneath, the notice sends the creation under a lock of its own and waits
-// for its answer: an entry before it sends nothing; a refusal, or the creation's report after a
-// drop, lets the next go.
-TEST_F(BenefitNoticeTest, ItsOwnCreationTakesOneEntryAtATime) {
-    TeamWorld w = world();
-    w.createResult = 9;
-    world(w);
+// The notice's own request with no copy screen beneath: the creation (660, answered by 661) or
+// the join of a chosen room (664, answered by 665), and how the server refuses it.
+struct OwnRequestCase {
+    const char* name;
+    int mode;
+    uint64_t room;
+    int rooms;
+    uint16_t request;
+    int answer;
+};
+
+const OwnRequestCase kOwnRequests[] = {{"creation", 2, 0, 0, 660, 661}, {"join", 1, 456, 3, 664, 665}};
+
+class BenefitOwnRequest : public BenefitNoticeTest, public ::testing::WithParamInterface<OwnRequestCase> {
+protected:
+    void refuseIt() {
+        TeamWorld w = world();
+        w.createResult = 9;
+        w.joinResult = 53;
+        world(w);
+    }
+    void openIt() {
+        const OwnRequestCase& c = GetParam();
+        ASSERT_NE(open(c.mode, 1, c.room, c.rooms), nullptr);
+    }
+};
+
+// It goes under a lock of the notice's own and waits for its answer: an entry before it sends
+// nothing; a refusal, or the request's report after a drop, lets the next go.
+TEST_P(BenefitOwnRequest, TakesOneEntryAtATime) {
+    const OwnRequestCase& c = GetParam();
+    refuseIt();
     auto enter = [&] {
         if (notice() == nullptr) {
-            ASSERT_NE(open(2, 1, 0, 0), nullptr);
+            openIt();
         }
         press("onEnterClick");
     };
-    expectOneCreationAtATime(enter);
+    expectOneAtATime(c.request, c.answer, enter);
 }
 
-// A creation the endpoint refuses (the login gate closed after a refused re-login) is told at
-// once, and the notice stays to take the next entry.
-TEST_F(BenefitNoticeTest, ItsOwnCreationRefusedByTheEndpointIsToldAndTheNoticeStays) {
+// One the endpoint refuses (the login gate closed after a refused re-login) is told at once, and
+// the notice stays to take the next entry.
+TEST_P(BenefitOwnRequest, RefusedByTheEndpointIsToldAndTheNoticeStays) {
+    const OwnRequestCase& c = GetParam();
     LostLinkText text;
-    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    openIt();
     {
         LoginGateClosed gate;
         press("onEnterClick");
@@ -273,37 +303,68 @@ TEST_F(BenefitNoticeTest, ItsOwnCreationRefusedByTheEndpointIsToldAndTheNoticeSt
     ASSERT_NE(notice(), nullptr);
     hideNotice();
     press("onEnterClick");
-    EXPECT_EQ(sentAfter(660), 1u);
+    EXPECT_EQ(sentAfter(c.request), 1u);
     EXPECT_EQ(floatingNotice(), "");
 }
 
-// The link drops before its own creation is answered and the re-login completes: nothing makes
-// the team raid anew, so the player is told and the notice takes the next entry.
-TEST_F(BenefitNoticeTest, ItsOwnCreationCutByADropIsGivenBackWithTheLostLinksText) {
-    server_.teams().setMode(660, AnswerMode::Withhold);
-    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+// The link drops before it is answered and the re-login completes: nothing makes the team raid
+// or the seat anew, so the player is told and the notice takes the next entry.
+TEST_P(BenefitOwnRequest, CutByADropIsGivenBackWithTheLostLinksText) {
+    const OwnRequestCase& c = GetParam();
+    server_.teams().setMode(c.request, AnswerMode::Withhold);
+    openIt();
     expectAStartCutByADropGivenBack(
         server_, tool_, [this](auto done) { return pump(done, 30000); },
         [this] {
             if (notice() != nullptr) press("onEnterClick");
         },
-        [this] { return server_.receivedWithId(660).size(); }, [this] { EXPECT_NE(notice(), nullptr); });
+        [this, &c] { return server_.receivedWithId(c.request).size(); }, [this] { EXPECT_NE(notice(), nullptr); });
 }
 
-// The notice closed while its creation is out: the report after a drop finds no lock of the
-// notice's left to open, and a new notice's creation goes out.
-TEST_F(BenefitNoticeTest, AReportAfterTheNoticeIsGoneReachesNothingOfIt) {
-    server_.teams().setMode(660, AnswerMode::Withhold);
-    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+// The notice closed while its request is out: the report after a drop finds no lock of the
+// notice's left to open, and a new notice's request goes out.
+TEST_P(BenefitOwnRequest, AReportAfterTheNoticeIsGoneReachesNothingOfIt) {
+    const OwnRequestCase& c = GetParam();
+    server_.teams().setMode(c.request, AnswerMode::Withhold);
+    openIt();
     press("onEnterClick");
-    ASSERT_TRUE(pump([&] { return server_.receivedWithId(660).size() == 1; }));
-    ASSERT_NE(notice(), nullptr) << "the notice did not wait for its creation";
+    ASSERT_TRUE(pump([&] { return server_.receivedWithId(c.request).size() == 1; }));
+    ASSERT_NE(notice(), nullptr) << "the notice did not wait for its answer";
     press("onCancelClick");
     ASSERT_EQ(notice(), nullptr);
-    reportNoAnswer(660);
-    ASSERT_NE(open(2, 1, 0, 0), nullptr);
+    reportNoAnswer(c.request);
+    openIt();
     press("onEnterClick");
-    EXPECT_EQ(sentAfter(660), 2u);
+    EXPECT_EQ(sentAfter(c.request), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, BenefitOwnRequest, ::testing::ValuesIn(kOwnRequests),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Its own join granted opens the joined room over the city, then the notice closes; refused for a
+// full room, the room-full notice shows and the notice stays.
+TEST_F(BenefitNoticeTest, ItsOwnJoinOpensTheRoomOrTellsTheRefusal) {
+    CMediator* city = town()->getMediator(0, true);
+    city->registerTarget(scene_);
+    TeamWorld w = withItsOwnerSeated();
+    w.joinResult = 53;
+    world(w);
+    ASSERT_NE(open(1, 1, 456, 3), nullptr);
+    WireLog log({665});
+    press("onEnterClick");
+    ASSERT_TRUE(answered(log, 665));
+    EXPECT_EQ(floatingNotice(), "房间已满");
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(fightNS::CommonMediatorManager::getInstance()->getMediator(0, false), nullptr);
+    w.joinResult = 0;
+    world(w);
+    press("onEnterClick");
+    ASSERT_TRUE(answered(log, 665, 2));
+    EXPECT_EQ(notice(), nullptr);
+    auto* room = dynamic_cast<fightNS::MultiPlayerWaitingMediator*>(fightNS::CommonMediatorManager::getInstance()->getMediator(0, false));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getTeamCopyId(), 2);
+    EXPECT_EQ(room->seatPlayer(0), 9001u);
 }
 
 }  // namespace
