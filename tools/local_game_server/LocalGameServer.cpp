@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "CommonAnswer.pb.h"
@@ -31,6 +32,7 @@
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
 #include "SampleRoleLevels.h"
+#include "StaminaRegeneration.h"
 #include "comm/FrameKey.h"
 
 namespace {
@@ -504,11 +506,15 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             }
             std::vector<std::string> frames;
             const RoleTraits traits = roleTraits();
+            // The points that came since the last request go out before the answer that may move them.
+            std::vector<PlayerWorldAnswers::Frame> counted;
+            regenerateStamina(counted, role, TellStamina::Points);
             const uint32_t expBefore = attrOf(m_world.world(), kExpAttr);
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            answers.insert(answers.begin(), counted.begin(), counted.end());
             if (id == kRename && !m_world.world().name.empty()) {
                 keepRoleName(role, m_world.world().name);
                 m_guild.nameRole(role, m_world.world().name);
@@ -574,6 +580,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             if (const uint32_t coins = m_settlement.takeGuildCoins()) m_guild.addContribution(coins);
             giveClaimedItems(answers);
             if (attrOf(m_world.world(), kExpAttr) > expBefore) levelUpsByExperience(answers);
+            // A spend below the cap starts the count, a gain up to it stops it: the role hears when.
+            regenerateStamina(answers, role, TellStamina::PointsOrCount);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -699,6 +707,39 @@ void LocalGameServer::giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& a
     take(m_debt.takeItemGains());
     if (items.empty()) return;
     for (uint32_t bag : m_holdings.giveItems(items)) answers.push_back({27, m_holdings.bagAnswer(bag), false});
+}
+
+uint32_t LocalGameServer::now() const {
+    const uint32_t fixed = m_fixedNow.load();
+    return fixed != 0 ? fixed : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void LocalGameServer::regenerateStamina(std::vector<PlayerWorldAnswers::Frame>& answers, uint64_t role, TellStamina tell) {
+    PlayerWorld world = m_world.world();
+    const SocialWorld& social = m_social.world();
+    const uint32_t at = now();
+    uint32_t cap = sample_data::levelStaminaCap(attrOf(world, kLevelAttr));
+    if (at < social.monthDeadline) cap += sample_data::kTimedCardStamina;
+    if (social.lifetimeFlag != 0) cap += sample_data::kLifetimeCardStamina;
+    const uint32_t staminaBefore = attrOf(world, kStaminaAttr);
+    const uint32_t dueBefore = world.staminaDue;
+    const bool countingBefore = dueBefore != 0;
+    const bool told = stamina_regeneration::regenerate(world.attrs, world.staminaDue, cap, sample_data::kStaminaInterval, at);
+    if (!told && world.staminaDue == dueBefore) return;
+    m_world.setWorld(world);
+    if (!told) return;
+    const bool points = attrOf(world, kStaminaAttr) != staminaBefore;
+    const bool countChanged = countingBefore != (world.staminaDue != 0);
+    if (!points && !(tell == TellStamina::PointsOrCount && countChanged)) return;
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(role);
+    for (uint32_t id : {stamina_regeneration::kStaminaAttr, stamina_regeneration::kRefreshAttr}) {
+        PlayerAttr* attr = a.add_attr();
+        attr->set_id(id);
+        attr->set_value(static_cast<float>(attrOf(world, id)));
+    }
+    answers.push_back({48, serialize(a), false});
 }
 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }
