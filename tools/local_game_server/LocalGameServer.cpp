@@ -550,6 +550,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
             m_guild.levelRole(attrOf(m_world.world(), kLevelAttr));
+            m_guild.rateRole(PlayerWorldAnswers::capacityOf(m_world.world()));
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel, traits.job)) answers.push_back(f);
