@@ -477,6 +477,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 m_world.setWorld(world);
                 m_guild.nameRole(request.playerid(), *roleName);
             }
+            m_activities.nameRole(request.playerid(), m_world.world().name);
             m_battle.enteredGame();
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
@@ -518,6 +519,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             if (id == kRename && !m_world.world().name.empty()) {
                 keepRoleName(role, m_world.world().name);
                 m_guild.nameRole(role, m_world.world().name);
+                m_activities.nameRole(role, m_world.world().name);
             }
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.
@@ -723,22 +725,22 @@ void LocalGameServer::regenerateStamina(std::vector<PlayerWorldAnswers::Frame>& 
     if (at < social.monthDeadline) cap += sample_data::kTimedCardStamina;
     if (social.lifetimeFlag != 0) cap += sample_data::kLifetimeCardStamina;
     const uint32_t staminaBefore = attrOf(world, kStaminaAttr);
-    const uint32_t dueBefore = world.staminaDue;
-    const bool countingBefore = dueBefore != 0;
-    const bool told = stamina_regeneration::regenerate(world.attrs, world.staminaDue, cap, sample_data::kStaminaInterval, at);
-    if (!told && world.staminaDue == dueBefore) return;
+    const bool countingBefore = world.staminaDue != 0;
+    if (!stamina_regeneration::regenerate(world.attrs, world.staminaDue, cap, sample_data::kStaminaInterval, at)) return;
     m_world.setWorld(world);
-    if (!told) return;
     const bool points = attrOf(world, kStaminaAttr) != staminaBefore;
     const bool countChanged = countingBefore != (world.staminaDue != 0);
     if (!points && !(tell == TellStamina::PointsOrCount && countChanged)) return;
     PlayerAttrByIdAnswer a;
     a.set_result(0);
     a.set_playerid(role);
-    for (uint32_t id : {stamina_regeneration::kStaminaAttr, stamina_regeneration::kRefreshAttr}) {
+    const uint32_t told[][2] = {{stamina_regeneration::kStaminaAttr, attrOf(world, kStaminaAttr)},
+                                {stamina_regeneration::kRefreshAttr,
+                                 stamina_regeneration::refreshTime(world.staminaDue, sample_data::kStaminaInterval)}};
+    for (const auto& [id, value] : told) {
         PlayerAttr* attr = a.add_attr();
         attr->set_id(id);
-        attr->set_value(static_cast<float>(attrOf(world, id)));
+        attr->set_value(static_cast<float>(value));
     }
     answers.push_back({48, serialize(a), false});
 }

@@ -17,14 +17,14 @@ uint32_t valueOf(const std::map<uint32_t, uint32_t>& attrs, uint32_t id) {
 
 uint32_t refreshTime(uint32_t due, uint32_t interval) {
     uint64_t t = due;
-    for (int k = 0; k < 64 && t <= UINT32_MAX; ++k, t += interval)
+    for (int k = 0; due != 0 && k < 64 && t <= UINT32_MAX; ++k, t += interval)
         if (static_cast<double>(static_cast<float>(t)) == static_cast<double>(t)) return static_cast<uint32_t>(t);
     return due;
 }
 
 bool regenerate(std::map<uint32_t, uint32_t>& attrs, uint32_t& due, uint32_t cap, uint32_t interval, uint32_t now) {
     if (interval == 0) return false;
-    const uint32_t staminaBefore = valueOf(attrs, kStaminaAttr), refreshBefore = valueOf(attrs, kRefreshAttr);
+    const uint32_t staminaBefore = valueOf(attrs, kStaminaAttr), dueBefore = due;
     uint32_t stamina = staminaBefore;
     if (stamina < cap && due == 0 && now >= kStartShort) due = (now - kStartShort) / kMark * kMark + interval;
     while (due != 0 && now > due && stamina < cap) {
@@ -32,10 +32,8 @@ bool regenerate(std::map<uint32_t, uint32_t>& attrs, uint32_t& due, uint32_t cap
         due += interval;
     }
     if (stamina >= cap) due = 0;
-    const uint32_t refresh = due == 0 ? 0 : refreshTime(due, interval);
-    attrs[kStaminaAttr] = stamina;
-    attrs[kRefreshAttr] = refresh;
-    return stamina != staminaBefore || refresh != refreshBefore;
+    if (stamina != staminaBefore) attrs[kStaminaAttr] = stamina;
+    return stamina != staminaBefore || due != dueBefore;
 }
 
 }  // namespace stamina_regeneration

@@ -16,17 +16,18 @@
 // on the points' grid. An attribute travels as a 32-bit float, which holds a time of these
 // years only to 128 s; the points therefore fall on 8-second marks (the interval is a whole
 // number of them), and 57 is the first point from `due` on that a float holds exactly. 0 while
-// none comes.
+// none comes. It is worked out when told, never kept: a restarted server counts from its own
+// start and answers the rest as the first did.
 namespace stamina_regeneration {
 
 constexpr uint32_t kStaminaAttr = 39, kRefreshAttr = 57;
 
-// Counts the points due by `now` into attrs[39], starts or stops the count, and sets attrs[57]
-// to match `due`. An interval of 0 counts nothing. True when 39 or 57 changed.
+// Counts the points due by `now` into attrs[39] and starts or stops the count in `due`. An
+// interval of 0 counts nothing. True when 39 or `due` changed.
 bool regenerate(std::map<uint32_t, uint32_t>& attrs, uint32_t& due, uint32_t cap, uint32_t interval, uint32_t now);
 
-// The first time of due, due + interval, ... (at most 64 of them) that a float holds exactly;
-// `due` itself when none does.
+// Attribute 57 for `due`: the first time of due, due + interval, ... (at most 64 of them) that
+// a float holds exactly, `due` itself when none does; 0 while no point comes.
 uint32_t refreshTime(uint32_t due, uint32_t interval);
 
 }  // namespace stamina_regeneration

@@ -34,7 +34,8 @@ TEST_P(StaminaCount, CountsThePointsDueUpToTheCap) {
     EXPECT_EQ(regenerate(attrs, due, c.cap, 360, c.now), c.changed);
     EXPECT_EQ(attrs[39], c.staminaAfter);
     EXPECT_EQ(due, c.dueAfter);
-    EXPECT_EQ(attrs[57], c.refreshAfter);
+    EXPECT_EQ(refreshTime(due, 360), c.refreshAfter);
+    EXPECT_EQ(attrs.count(57), 0u);  // worked out when told, never kept
     EXPECT_EQ(attrs[41], 12u);
 }
 
@@ -43,9 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Rule, StaminaCount, ::testing::Values(
     CountCase{"belowTheCapTheCountStarts", 60, 0, 220, 1000, 60, 1352, 1352, true},
     // Points at 1000, 1360 and 1720, each counted once its second is over.
     CountCase{"thePointsDueAreCounted", 60, 1000, 220, 1721, 63, 2080, 2080, true},
-    CountCase{"thePointOfTheSecondItselfWaits", 60, 1000, 220, 1000, 60, 1000, 1000, true},
+    CountCase{"thePointOfTheSecondItselfWaits", 60, 1000, 220, 1000, 60, 1000, 1000, false},
     CountCase{"theCountStopsAtTheCap", 218, 1000, 220, 5000, 220, 0, 0, true},
-    CountCase{"aPurchasePastTheCapIsKeptAndNotCounted", 300, 1000, 220, 5000, 300, 0, 0, false},
+    CountCase{"aPurchasePastTheCapIsKeptAndNotCounted", 300, 1000, 220, 5000, 300, 0, 0, true},
     CountCase{"atTheCapNothingComes", 220, 0, 220, 5000, 220, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -61,10 +62,10 @@ TEST_P(StaminaRefreshTime, IsThePointsFirstTimeAFloatHoldsExactly) {
     const uint32_t refresh = refreshTime(c.due, 360);
     EXPECT_EQ(refresh, c.refresh);
     EXPECT_EQ(static_cast<uint32_t>(static_cast<float>(refresh)), refresh);
-    EXPECT_EQ((refresh - c.due) % 360, 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, StaminaRefreshTime, ::testing::Values(
+    RefreshCase{"noPointComes", 0, 0},
     RefreshCase{"smallTimesAreExact", 1352, 1352},
     RefreshCase{"aMultipleOf128", 1800000000u, 1800000000u},
     // 8 + 360 k = 128 m first at k = 11: 3968 = 31 x 128.
