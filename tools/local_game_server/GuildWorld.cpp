@@ -87,10 +87,10 @@ void leave(World& w) {
     w.members.clear();
 }
 
-// A guild's fighting capacity: the own guild's is its members' summed, the entered role's row
-// at its capacity now; another guild's, whose members the world does not hold, as listed.
+// A guild's fighting capacity as listed; the own guild listed without one (as a guild the
+// player creates is) has its members' summed, the entered role's row at its capacity now.
 uint32_t power(const World& w, const World::Guild& g, uint64_t role) {
-    if (g.id != w.myGuild || w.myGuild == 0 || w.members.empty()) return g.fightcapacity;
+    if (g.fightcapacity != 0 || g.id != w.myGuild || w.myGuild == 0 || w.members.empty()) return g.fightcapacity;
     uint64_t sum = 0;
     for (const World::Member& m : w.members) sum += m.playerid == role && role != 0 ? w.playerCapacity : m.fightCap;
     return static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX));

@@ -23,6 +23,7 @@ struct GuildWorld {
         std::string name;
         std::string president;
         uint64_t presidentId = 0;
+        // fightcapacity 0: the own guild's is its members' summed.
         uint32_t level = 1, curnum = 1, maxnum = 20, fightcapacity = 0, levellimit = 0;
         uint32_t needapply = 0;  // 0 free, 1 application, 2 closed
         uint32_t iconid = 1;
