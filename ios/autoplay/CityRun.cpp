@@ -872,8 +872,6 @@ bool CityRun::finished() const { return m_failed || m_current >= m_steps.size();
 
 bool CityRun::succeeded() const {
     if (!m_failed && m_current >= m_steps.size()) {
-        for (const std::string& what : pursecheck::mismatchesAwaitingMend())
-            std::fprintf(stderr, "game_client: the purse check awaits a mend at %s\n", what.c_str());
         for (const std::string& what : pursecheck::mismatches())
             std::fprintf(stderr, "game_client: the purse check failed at %s\n", what.c_str());
         return pursecheck::mismatches().empty();

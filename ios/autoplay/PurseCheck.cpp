@@ -159,51 +159,16 @@ std::vector<std::string>& kept() {
     static std::vector<std::string> all;
     return all;
 }
-std::vector<std::string>& keptApart() {
-    static std::vector<std::string> all;
-    return all;
-}
 }  // namespace
 
-const std::vector<AwaitedMend>& awaitedMends() {
-    // The scripted play runs the game's clock ahead of the wall, and the city counts stamina up
-    // on the game's clock while the server counts none: a point counted up between the note and
-    // the check is not the step's.
-    static const char* const kCountUp = "the city counts stamina up by itself and the server counts none";
-    static const std::vector<AwaitedMend> all = {
-        {"battle: the sweep, the stage and its reward", "stamina", kCountUp},
-        {"store: stamina bought by its buy button", "stamina", kCountUp},
-    };
-    return all;
-}
-
-const AwaitedMend* awaitingMend(const std::string& what, const std::vector<std::string>& figures) {
-    for (const AwaitedMend& awaited : awaitedMends()) {
-        if (what.rfind(awaited.check, 0) != 0) continue;
-        bool explained = awaited.figure == nullptr || !figures.empty();
-        for (const std::string& figure : figures) explained = explained && (awaited.figure == nullptr || figure == awaited.figure);
-        if (explained) return &awaited;
-    }
-    return nullptr;
-}
-
-void mismatch(const std::string& what, const std::vector<std::string>& figures) {
-    if (const AwaitedMend* awaited = awaitingMend(what, figures)) {
-        std::fprintf(stderr, "game_client: purse check failed, awaiting the mend of \"%s\": %s\n", awaited->fault, what.c_str());
-        keptApart().push_back(what);
-        return;
-    }
+void mismatch(const std::string& what) {
     std::fprintf(stderr, "game_client: purse check failed: %s\n", what.c_str());
     kept().push_back(what);
 }
 
 const std::vector<std::string>& mismatches() { return kept(); }
-const std::vector<std::string>& mismatchesAwaitingMend() { return keptApart(); }
 
-void forgetMismatches() {
-    kept().clear();
-    keptApart().clear();
-}
+void forgetMismatches() { kept().clear(); }
 
 std::string said(const Purse& purse, bool signedAmounts) {
     auto amount = [signedAmounts](int64_t v) { return (signedAmounts && v >= 0 ? "+" : "") + grouped(v); };
@@ -215,16 +180,6 @@ std::string said(const Purse& purse, bool signedAmounts) {
     for (const auto& [name, value] : purse.figures())
         if (name != "gold" && name != "diamonds") say(name, value);
     return out.empty() ? "nothing" : out;
-}
-
-std::vector<std::string> disagreeingFigures(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
-    std::vector<std::string> out;
-    const Purse expected = before + said;
-    for (const auto& [name, value] : expected.figures()) {
-        const std::optional<int64_t> shownNow = now ? now->figure(name) : std::nullopt;
-        if (!shownNow || *shownNow != value) out.push_back(name);
-    }
-    return out;
 }
 
 std::optional<std::string> disagreement(const Purse& before, const Purse& said, const std::optional<Purse>& now) {
@@ -248,7 +203,7 @@ bool judge(const std::string& who, const std::string& what, const Purse& before,
            const std::optional<Purse>& now) {
     const std::optional<std::string> wrong = disagreement(before, said, now);
     if (wrong) {
-        mismatch(who + ": " + what + ": " + *wrong, disagreeingFigures(before, said, now));
+        mismatch(who + ": " + what + ": " + *wrong);
         return false;
     }
     std::printf("game_client: %s: purse check: %s: %s to %s, as the screens said (%s)\n", who.c_str(), what.c_str(),

@@ -90,25 +90,11 @@ Purse iconSays(cocos2d::Sprite* icon, int64_t count);
 // before and no longer shown disagrees.
 std::optional<std::string> disagreement(const Purse& before, const Purse& said, const std::optional<Purse>& now);
 // A step whose purse did not move by what its screen said: said at once, and kept so that the
-// run, which plays on to check the later steps too, fails at its end naming every one. One that
-// a fault being mended outside the run's play explains (awaitingMend) is said and kept apart.
-// `figures`: those that disagree, when known.
-void mismatch(const std::string& what, const std::vector<std::string>& figures = {});
+// run, which plays on to check the later steps too, fails at its end naming every one.
+void mismatch(const std::string& what);
 const std::vector<std::string>& mismatches();
-const std::vector<std::string>& mismatchesAwaitingMend();
 // Forgets every mismatch kept: a city run starts with none.
 void forgetMismatches();
-// The checks whose mismatch a known fault of the local servers, the sample data or a screen
-// explains, each with that fault: their entries go as the mends land.
-struct AwaitedMend {
-    const char* check;   // how the mismatch starts: the step and its phase
-    const char* figure;  // the one figure whose disagreement the fault explains; null: any
-    const char* fault;
-};
-const std::vector<AwaitedMend>& awaitedMends();
-const AwaitedMend* awaitingMend(const std::string& mismatch, const std::vector<std::string>& figures);
-// The figures of `before` moved by `said` that `now` does not show so.
-std::vector<std::string> disagreeingFigures(const Purse& before, const Purse& said, const std::optional<Purse>& now);
 // "gold 1,000 diamonds 120" and "gold +300 diamonds +0".
 std::string said(const Purse& purse, bool signedAmounts);
 // Checks the purse `now` against `before` moved by `said` for the step `who`: a line saying it

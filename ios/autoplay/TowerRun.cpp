@@ -1,6 +1,8 @@
 #include "TowerRun.h"
 
 #include "RunScene.h"
+#include "game/BagItems.h"
+#include "game/GameServerData.h"
 #include "inc/GUILayer.h"
 #include "modules/tower/TowerMediatorManager.h"
 #include "modules/tower/ui/mainCityUI/MainCityMVC.h"
@@ -55,12 +57,42 @@ fightNS::SHVSweepMediator* sweep() {
     return dynamic_cast<fightNS::SHVSweepMediator*>(town()->getMediator(fightNS::SHVSweepMediator::kScreen, false));
 }
 
+// The item the sample tower's passes list on their odd floors, and the bag part it lies in.
+constexpr int kSweepItem = 70010, kItemBag = 1;
+constexpr const char* kSweepItemFigure = "fragments in the bag";
+
+// The purse shown with the bag's count of the passes' item.
+pursecheck::Reader purseWithSweepItem() {
+    return pursecheck::with(pursecheck::shown, kSweepItemFigure, [] {
+        return std::optional<int64_t>(fightNS::GameServerData::getInstance()->getBagItems()->getNumByTypeAndID(kSweepItem, kItemBag));
+    });
+}
+
+// The pass's rows say its item's counts: x1 on floor 1, x3 on floor 3, and so on.
+int64_t sweepItemListed() {
+    int64_t listed = 0;
+    if (fightNS::SHVSweepMediator* screen = sweep())
+        for (const fightNS::SHVSweepData& r : screen->records())
+            for (size_t k = 0; k < r.ids.size(); ++k) listed += r.ids[k] == kSweepItem ? r.counts[k] : 0;
+    return listed;
+}
+
 fightNS::SHVAwardUIMediator* awards() {
     return dynamic_cast<fightNS::SHVAwardUIMediator*>(town()->getMediator(fightNS::SHVAwardUIMediator::kScreen, false));
 }
 
 fightNS::CommonRewardTipMediator* rewardPopup() {
     return dynamic_cast<fightNS::CommonRewardTipMediator*>(town()->getMediator(75, false));
+}
+
+// The award's reward popup says its count of the passes' item.
+int64_t sweepItemAwarded() {
+    int64_t awarded = 0;
+    if (fightNS::CommonRewardTipMediator* popup = rewardPopup())
+        for (int cell = 0; cell < fightNS::CommonRewardTipMediator::kCells; ++cell)
+            if (runscene::shown(popup->getRow(cell)) && popup->getItemId(cell) == kSweepItem)
+                awarded += pursecheck::amountShown(popup->getCountLabel(cell));
+    return awarded;
 }
 
 // The ranges are drawn and the previous place has come.
@@ -85,13 +117,18 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
             PhasedRun::notingPurse({"the rapid pass from the next floor's rapid pass button",
                                     [&run] { return run.touch(floors()->node("rapicBtn"), "the floors' rapid pass"); },
                                     [] { return rapidPass() != nullptr && rapidPass()->isVisiable(); },
-                                    60, 10, ""}),
-            // The pass costs the gold its window shows; the floors' rows show no gold.
+                                    60, 10, ""},
+                                   purseWithSweepItem()),
+            // The pass costs the gold its window shows; the floors' rows show no gold, and their
+            // items go into the bag as listed.
             PhasedRun::sayingPurse({"the floors passed for gold up to the best floor (633, answered by 634), one row each",
                                     [&run] { return run.touch(rapidPass()->node("buy2Btn"), "the gold pass"); },
                                     [] { return sweep() != nullptr && !sweep()->records().empty() && sweep()->row(0) != nullptr; },
                                     600, 20, "tower_sweep.png"},
-                                   [] { return pursecheck::Purse(rapidPass() ? -pursecheck::amountShown(rapidPass()->node("Coin_num")) : 0, 0); }),
+                                   [] {
+                                       return pursecheck::Purse(rapidPass() ? -pursecheck::amountShown(rapidPass()->node("Coin_num")) : 0, 0)
+                                           .add(kSweepItemFigure, sweepItemListed());
+                                   }),
             PhasedRun::checkingPurse({"the floors again, the sweep and the rapid pass closed by the sweep's close",
                                       [&run] { return run.touch(sweep()->node("close"), "the sweep's close"); },
                                       [] { return sweep() == nullptr && rapidPass() == nullptr && floorsDrawn(); },
@@ -99,13 +136,14 @@ std::vector<PhasedRun::Phase> towerPhases(PhasedRun& run) {
             PhasedRun::notingPurse({"the rank awards from the floors' award button, the ranges and last week's place from the server",
                                     [&run] { return run.touch(floors()->node("awardBtn"), "the floors' award button"); },
                                     awardsDrawn,
-                                    600, 20, "tower_awards.png"}),
+                                    600, 20, "tower_awards.png"},
+                                   purseWithSweepItem()),
             PhasedRun::sayingPurse(
                 {"the week's award claimed (635, answered by 636), its reward shown and the claim stamped",
                  [&run] { return run.touch(awards()->node("recBtn"), "the award's claim"); },
                  [] { return rewardPopup() != nullptr && rewardPopup()->isVisiable() && awards()->controller()->isClaimed(); },
                  600, 20, "tower_awards_claimed.png"},
-                [] { return pursecheck::rewardTipSays(rewardPopup()); }),
+                [] { return pursecheck::rewardTipSays(rewardPopup()).add(kSweepItemFigure, sweepItemAwarded()); }),
             PhasedRun::checkingPurse({"the awards again, the reward closed by its button",
                                       [&run] { return run.touch(rewardPopup()->getView()->getRegisterNodeByName("sureBtn"), "the reward's close"); },
                                       [] { return rewardPopup() == nullptr && awards() != nullptr; },

@@ -71,32 +71,22 @@ TEST(PurseCheck, EveryFigureSaidIsCheckedAndFiguresNotSaidMustStay) {
     EXPECT_FALSE(pursecheck::disagreement(before, Purse(), Purse(1000, 120).set("stamina", 64)));
 }
 
-// A known fault excuses only its check, and where it names a figure only that figure's mismatch:
-// the same check with the gold off as well fails the run.
-TEST(PurseCheck, AnAwaitedMendExcusesOnlyItsCheckAndItsFigure) {
-    struct Case {
-        const char* name;
-        const char* what;
-        std::vector<std::string> figures;
-        bool excused;
+// No mismatch is excused: the stamina of the battle's and the store's checks, once laid to the
+// city's own count-up, fails the run as any other figure does.
+TEST(PurseCheck, EveryMismatchIsKeptToFailTheRun) {
+    const char* const cases[] = {
+        "battle: the sweep, the stage and its reward: stamina 184 to 185",
+        "store: stamina bought by its buy button: stamina 70 to 189 where the screens said +120",
+        "pets: the pet activated: gold 1 to 2",
     };
-    const Case cases[] = {
-        {"staminaOfTheBattle", "battle: the sweep, the stage and its reward: stamina 184 to 185", {"stamina"}, true},
-        {"goldOfTheBattleToo", "battle: the sweep, the stage and its reward: gold; stamina", {"gold", "stamina"}, false},
-        {"goldOfTheBattle", "battle: the sweep, the stage and its reward: gold 1 to 2", {"gold"}, false},
-        {"theMendedEncouragement", "guild boss: one encouragement bought for its diamonds: diamonds", {"diamonds"}, false},
-        {"anotherStep", "pets: the pet activated: gold 1 to 2", {"gold"}, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pursecheck::awaitingMend(c.what, c.figures) != nullptr, c.excused) << c.name;
-        const size_t failing = pursecheck::mismatches().size(), apart = pursecheck::mismatchesAwaitingMend().size();
-        pursecheck::mismatch(c.what, c.figures);
-        EXPECT_EQ(pursecheck::mismatches().size(), failing + (c.excused ? 0 : 1)) << c.name;
-        EXPECT_EQ(pursecheck::mismatchesAwaitingMend().size(), apart + (c.excused ? 1 : 0)) << c.name;
+    for (const char* what : cases) {
+        const size_t failing = pursecheck::mismatches().size();
+        pursecheck::mismatch(what);
+        ASSERT_EQ(pursecheck::mismatches().size(), failing + 1) << what;
+        EXPECT_EQ(pursecheck::mismatches().back(), what);
     }
-    EXPECT_EQ(pursecheck::disagreeingFigures(Purse(1000, 120).set("stamina", 64), Purse().add("gold", 300),
-                                             Purse(1300, 120).set("stamina", 65)),
-              std::vector<std::string>{"stamina"});
+    pursecheck::forgetMismatches();
+    EXPECT_TRUE(pursecheck::mismatches().empty());
 }
 
 // The run's phases: noted before the action, said once reached, checked at the last phase. A

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include <algorithm>
 
@@ -42,6 +43,12 @@ namespace {
 constexpr uint16_t kRank = 709, kCarnival = 765, kRates = 517, kFunctions = 463;
 constexpr uint16_t kRechargeResult = 187;
 constexpr uint16_t kCarnivalState = 767, kCarnivalDraw = 771, kCarnivalClaim = 773, kCarnivalPool = 777;
+constexpr uint16_t kCarnivalJackpotRecord = 778;
+
+void fillJackpot(CarnivalDiamondRecordData* r, const ActivityWorld::CarnivalJackpot& j, uint64_t playerId) {
+    r->set_srvid(1), r->set_serverid(j.server), r->set_playerid(playerId), r->set_playername(j.player);
+    r->set_diamondnum(j.diamonds), r->set_time(j.time);
+}
 constexpr uint16_t kCarnivalRank = 769, kTempBagMove = 763;
 constexpr uint32_t kDiamondAttr = 38;
 constexpr uint16_t kSettings[] = {431, 477, 433, 479, 435, 481, 451, 457, 483, 489, 495, 501,
@@ -316,11 +323,8 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
         a.set_onedrawfree(m_world.carnivalFreeDraws);
         for (uint32_t id : m_world.carnivalClaimed) a.add_happyrewardlist(id);
         uint64_t player = 0;
-        for (const ActivityWorld::CarnivalJackpot& j : m_world.carnivalJackpots) {
-            CarnivalDiamondRecordData* r = a.add_diamondrecordlist();
-            r->set_srvid(1), r->set_serverid(j.server), r->set_playerid(++player), r->set_playername(j.player);
-            r->set_diamondnum(j.diamonds), r->set_time(j.time);
-        }
+        for (const ActivityWorld::CarnivalJackpot& j : m_world.carnivalJackpots)
+            fillJackpot(a.add_diamondrecordlist(), j, j.playerId != 0 ? j.playerId : ++player);
         for (const ActivityWorld::CarnivalItemWin& w : m_world.carnivalItemWins) {
             CarnivalItemRecordData* r = a.add_itemrecordlist();
             r->set_playerid(++player), r->set_playername(w.player), r->set_itemid(w.item), r->set_itemnum(w.count);
@@ -348,6 +352,7 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
                 item->set_itemnum(num);
             }
             uint32_t order = 0;
+            const auto now = static_cast<uint32_t>(std::time(nullptr));
             for (const ActivityWorld::CarnivalHit& h : m_world.carnivalHits) {
                 const uint32_t percent = std::min<uint32_t>(h.percent, 100);
                 const auto won = static_cast<uint32_t>(uint64_t{m_world.carnivalPool} * percent / 100);
@@ -358,12 +363,22 @@ std::vector<ActivityAnswers::Frame> ActivityAnswers::carnival(uint16_t requestId
                 hit->set_prevdiamond(m_world.carnivalPool);
                 m_world.carnivalPool -= won;
                 movePurse(kDiamondAttr, won);
+                const std::string player =
+                    m_world.playerName.empty() ? "role" + std::to_string(m_world.playerId) : m_world.playerName;
+                m_world.carnivalJackpots.push_back({m_world.carnivalServer, player, won, now, m_world.playerId});
             }
         }
         a.set_diamondpool(m_world.carnivalPool);
         a.set_onedrawfree(m_world.carnivalFreeDraws);
         a.SerializePartialToString(&s);
-        return PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+        std::vector<Frame> frames = PlayerWorldAnswers::framesFor(static_cast<uint16_t>(requestId + 1), s, modeOf(requestId));
+        // The winners the draw made, told as every player hears of a jackpot.
+        for (int k = a.hitreward_size(); a.result() == 0 && k > 0; --k) {
+            CarnivalDiamondRecordData record;
+            fillJackpot(&record, m_world.carnivalJackpots[m_world.carnivalJackpots.size() - static_cast<size_t>(k)], m_world.playerId);
+            frames.push_back({kCarnivalJackpotRecord, record.SerializePartialAsString(), false});
+        }
+        return frames;
     }
     if (requestId == kTempBagMove) {
         CommonAnswer a;
@@ -442,4 +457,10 @@ bool ActivityAnswers::notice(uint16_t id, std::string& body) const {
     body.clear();
     n.SerializePartialToString(&body);
     return true;
+}
+
+void ActivityAnswers::nameRole(uint64_t role, const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.playerId = role;
+    m_world.playerName = name;
 }

@@ -78,8 +78,10 @@ struct ActivityWorld {
     // `carnivalOneDrawCost` diamonds, ten draws cost `carnivalTenDrawCost`, and the answer
     // carries the pool, the free draws left, `carnivalDrawItems` (id, count) and a hit for each
     // of `carnivalHits`: its share of the pool as it stands is won, paid into the diamonds and
-    // taken out of the pool the answer then tells.
+    // taken out of the pool the answer then tells. Each hit won joins the winners' records as
+    // the player's (`carnivalServer`, the role's name and id) and is pushed (778) after the answer.
     uint32_t carnivalInitResult = 0;
+    std::string carnivalServer = "双线1区";
     uint32_t carnivalActivityId = 0;
     uint32_t carnivalPool = 0;
     uint32_t carnivalFreeDraws = 0;
@@ -89,6 +91,7 @@ struct ActivityWorld {
     struct CarnivalJackpot {
         std::string server, player;
         uint32_t diamonds, time;
+        uint64_t playerId = 0;  // 0: another server's player, numbered in the list's order
     };
     std::vector<CarnivalJackpot> carnivalJackpots;
     struct CarnivalItemWin {
@@ -118,6 +121,9 @@ struct ActivityWorld {
     // the server empties the holdings' bag 13 when that is 0, and a successful draw adds its
     // items there.
     uint32_t tempBagMoveResult = 0;
+    // The entered role, as the winners' records name it.
+    uint64_t playerId = 0;
+    std::string playerName;
 };
 
 class ActivityAnswers : public AreaAnswers<ActivityWorld> {
@@ -126,6 +132,8 @@ public:
     static bool isSettingsRequest(uint16_t requestId);
     // The body of notice 463 or 187; false for another id.
     bool notice(uint16_t id, std::string& body) const;
+    // The entered role `role` is called `name` (a role without one is "role<id>").
+    void nameRole(uint64_t role, const std::string& name);
 
 private:
     // The caller holds the lock.

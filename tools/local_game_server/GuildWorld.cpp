@@ -87,7 +87,16 @@ void leave(World& w) {
     w.members.clear();
 }
 
-std::string guildList(World& w, const std::string&, uint64_t) {
+// A guild's fighting capacity as listed; the own guild listed without one (as a guild the
+// player creates is) has its members' summed, the entered role's row at its capacity now.
+uint32_t power(const World& w, const World::Guild& g, uint64_t role) {
+    if (g.fightcapacity != 0 || g.id != w.myGuild || w.myGuild == 0 || w.members.empty()) return g.fightcapacity;
+    uint64_t sum = 0;
+    for (const World::Member& m : w.members) sum += m.playerid == role && role != 0 ? w.playerCapacity : m.fightCap;
+    return static_cast<uint32_t>(std::min<uint64_t>(sum, UINT32_MAX));
+}
+
+std::string guildList(World& w, const std::string&, uint64_t role) {
     GuildListAnswer a;
     for (const World::Guild& g : w.guilds) {
         GuildCommonInfo* i = a.add_info();
@@ -96,7 +105,7 @@ std::string guildList(World& w, const std::string&, uint64_t) {
         i->set_president(g.president);
         i->set_curnum(g.curnum);
         i->set_maxnum(g.maxnum);
-        i->set_fightcapacity(g.fightcapacity);
+        i->set_fightcapacity(power(w, g, role));
         i->set_levellimit(g.levellimit);
         i->set_desc(g.desc);
         i->set_needapply(g.needapply);
@@ -128,7 +137,7 @@ std::string currentGuild(World& w, const std::string&, uint64_t role) {
     x->set_president(own.president);
     x->set_curnum(own.curnum);
     x->set_maxnum(own.maxnum);
-    x->set_fightcapacity(own.fightcapacity);
+    x->set_fightcapacity(g != nullptr ? power(w, *g, role) : 0);
     x->set_levellimit(own.levellimit);
     x->set_desc(own.desc);
     x->set_needapply(own.needapply);
@@ -149,6 +158,7 @@ std::string currentGuild(World& w, const std::string&, uint64_t role) {
             if (m.playerid == role && role != 0) {
                 m.level = w.playerLevel;
                 m.donate = w.contribution;
+                m.fightCap = w.playerCapacity;
             }
             fillPlayer(players->add_player(), m);
         }
@@ -488,6 +498,11 @@ void GuildAnswers::nameRole(uint64_t role, const std::string& name) {
 void GuildAnswers::levelRole(uint32_t level) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_world.playerLevel = level;
+}
+
+void GuildAnswers::rateRole(uint32_t capacity) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_world.playerCapacity = capacity;
 }
 
 void GuildAnswers::addContribution(uint32_t coins) {

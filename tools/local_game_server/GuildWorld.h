@@ -23,6 +23,7 @@ struct GuildWorld {
         std::string name;
         std::string president;
         uint64_t presidentId = 0;
+        // fightcapacity 0: the own guild's is its members' summed.
         uint32_t level = 1, curnum = 1, maxnum = 20, fightcapacity = 0, levellimit = 0;
         uint32_t needapply = 0;  // 0 free, 1 application, 2 closed
         uint32_t iconid = 1;
@@ -68,6 +69,8 @@ struct GuildWorld {
     // Members a created guild lists after its creator.
     std::vector<Member> createdMembers;
     uint32_t playerLevel = 1;
+    // The entered role's fighting capacity: its own member row's, counted in its guild's.
+    uint32_t playerCapacity = 0;
     // A guild level up (322) or a boxing hall building level up (701) that succeeds raises the
     // level and takes its cost from the guild's funds.
     uint32_t levelUpCost = 0, hallUpCost = 0;
@@ -105,6 +108,9 @@ public:
     void nameRole(uint64_t role, const std::string& name);
     // The entered role is of `level` now: its own member row says so.
     void levelRole(uint32_t level);
+    // The entered role's fighting capacity is `capacity` now: its own member row and its guild's
+    // fighting capacity (the members' summed) say so.
+    void rateRole(uint32_t capacity);
     // The body of notice 412; false for another id.
     bool notice(uint16_t id, std::string& body) const;
     // The requests this area answers, in the table's order.

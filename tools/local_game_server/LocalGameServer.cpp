@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <optional>
 
 #include "CommonAnswer.pb.h"
@@ -31,6 +32,7 @@
 #include "PlayerInfoAnswer.pb.h"
 #include "PlayerInfoRequest.pb.h"
 #include "SampleRoleLevels.h"
+#include "StaminaRegeneration.h"
 #include "comm/FrameKey.h"
 
 namespace {
@@ -475,6 +477,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
                 m_world.setWorld(world);
                 m_guild.nameRole(request.playerid(), *roleName);
             }
+            m_activities.nameRole(request.playerid(), m_world.world().name);
             m_battle.enteredGame();
             EnterGameAnswer a;
             a.ParsePartialFromString(m_world.enterGameBody(request.playerid(), enterResult));
@@ -504,14 +507,19 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             }
             std::vector<std::string> frames;
             const RoleTraits traits = roleTraits();
+            // The points that came since the last request go out before the answer that may move them.
+            std::vector<PlayerWorldAnswers::Frame> counted;
+            regenerateStamina(counted, role, TellStamina::Points);
             const uint32_t expBefore = attrOf(m_world.world(), kExpAttr);
             const uint32_t charge = m_holdings.apply(id, body, m_world.world().attrs[kGoldAttr]);
             const uint32_t diamondCharge = m_holdings.buy(id, body, m_world.world().attrs[kDiamondAttr]);
             if (id == 196 && m_holdings.world().lastPurchaseResult == 0) m_shop.purchased(body);
             std::vector<PlayerWorldAnswers::Frame> answers = m_world.answer(id, body, role);
+            answers.insert(answers.begin(), counted.begin(), counted.end());
             if (id == kRename && !m_world.world().name.empty()) {
                 keepRoleName(role, m_world.world().name);
                 m_guild.nameRole(role, m_world.world().name);
+                m_activities.nameRole(role, m_world.world().name);
             }
             for (uint32_t amount : m_world.takeDiamondCharges()) answers.push_back(spend(kDiamondAttr, amount, role));
             // The role's own record goes out before the answer that changed it.
@@ -544,6 +552,7 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             for (PlayerWorldAnswers::Frame& f : m_results.answer(id, body)) answers.push_back(f);
             for (PlayerWorldAnswers::Frame& f : m_town.answer(id, body)) answers.push_back(f);
             m_guild.levelRole(attrOf(m_world.world(), kLevelAttr));
+            m_guild.rateRole(PlayerWorldAnswers::capacityOf(m_world.world()));
             for (PlayerWorldAnswers::Frame& f : m_guild.answer(id, body, role)) answers.push_back(f);
             for (const auto& [attr, amount] : m_guild.takeCharges()) answers.push_back(spend(attr, amount, role));
             for (PlayerWorldAnswers::Frame& f : m_dailyRewards.answer(id, body, traits.vipLevel, traits.job)) answers.push_back(f);
@@ -574,6 +583,8 @@ void LocalGameServer::handleFrame(uint16_t id, uint16_t seq, const std::string& 
             if (const uint32_t coins = m_settlement.takeGuildCoins()) m_guild.addContribution(coins);
             giveClaimedItems(answers);
             if (attrOf(m_world.world(), kExpAttr) > expBefore) levelUpsByExperience(answers);
+            // A spend below the cap starts the count, a gain up to it stops it: the role hears when.
+            regenerateStamina(answers, role, TellStamina::PointsOrCount);
             std::string players;
             if (m_town.pushesPlayersAfter(id) && m_social.notice(11, players)) answers.push_back({11, players, false});
             for (const PlayerWorldAnswers::Frame& f : answers) {
@@ -699,6 +710,39 @@ void LocalGameServer::giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& a
     take(m_debt.takeItemGains());
     if (items.empty()) return;
     for (uint32_t bag : m_holdings.giveItems(items)) answers.push_back({27, m_holdings.bagAnswer(bag), false});
+}
+
+uint32_t LocalGameServer::now() const {
+    const uint32_t fixed = m_fixedNow.load();
+    return fixed != 0 ? fixed : static_cast<uint32_t>(std::time(nullptr));
+}
+
+void LocalGameServer::regenerateStamina(std::vector<PlayerWorldAnswers::Frame>& answers, uint64_t role, TellStamina tell) {
+    PlayerWorld world = m_world.world();
+    const SocialWorld& social = m_social.world();
+    const uint32_t at = now();
+    uint32_t cap = sample_data::levelStaminaCap(attrOf(world, kLevelAttr));
+    if (at < social.monthDeadline) cap += sample_data::kTimedCardStamina;
+    if (social.lifetimeFlag != 0) cap += sample_data::kLifetimeCardStamina;
+    const uint32_t staminaBefore = attrOf(world, kStaminaAttr);
+    const bool countingBefore = world.staminaDue != 0;
+    if (!stamina_regeneration::regenerate(world.attrs, world.staminaDue, cap, sample_data::kStaminaInterval, at)) return;
+    m_world.setWorld(world);
+    const bool points = attrOf(world, kStaminaAttr) != staminaBefore;
+    const bool countChanged = countingBefore != (world.staminaDue != 0);
+    if (!points && !(tell == TellStamina::PointsOrCount && countChanged)) return;
+    PlayerAttrByIdAnswer a;
+    a.set_result(0);
+    a.set_playerid(role);
+    const uint32_t told[][2] = {{stamina_regeneration::kStaminaAttr, attrOf(world, kStaminaAttr)},
+                                {stamina_regeneration::kRefreshAttr,
+                                 stamina_regeneration::refreshTime(world.staminaDue, sample_data::kStaminaInterval)}};
+    for (const auto& [id, value] : told) {
+        PlayerAttr* attr = a.add_attr();
+        attr->set_id(id);
+        attr->set_value(static_cast<float>(value));
+    }
+    answers.push_back({48, serialize(a), false});
 }
 
 PlayerWorldAnswers::Frame LocalGameServer::spendGold(uint32_t amount, uint64_t role) { return spend(kGoldAttr, amount, role); }

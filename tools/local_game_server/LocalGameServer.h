@@ -143,6 +143,9 @@ public:
     HoldingsAnswers& holdings() { return m_holdings; }
     // Other players, chat, red packets, friends and henchmen (see SocialWorld.h).
     SocialAnswers& social() { return m_social; }
+    // The server's clock in seconds: the wall clock, or the time a test set (0: the wall clock again).
+    void setNow(uint32_t seconds) { m_fixedNow = seconds; }
+    uint32_t now() const;
     // The main city's notices and answers (see CityWorld.h).
     CityAnswers& city() { return m_city; }
     // Raids, battle data and battle notices (see BattleWorld.h).
@@ -211,6 +214,10 @@ private:
     // purse by `change` (never below 0) and tells the role its new value (48).
     PlayerWorldAnswers::Frame movePurse(uint32_t attrId, int64_t change, uint64_t role);
     void giveClaimedItems(std::vector<PlayerWorldAnswers::Frame>& answers);
+    // The role's stamina counted up to now (StaminaRegeneration.h); the attributes it moved
+    // (39, 57) told to the role (48) when `tell` says so for what changed.
+    enum class TellStamina { Points, PointsOrCount };
+    void regenerateStamina(std::vector<PlayerWorldAnswers::Frame>& answers, uint64_t role, TellStamina tell);
     // The role in the game as the leaderboards and the competition place it (0: none entered).
     RankWorld::Entry rankedPlayer(uint64_t role) const;
     // What a claim's pay hangs on: the role's job and its effective VIP level (the greater of
@@ -252,6 +259,7 @@ private:
     uint16_t m_port = 0;
     std::thread m_thread;
     std::atomic<bool> m_running{false};
+    std::atomic<uint32_t> m_fixedNow{0};
 
     uint32_t m_loginResult = 0;
     uint32_t m_enterGameResult = 0;

@@ -4,7 +4,9 @@
 #include "SampleCapacityWeights.h"
 #include "SampleDragonPoints.h"
 #include "SampleQuestRewards.h"
+#include "SampleRoleLevels.h"
 #include "SampleVipGifts.h"
+#include "StaminaRegeneration.h"
 
 #include <algorithm>
 #include <functional>
@@ -113,7 +115,8 @@ std::string attributes(const PlayerWorld& w, const std::string& request, uint64_
     PlayerAttrByIdAnswer a;
     a.set_result(0);
     a.set_playerid(r.has_playerid() ? r.playerid() : playerId);
-    const std::map<uint32_t, uint32_t> attrs = withCapacity(w.attrs);
+    std::map<uint32_t, uint32_t> attrs = withCapacity(w.attrs);
+    attrs[stamina_regeneration::kRefreshAttr] = stamina_regeneration::refreshTime(w.staminaDue, sample_data::kStaminaInterval);
     for (uint32_t id : r.attrid()) {
         auto it = attrs.find(id);
         PlayerAttr* attr = a.add_attr();

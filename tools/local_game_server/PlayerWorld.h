@@ -65,6 +65,8 @@ struct PlayerWorld {
     uint32_t posx = 100;
     uint32_t posy = 200;
     uint32_t createTime = 1700000000;
+    // The server time the role's next point of stamina comes (0: none comes); see StaminaRegeneration.h.
+    uint32_t staminaDue = 0;
     // A follow setting (781 -> 782): on result 0 the pet asked for (0: none) becomes attribute
     // 64, pushed (48) just before the answer.
     uint32_t followResult = 0;

@@ -411,9 +411,8 @@ int main(int argc, char** argv) {
         activities.carnivalOneDrawCost = carnival.onedrawcost();
         activities.carnivalTenDrawCost = carnival.tendrawcost();
         const uint32_t now = static_cast<uint32_t>(std::time(nullptr));
-        activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400},
-                                       {"双线1区", "财神客", 123456, now - 7200},
-                                       {"双线1区", "幸运星", 24691, now - 90}};
+        // Two winners before the player; the player's own hit joins them.
+        activities.carnivalJackpots = {{"双线2区", "欧皇", 500000, now - 45 * 86400}, {"双线1区", "财神客", 123456, now - 7200}};
         activities.carnivalItemWins = {{"幸运星", 70011, 2, now - 600}, {"财神客", 70010, 5, now - 30}};
         server.activities().setWorld(activities);
     }

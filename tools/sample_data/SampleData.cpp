@@ -271,9 +271,9 @@ bool writeTables(const fs::path& root, std::string& error) {
     RecordBytes friendGifts(sizeof(tagFormulaConstantSet));
     friendGifts.i32(0, 15).i32(4, 5).f32(8, sample_data::kStaminaPerGift).f32(12, sample_data::kGiftsGivenADay)
         .f32(16, sample_data::kGiftsTakenADay).f32(20, sample_data::kMonthCardGiftTimes).f32(24, sample_data::kLifetimeCardGiftTimes);
-    std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, 360.0f), friendGifts,
-                                         inheritPrice, sample_data::withCardDiamonds(formula(29, 16, 8.0f), 100.0f, 30.0f),
-                                         sample_data::withCardDiamonds(formula(30, 16, 16.0f), 50.0f, 0.0f),
+    std::vector<RecordBytes> formulas = {weights, stoneKeys(4), stoneKeys(5), formula(13, 8, static_cast<float>(sample_data::kStaminaInterval)), friendGifts, inheritPrice,
+                                         sample_data::withCardDiamonds(formula(29, 16, static_cast<float>(sample_data::kTimedCardStamina)), 100.0f, 30.0f),
+                                         sample_data::withCardDiamonds(formula(30, 16, static_cast<float>(sample_data::kLifetimeCardStamina)), 50.0f, 0.0f),
                                          formula(41, 8, 10.0f), formula(37, 8, 50.0f),
                                          formula(9, 8, 120.0f), formula(34, 8, 50.0f)};  // stamina and dragon soul a purchase gives
     // A lost boss fight: 30 s to the free relive, 20 diamonds to relive at once.

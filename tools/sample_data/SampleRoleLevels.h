@@ -17,4 +17,9 @@ inline constexpr uint32_t levelStartExp(uint32_t level) { return 50 * level * (l
 // what a level-up adds to the stamina (10).
 inline constexpr uint32_t levelStaminaCap(uint32_t level) { return 100 + 10 * level; }
 
+// A point of stamina comes back every six minutes below the cap (formula row 13); the timed and
+// the lifetime recharge cards raise the cap by 8 and 16 (the third values of rows 29 and 30).
+inline constexpr uint32_t kStaminaInterval = 360;
+inline constexpr uint32_t kTimedCardStamina = 8, kLifetimeCardStamina = 16;
+
 }  // namespace sample_data

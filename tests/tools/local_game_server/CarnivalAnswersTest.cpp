@@ -1,6 +1,7 @@
 // The carnival's draws add up: a pool hit pays its share of the pool into the diamonds, told
 // with the role's attributes (48), and the pool the answer and the next state ask tell is what
-// is left; a paid draw takes its price, a free one nothing.
+// is left; a paid draw takes its price, a free one nothing. Each hit joins the winners' records
+// as the player's, pushed (778) after the answer and listed by the next state ask.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "CarnivalCommonRequest.pb.h"
+#include "CarnivalDiamondRecordData.pb.h"
 #include "CarnivalDrawAnswer.pb.h"
 #include "CarnivalDrawRequest.pb.h"
 #include "CarnivalInitAnswer.pb.h"
@@ -41,6 +43,9 @@ TEST_P(CarnivalDraws, PayTheHitsShareOfThePoolAndShrinkIt) {
     w.carnivalOneDrawCost = 28;
     w.carnivalTenDrawCost = 280;
     for (uint32_t p : c.percents) w.carnivalHits.push_back({p});
+    w.carnivalJackpots = {{"双线2区", "欧皇", 500000, 1000}};
+    w.playerId = 10001;
+    w.playerName = "旅人甲";
     server_.activities().setWorld(w);
     PlayerWorld player = server_.playerWorld().world();
     player.attrs[kDiamonds] = kStartDiamonds;
@@ -68,7 +73,21 @@ TEST_P(CarnivalDraws, PayTheHitsShareOfThePoolAndShrinkIt) {
         EXPECT_EQ(attrs.attr(0).id(), kDiamonds);
         EXPECT_EQ(static_cast<uint32_t>(attrs.attr(0).value()), c.diamondsAfter);
     }
-    // The next look at the carnival shows the pool as the draw left it.
+    // Every hit is the player's record, pushed after the answer.
+    std::vector<uint32_t> won;
+    for (const auto& h : c.hits) won.push_back(h.first);
+    std::vector<uint32_t> pushed;
+    for (const Frame& f : frames) {
+        if (f.id != 778) continue;
+        CarnivalDiamondRecordData r;
+        ASSERT_TRUE(r.ParseFromString(f.body));
+        EXPECT_EQ(r.playerid(), 10001u);
+        EXPECT_EQ(r.playername(), "旅人甲");
+        EXPECT_EQ(r.serverid(), "双线1区");
+        pushed.push_back(r.diamondnum());
+    }
+    EXPECT_EQ(pushed, won);
+    // The next look at the carnival shows the pool as the draw left it, and the winners after the one before.
     CarnivalCommonRequest ask;
     ask.set_activityid(1);
     const std::vector<Frame> state = client_->ask(767, ask.SerializeAsString());
@@ -76,6 +95,11 @@ TEST_P(CarnivalDraws, PayTheHitsShareOfThePoolAndShrinkIt) {
     CarnivalInitAnswer init;
     ASSERT_TRUE(init.ParseFromString(state.front().body));
     EXPECT_EQ(init.diamondpool(), c.poolAfter);
+    std::vector<std::string> listed;
+    for (const auto& r : init.diamondrecordlist()) listed.push_back(r.playername() + " " + std::to_string(r.diamondnum()));
+    std::vector<std::string> expected = {"欧皇 500000"};
+    for (uint32_t n : won) expected.push_back("旅人甲 " + std::to_string(n));
+    EXPECT_EQ(listed, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

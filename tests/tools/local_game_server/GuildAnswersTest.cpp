@@ -76,6 +76,14 @@ protected:
         r.set_id(id);
         return r.SerializeAsString();
     }
+    // The player creates the guild Elm in `world`: its id is 9001.
+    void createElmWith(const GuildWorld& world) {
+        server_.guild().setWorld(world);
+        GuildCreateRequest create;
+        create.set_guildname("Elm");
+        create.set_iconid(1);
+        EXPECT_EQ(resultOf(306, create.SerializeAsString(), 307), 0u);
+    }
     GuildWorld world_;
 };
 
@@ -504,14 +512,28 @@ TEST_F(GuildActions, TheDonationsGainIsTheContributionTheSkillsAndTheStoreSpend)
 
 TEST_F(GuildArea, ACreatedGuildListsTheWorldsMembersAfterItsCreator) {
     world_.createdMembers = {person(40, 2), person(41, 3)};
-    server_.guild().setWorld(world_);
-    GuildCreateRequest create;
-    create.set_guildname("Elm");
-    create.set_iconid(1);
-    EXPECT_EQ(resultOf(306, create.SerializeAsString(), 307), 0u);
+    createElmWith(world_);
     const GuildListNumberAnswer a = current();
     EXPECT_EQ(membersOf(a), (std::vector<std::string>{"10001:1", "40:2", "41:3"}));
     EXPECT_EQ(a.extra().curnum(), 3u);
+}
+
+// The sample role's capacity is its attack, 100: the guild's is 100 + 40,000 + 35,000.
+TEST_F(GuildArea, TheOwnGuildsFightingCapacityIsItsMembersSummed) {
+    GuildWorld::Member deputy = person(40, 2), elder = person(41, 3);
+    deputy.fightCap = 40000;
+    elder.fightCap = 35000;
+    world_.createdMembers = {deputy, elder};
+    createElmWith(world_);
+    const GuildListNumberAnswer a = current();
+    EXPECT_EQ(a.extra().fightcapacity(), 75100u);
+    ASSERT_GE(a.player().player_size(), 1);
+    EXPECT_EQ(a.player().player(0).fight_cap(), 100u);
+    const std::vector<Frame> listed = client_->ask(302, common());
+    ASSERT_EQ(idsOf(listed), (std::vector<uint16_t>{303}));
+    GuildListAnswer list;
+    ASSERT_TRUE(list.ParseFromString(listed[0].body));
+    for (const GuildCommonInfo& g : list.info()) EXPECT_EQ(g.fightcapacity(), g.id() == 9001u ? 75100u : 0u) << g.id();
 }
 
 TEST_F(GuildArea, TheNewRecordNoticeGoesOutOnRequest) {
