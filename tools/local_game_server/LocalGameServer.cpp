@@ -257,6 +257,8 @@ void LocalGameServer::stop() {
         m_thread.join();
     }
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_waiting >= 0) close(m_waiting);
+    m_waiting = -1;
     dropClientLocked();
     for (int fd : m_listeners) close(fd);
     m_listeners.clear();
@@ -275,6 +277,18 @@ void LocalGameServer::dropClientLocked() {
     }
     m_client = -1;
     m_input.clear();
+    if (m_waiting >= 0) {
+        const int next = m_waiting;
+        m_waiting = -1;
+        takeLinkLocked(next);
+    }
+    m_changed.notify_all();
+}
+
+void LocalGameServer::takeLinkLocked(int fd) {
+    m_client = fd;
+    m_loginRawOpenId.clear();
+    ++m_connections;
     m_changed.notify_all();
 }
 
@@ -291,13 +305,28 @@ void LocalGameServer::run() {
             client = m_client;
             reading = m_reading;
         }
-        if (client >= 0 && reading) fds.push_back({client, POLLIN, 0});
+        int waiting;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            waiting = m_waiting;
+        }
+        // Unread, the link is still watched for its client hanging up while another waits.
+        const bool watched = client >= 0 && (reading || waiting >= 0);
+        if (watched) fds.push_back({client, static_cast<short>(reading ? POLLIN : POLLRDHUP), 0});
         if (poll(fds.data(), fds.size(), 20) <= 0) continue;
         for (size_t i = 0; i < m_listeners.size(); ++i) {
             if (fds[i].revents & POLLIN) acceptOne(fds[i].fd);
         }
         if (fds[m_listeners.size()].revents & POLLIN) serveOffice(m_officeListener);
-        if (client >= 0 && reading && (fds.back().revents & (POLLIN | POLLHUP | POLLERR))) readClient();
+        if (watched && (fds.back().revents & (POLLIN | POLLRDHUP | POLLHUP | POLLERR))) {
+            if (reading) {
+                readClient();
+            } else {
+                std::lock_guard<std::mutex> writing(m_writeMutex);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_client == client) dropClientLocked();
+            }
+        }
     }
 }
 
@@ -310,11 +339,12 @@ void LocalGameServer::acceptOne(int listener) {
     setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
     std::lock_guard<std::mutex> writing(m_writeMutex);
     std::lock_guard<std::mutex> lock(m_mutex);
-    dropClientLocked();
-    m_client = fd;
-    m_loginRawOpenId.clear();
-    ++m_connections;
-    m_changed.notify_all();
+    if (m_client < 0) {
+        takeLinkLocked(fd);
+        return;
+    }
+    if (m_waiting >= 0) close(m_waiting);
+    m_waiting = fd;
 }
 
 void LocalGameServer::readClient() {

@@ -39,8 +39,11 @@ class MessageLite;
 // of the body), answers heartbeats and the login flow (1 -> 2, 3 -> 4, 5 -> 6, 9 -> 10; the
 // role list only for the account service's open id that this link's login carried), and
 // can be told to misbehave: go silent, stop reading, close the link, damage, split or merge
-// frames. One client at a time: a new connection replaces the old one. Every method may be
-// called from any thread.
+// frames. One client at a time: a new connection waits until the link before it has ended
+// (its client hung up, or closeClient), then takes it. A client dialling in again hangs up its
+// old link first; a stray one (another program's client, still dialling this port after its
+// own server here was killed) never ends the link of the client under test. Of several
+// waiting, the newest is kept. Every method may be called from any thread.
 class LocalGameServer {
 public:
     enum class Family { V4, V6, Both };
@@ -245,7 +248,9 @@ private:
     void answer(uint16_t id, const google::protobuf::MessageLite& message);
     bool writeFrames(const std::vector<std::string>& frames, WriteMode mode);
     bool writeAll(const std::string& bytes);
+    // Ends the link; the connection waiting, if any, takes it.
     void dropClientLocked();
+    void takeLinkLocked(int fd);
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
@@ -255,6 +260,7 @@ private:
     uint16_t m_officePort = 0;
     std::vector<uint32_t> m_paidMails;  // the reward mails the office paid
     int m_client = -1;
+    int m_waiting = -1;  // a connection accepted while the link was live
     int m_wakePipe[2] = {-1, -1};
     uint16_t m_port = 0;
     std::thread m_thread;

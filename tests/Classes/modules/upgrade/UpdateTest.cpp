@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -187,29 +186,46 @@ TEST_F(VersionCheck, AFailedCheckGivesZeroAndNoEvent) {
     EXPECT_TRUE(bus_.order.empty());
 }
 
-// The version check and the package download against a service that never answers: the caller
-// gets control back at once, the steps go on, and the failure comes at the limit with one line.
+// The version check's time limit for one scope.
+struct CheckLimit {
+    explicit CheckLimit(long seconds) { TovraUpdateManager::setTransferTimeout(seconds); }
+    ~CheckLimit() { TovraUpdateManager::setTransferTimeout(TovraUpdateManager::kTimeoutSeconds); }
+};
+
+// The version check against a service that takes the request and never answers: the caller
+// gets control back before any answer, the steps go on while the service holds the request,
+// and the check ends with 0 and one line once its limit has passed. Nothing here is timed: a
+// busy machine only makes the steps slower, and the limit is the check's own.
 TEST_F(VersionCheck, AHungVersionServiceIsWaitedForBesideTheFramesAndGivesZero) {
     KitLog log;
     LocalHttpServer::Reply hung;
     hung.mode = LocalHttpServer::Mode::Hang;
     server_.answer("/version", hung);
-    TovraUpdateManager::setTransferTimeout(1);
     UpdateHelper helper;
     int result = -1;
-    const auto asked = std::chrono::steady_clock::now();
+    auto poll = [] { fightNS::SideTransfers::poll(); };
+    {
+        CheckLimit farAway(300);
+        helper.checkUpdate([&result](int r) { result = r; });
+        EXPECT_EQ(result, -1) << "the check held its caller";
+        EXPECT_EQ(fightNS::SideTransfers::pending(), 1u);
+        EXPECT_TRUE(side_steps::stepsGoOnWhileHeld(
+            poll, [this] { return !server_.requestsFor("/version").empty(); }, [&result] { return result != -1; }, 30))
+            << "the steps waited for the hung service";
+    }
+    // A second check replaces the first, which says nothing.
+    CheckLimit oneSecond(1);
     helper.checkUpdate([&result](int r) { result = r; });
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << "the check held its caller";
-    const int steps = side_steps::stepsUntil([] { fightNS::SideTransfers::poll(); }, [&] { return result != -1; }, 8);
-    TovraUpdateManager::setTransferTimeout(TovraUpdateManager::kTimeoutSeconds);
-    ASSERT_NE(steps, -1) << "the check outlived its limit";
-    EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(900));
-    EXPECT_GT(steps, 100);
+    ASSERT_NE(side_steps::stepsUntil(poll, [&result] { return result != -1; }, 60), -1) << "the check outlived its limit";
     EXPECT_EQ(result, 0);
+    EXPECT_EQ(server_.requestsFor("/version").size(), 2u);
     EXPECT_EQ(linesOf(log, "version check:"), std::vector<std::string>{"version check: timed out"});
     EXPECT_TRUE(bus_.order.empty());
 }
 
+// The package download against a service that never answers: the caller gets control back
+// before any answer, the steps go on while the service holds the request, and the failure
+// comes at the stall limit with one line. Untimed, as the version check's.
 TEST_F(VersionCheck, AHungPackageDownloadIsGivenUpAndPostsTheFailure) {
     servePackage({{"a.txt", "A"}});
     UpdateHelper helper;
@@ -219,13 +235,21 @@ TEST_F(VersionCheck, AHungPackageDownloadIsGivenUpAndPostsTheFailure) {
     hung.mode = LocalHttpServer::Mode::Hang;
     server_.answer("/pack.zip", hung);
     TovraUpdateManager* m = helper.getManager();
-    m->getDownloader()->setStallSeconds(1);
-    const auto asked = std::chrono::steady_clock::now();
-    m->getDownloader()->download(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "id9");
-    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(500)) << "the download held its caller";
-    const int steps = side_steps::stepsUntilSettled([] { fightNS::SideTransfers::poll(); }, 8);
-    ASSERT_NE(steps, -1) << "the download outlived its limit";
-    EXPECT_GT(steps, 100);
+    GDownloader* downloader = m->getDownloader().get();
+    auto poll = [] { fightNS::SideTransfers::poll(); };
+    downloader->setStallSeconds(300);
+    downloader->download(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "id9");
+    EXPECT_TRUE(downloader->downloading()) << "the download held its caller";
+    EXPECT_TRUE(bus_.order.empty());
+    EXPECT_TRUE(side_steps::stepsGoOnWhileHeld(
+        poll, [this] { return !server_.requestsFor("/pack.zip").empty(); },
+        [&] { return !downloader->downloading() || !bus_.order.empty(); }, 30))
+        << "the steps waited for the hung service";
+    // A new download calls the first off, which says nothing.
+    downloader->setStallSeconds(1);
+    downloader->download(m->getPackageUrl(), m->getStoragePath() + "pack.zip", "id9");
+    ASSERT_NE(side_steps::stepsUntilSettled(poll, 60), -1) << "the download outlived its limit";
+    EXPECT_EQ(server_.requestsFor("/pack.zip").size(), 2u);
     EXPECT_EQ(bus_.order, (std::vector<int>{201}));
     ASSERT_EQ(bus_.failures.size(), 1u);
     EXPECT_EQ(bus_.failures[0], "download failed: timed out");

@@ -98,9 +98,11 @@ TEST_P(RewardTabFamily, ShowsTheRecordAndClaimsByTheRowsButton) {
     const size_t claimsBefore = sent(c.claim);
     const cocos2d::Vec2 at = centreOf(claimable->node("btn"));
     tap(at.x, at.y);
+    // Read before any frame: a frame run while the server records the claim may already bring
+    // its answer.
+    EXPECT_EQ(tab->getPendingRow(), claimable);
     ASSERT_TRUE(pump([&] { return sent(c.claim) > claimsBefore; }, 30000));
     EXPECT_EQ(claimsSent(c.claim).back(), 2u);
-    EXPECT_EQ(tab->getPendingRow(), claimable);
     ASSERT_TRUE(pump([&] { return tab->getReceivedIds().size() == 2; }, 30000));
     EXPECT_EQ(tab->getReceivedIds(), (std::vector<int>{1, 2}));
     EXPECT_EQ(tab->getPendingRow(), nullptr);
