@@ -89,6 +89,8 @@ protected:
     void SetUp() override {
         fightNS::setClockSource(&ManualClock::read);
         player()->clearPlayerMyself();
+        // The clear keeps the own skill list between logins; an earlier test's list is not ours.
+        for (uint32_t& s : player()->m_skills) s = 0;
         player()->setId(kOwnId);
         player()->setAttr(41, 20);
         player()->setAttr(42, 1);

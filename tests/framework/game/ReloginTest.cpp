@@ -1242,7 +1242,7 @@ namespace {
 
 // Every request id, sent with an empty body through the real link to the local game server,
 // each followed by a chat that marks where its answers end (the server answers in the order it
-// reads) and a second one for what those answers made the client ask: a request the table names is no longer out once the server answered it with
+// reads) and more for what those answers made the client ask: a request the table names is no longer out once the server answered it with
 // anything; one the server answers under its id + 1 is named by the table; and the drop after
 // them all reports none of those the server answered.
 TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
@@ -1288,8 +1288,16 @@ TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
         // 24 and 25 are the marking chats' answer and their notice to the chat.
         for (const auto& e : heard.entries)
             if (e.id != 24 && e.id != 25) replies.push_back(e.id);
-        // What its answers made the client ask is answered before a second mark.
-        ASSERT_TRUE(mark()) << "no second mark after " << id;
+        // What its answers made the client ask is answered before the next mark, and what those
+        // answers made it ask before the one after (a compose asks the bag, whose answer asks the
+        // henchmen): marks follow until one brings nothing but itself.
+        for (int more = 0;; ++more) {
+            ASSERT_LT(more, 8) << "the asks after " << id << " do not end";
+            ASSERT_TRUE(mark()) << "no mark after the asks of " << id;
+            if (std::all_of(heard.entries.begin(), heard.entries.end(),
+                            [](const auto& e) { return e.id == 24 || e.id == 25; }))
+                break;
+        }
         const bool named = requestIds.count(id) != 0;
         if (named && replies.empty()) {
             // Not answered with an empty body: forgotten, so that it takes no later answer.
