@@ -526,16 +526,23 @@ void LoginDriver::roleCreation() {
             }
             // The dice is refused for half a second after the last name.
             if (m_phaseFrame < 40) return;
-            std::printf("game_client: login play: the random name is \"%s\"\n", proposedName(box).c_str());
+            m_nameBefore = proposedName(box);
+            std::printf("game_client: login play: the random name is \"%s\"\n", m_nameBefore.c_str());
             touch(shownNamed("diceBtn"), "diceBtn");
             m_phase = 4;
             m_phaseFrame = 0;
             return;
         }
         case 4: {
-            if (m_phaseFrame < 5) return;
             cocos2d::ui::EditBox* box = nameBox();
             if (box == nullptr) return fail("the name box is gone");
+            // The new name comes over the name service, in its own time; a press the service
+            // found too soon after the last name is pressed again, as a player would.
+            if (proposedName(box) == m_nameBefore) {
+                if (m_phaseFrame > kScreenWaitFrames) return fail("the dice gave no other name");
+                if (m_phaseFrame % 60 == 59) touch(shownNamed("diceBtn"), "diceBtn");
+                return;
+            }
             std::printf("game_client: login play: the dice gave \"%s\"\n", proposedName(box).c_str());
             touch(box, "name box");
             m_phase = 5;

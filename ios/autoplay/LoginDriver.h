@@ -99,6 +99,7 @@ private:
     double m_phaseStart = 0;
     size_t m_alertsBefore = 0;
     std::string m_serverName;
+    std::string m_nameBefore;  // the naming layer's name before the dice
     cocos2d::TouchInjector m_touches;
     std::unique_ptr<TutorialRun> m_tutorial;
     TEventHandle<LoginDriver> m_loggedInHandle{this, &LoginDriver::onLoggedIn};
