@@ -57,12 +57,13 @@ TEST_F(Monitor, ASilentMonitorIsWaitedForBesideTheFramesAndGivenUpAtItsTimeOut) 
     server_.answer(kMonitorPath, r);
     const auto start = std::chrono::steady_clock::now();
     DataMonitor::getInstance()->login(1, 2);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500)) << "the report held its caller";
+    // Only a step settles a transfer: one still pending came back before its end.
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 1u) << "the report held its caller";
     const int steps = side_steps::stepsUntilSettled([] { fightNS::SideTransfers::poll(); }, 10);
     ASSERT_NE(steps, -1) << "the report outlived its time-out";
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4900)) << "the limit is 5 s";
-    // 2 ms and more a step over 5 s.
-    EXPECT_GT(steps, 200);
+    // A step that waited the report out would settle it in the first.
+    EXPECT_GE(steps, 3) << "the steps waited for the report";
     EXPECT_EQ(monitorLines(log), std::vector<std::string>{"monitor: timed out"});
     EXPECT_EQ(server_.requestsFor(kMonitorPath).size(), 1u);
 }

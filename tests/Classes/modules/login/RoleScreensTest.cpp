@@ -548,7 +548,8 @@ TEST_F(RoleScreens, AHungNameServiceLetsTheFramesGoOnAndLeavesTheBoxEmpty) {
     clearNotice();
     const auto pressed = std::chrono::steady_clock::now();
     creationControl()->onRoleCreateClick(nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(500)) << "the press held the frames";
+    // Only a frame settles a transfer: one still pending came back before its end.
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 1u) << "the press held the frames";
     EXPECT_TRUE(creation()->getNamingLayer()->isVisible());
     const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
     ASSERT_NE(frames, -1) << "the ask outlived its limit";

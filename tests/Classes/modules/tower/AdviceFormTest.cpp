@@ -298,7 +298,8 @@ TEST_F(AdviceFormTest, AHungServiceLetsTheFramesGoOnRefusesASecondSendAndCountsN
     type("hello");
     const auto pressed = std::chrono::steady_clock::now();
     form_->sendAdvice();
-    EXPECT_LT(std::chrono::steady_clock::now() - pressed, std::chrono::milliseconds(500)) << "the press held the frames";
+    // Only a frame settles a transfer: one still pending came back before its end.
+    EXPECT_EQ(fightNS::SideTransfers::pending(), 1u) << "the press held the frames";
     frame(0);
     form_->sendAdvice();  // pressed again while the first waits
     const int frames = side_steps::stepsUntilSettled([this] { frame(0); }, 8);
