@@ -1,7 +1,8 @@
 // Gives every test program the same environment whether CTest starts it or a person does:
-// where the sources and the build lie, a fixed time zone unless one is set, and a writable
-// folder of its own. CTest runs tests side by side, each its own process: sharing the player's
-// settings folder, they overwrote each other's saved settings (and the real player's). The
+// where the sources and the build lie, a fixed time zone unless one is set, the software GL
+// driver drawing on the calling thread, and a writable folder of its own. CTest runs tests side
+// by side, each its own process: sharing the player's settings folder, they overwrote each
+// other's saved settings (and the real player's). The
 // keychain's key, kept outside the writable root, gets a folder of its own for the same reason.
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,12 @@ struct TestEnvironment {
         setenv("GAME_BINARY_DIR", GAME_TEST_BINARY_DIR, 0);
         setenv("TZ", "UTC", 0);
         tzset();
+        // The software GL driver draws on a thread per core by default: a test's few small
+        // frames spent more on waking and joining those threads than on drawing, and CTest's
+        // side-by-side processes each kept a core's worth of them. The frames are drawn on the
+        // drawing thread instead, pixel for pixel the same; the client runs the tests start
+        // inherit it.
+        setenv("LP_NUM_THREADS", "0", 0);
         if (std::getenv("GAME_WRITABLE_ROOT") == nullptr) {
             char pattern[] = "/tmp/game-tests-XXXXXX";
             if (mkdtemp(pattern) != nullptr) {

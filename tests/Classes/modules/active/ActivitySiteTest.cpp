@@ -144,7 +144,8 @@ TEST_F(ActivitySite, AFilePublishedWithAWrongDigestNeverCountsReady) {
     ActivityHelper* helper = ActivityHelper::getInstance();
     helper->getDownloader()->setRetryDelayMs(30);
     helper->startActivityWork();
-    ASSERT_TRUE(loopUntil([&] { return helper->getDownloadedURL().size() >= 4; }));
+    // Every other file of the document (four tabs, two pages) has arrived before the count is read.
+    ASSERT_TRUE(loopUntil([&] { return helper->getDownloadedURL().size() >= 6; }));
     // The bad file is fetched at least twice (a retry) before the test looks.
     ASSERT_TRUE(loopUntil([&] { return server_.requestsFor("/activity/tab_card.png").size() >= 2; }));
     EXPECT_EQ(helper->getDownloadedURL().count(url("tab_card.png")), 0u);
