@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PurseCheck.h"
 #include "engine/TouchInjector.h"
 
 class TownScreensRun;
@@ -77,6 +78,8 @@ public:
     size_t current() const { return m_current; }
 
 private:
+    // Before the steps, which read the stamina net of it.
+    pursecheck::RegenerationLedger m_regeneration;
     std::shared_ptr<Shared> m_shared;
     std::vector<Step> m_steps;
     // How each step of the list was made, to make it anew; empty for a run of given steps.

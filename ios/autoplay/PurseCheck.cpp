@@ -6,7 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "AttrIdDefine.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "RunScene.h"
+#include "comm/TEvent.h"
+#include "game/GameServerData.h"
+#include "game/GlobalScheduler.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 #include "modules/common/CommonRewardTip.h"
 #include "modules/common/IconManager.h"
 #include "engine/Sprite.h"
@@ -77,7 +84,54 @@ Purse Purse::operator+(const Purse& change) const {
     return sum;
 }
 
-std::optional<int64_t> cityStamina() { return amountIn(runscene::shownNamed("current_phy")); }
+namespace {
+constexpr int kAttrAnswer = 48;
+RegenerationLedger* g_ledger = nullptr;
+
+int64_t serverStamina() {
+    const fightNS::PlayerMyself* player = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    return player != nullptr ? static_cast<int64_t>(player->getPower()) : 0;
+}
+}  // namespace
+
+RegenerationLedger::RegenerationLedger() {
+    ServerTool::getInstance()->listenMsg(kAttrAnswer, m_handle);
+    g_ledger = this;
+}
+
+RegenerationLedger::~RegenerationLedger() {
+    ServerTool::getInstance()->removeMsg(kAttrAnswer, m_handle);
+    if (g_ledger == this) g_ledger = nullptr;
+}
+
+RegenerationLedger* RegenerationLedger::live() { return g_ledger; }
+
+void RegenerationLedger::onAttrs(TEvent* event) {
+    const auto* answer = event != nullptr ? static_cast<const PlayerAttrByIdAnswer*>(event->data) : nullptr;
+    const fightNS::PlayerMyself* player = fightNS::GameServerData::getInstance()->getPlayerMyself();
+    if (answer == nullptr || player == nullptr || answer->result() != 0 || answer->playerid() != player->getId()) return;
+    std::optional<int64_t> stamina;
+    bool refresh = false;
+    for (const PlayerAttr& attr : answer->attr()) {
+        if (attr.id() == fightNS::ATTR_POWER) stamina = static_cast<int64_t>(attr.value());
+        if (attr.id() == fightNS::ATTR_POWER_REFRESH_TIME) refresh = true;
+    }
+    if (!stamina) return;
+    if (refresh && m_serverStamina && *stamina > *m_serverStamina) m_told += *stamina - *m_serverStamina;
+    m_serverStamina = *stamina;
+}
+
+int64_t RegenerationLedger::points() {
+    // Between answers the server's figure is the player record's; a log-in may have set it anew.
+    m_serverStamina = serverStamina();
+    return m_told + fightNS::GlobalScheduler::getInstance()->getStrength() - *m_serverStamina;
+}
+
+std::optional<int64_t> cityStamina() {
+    const std::optional<int64_t> shown = amountIn(runscene::shownNamed("current_phy"));
+    if (!shown || g_ledger == nullptr) return shown;
+    return *shown - g_ledger->points();
+}
 
 std::optional<Purse> shownWithStamina() { return with(shown, "stamina", cityStamina)(); }
 

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "comm/TEventHandle.h"
+
+class TEvent;
 namespace cocos2d {
 class Node;
 class Sprite;
@@ -61,7 +64,34 @@ std::optional<Purse> shown();
 Reader with(Reader base, std::string name, FigureReader read);
 // The one figure `name` that `read` reads, without gold and diamonds.
 Reader only(std::string name, FigureReader read);
-// The stamina the city's panel shows ("64/230": 64); none while it is not shown.
+// The stamina regeneration has brought while it lives: the points the server counted in on its
+// own clock (a 48 that carries the refresh time 57 beside a stamina above the server's last) and
+// those the client's own ticker has counted past the server's figure. The run's game clock runs
+// ahead of the server's, so either may count a point inside a step; the run's stamina is read net
+// of them, as regeneration is no step's doing. The run keeps one while it plays.
+class RegenerationLedger {
+public:
+    RegenerationLedger();
+    ~RegenerationLedger();
+    RegenerationLedger(const RegenerationLedger&) = delete;
+    RegenerationLedger& operator=(const RegenerationLedger&) = delete;
+
+    // The points regeneration has brought to the shown stamina since the ledger began.
+    int64_t points();
+    // The live ledger, none while no run keeps one.
+    static RegenerationLedger* live();
+
+    void onAttrs(TEvent* event);
+
+private:
+    int64_t m_told = 0;
+    // The stamina the server last told; none before the first answer or reading.
+    std::optional<int64_t> m_serverStamina;
+    TEventHandle<RegenerationLedger> m_handle{this, &RegenerationLedger::onAttrs};
+};
+
+// The stamina the city's panel shows ("64/230": 64), net of what regeneration brought while a
+// ledger lives; none while it is not shown.
 std::optional<int64_t> cityStamina();
 // The city's gold and diamonds with its stamina.
 std::optional<Purse> shownWithStamina();

@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "AttrIdDefine.h"
 #include "CityNoticesRun.h"
+#include "PlayerAttrByIdAnswer.pb.h"
 #include "StepDeadline.h"
+#include "game/GameServerData.h"
+#include "game/GlobalScheduler.h"
+#include "game/PlayerMyself.h"
+#include "game/ServerTool.h"
 
 namespace {
 
@@ -136,3 +143,90 @@ TEST(PurseCheck, APhasedStepKeepsAMismatchNamingItselfAndBothFiguresAndPlaysOn) 
 }
 
 }  // namespace
+
+// The stamina regeneration brings within a step is left out of the step's figure, whichever
+// side counts the point: the server (its 48 with the refresh time) or the client's own ticker
+// ahead of it. What the step itself moves, and a stamina raised without the refresh time, stays.
+class StaminaRegeneration : public ::testing::Test {
+protected:
+    static constexpr uint64_t kMe = 7001, kSomeoneElse = 7002;
+    void SetUp() override {
+        player()->setId(kMe);
+        tell(kMe, 189, false);
+        ASSERT_EQ(fightNS::GlobalScheduler::getInstance()->getStrength(), 189);
+    }
+    void TearDown() override {
+        fightNS::GlobalScheduler::getInstance()->clear();
+        player()->setAttr(fightNS::ATTR_POWER, 0);
+        player()->setAttr(fightNS::ATTR_POWER_REFRESH_TIME, 0);
+        player()->setId(0);
+    }
+    static fightNS::PlayerMyself* player() { return fightNS::GameServerData::getInstance()->getPlayerMyself(); }
+    // The server's 48: the stamina, with the refresh time where it counted points in.
+    static void tell(uint64_t who, float stamina, bool refresh) {
+        PlayerAttrByIdAnswer a;
+        a.set_result(0);
+        a.set_playerid(who);
+        PlayerAttr* attr = a.add_attr();
+        attr->set_id(fightNS::ATTR_POWER);
+        attr->set_value(stamina);
+        if (refresh) {
+            attr = a.add_attr();
+            attr->set_id(fightNS::ATTR_POWER_REFRESH_TIME);
+            attr->set_value(1798956800.0f);
+        }
+        ServerTool::getInstance()->sendMsg(48, &a);
+    }
+    // What the panel shows (the ticker's count), net of regeneration.
+    static int64_t net(pursecheck::RegenerationLedger& ledger) {
+        return fightNS::GlobalScheduler::getInstance()->getStrength() - ledger.points();
+    }
+};
+
+TEST_F(StaminaRegeneration, APointCountedInsideAStepIsLeftOutOfItsFigure) {
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        int64_t shown, net;  // after the step; 189 before it
+    };
+    const Case cases[] = {
+        // The server counts a point in before the sweep's answer: 189 + 1 - 24.
+        {"serverCountsAPointBeforeTheSweep", [] { tell(kMe, 190, true); tell(kMe, 166, false); }, 166, 165},
+        // The client's ticker counts a point the server has not: shown 190 until the answer.
+        {"clientTicksAheadOfTheServer", [] { fightNS::GlobalScheduler::getInstance()->setStrength(190); }, 190, 189},
+        {"clientTickedThenTheSweepsAnswer",
+         [] { fightNS::GlobalScheduler::getInstance()->setStrength(190); tell(kMe, 165, false); }, 165, 165},
+        // Both count the same point: it is left out once.
+        {"bothCountThePoint",
+         [] { fightNS::GlobalScheduler::getInstance()->setStrength(190); tell(kMe, 190, true); tell(kMe, 166, false); }, 166, 165},
+        // A purchase or a gift raises the stamina without the refresh time: the step's own.
+        {"aPurchaseIsTheSteps", [] { tell(kMe, 309, false); }, 309, 309},
+        // Another player's points, and a refresh time that brings no point, are none of ours.
+        {"anotherPlayersPoint", [] { tell(kSomeoneElse, 400, true); }, 189, 189},
+        {"aRefreshTimeAlone", [] { tell(kMe, 189, true); }, 189, 189},
+        // A sweep that takes nothing still shows: regeneration does not cover for it.
+        {"aSweepThatTakesNothing", [] { tell(kMe, 190, true); }, 190, 189},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tell(kMe, 189, false);
+        pursecheck::RegenerationLedger ledger;
+        const int64_t before = net(ledger);
+        EXPECT_EQ(before, 189);
+        c.step();
+        EXPECT_EQ(fightNS::GlobalScheduler::getInstance()->getStrength(), c.shown);
+        EXPECT_EQ(net(ledger), c.net);
+    }
+    EXPECT_EQ(pursecheck::RegenerationLedger::live(), nullptr);
+}
+
+// The check names a sweep that took nothing though a point came in during it.
+TEST_F(StaminaRegeneration, ASweepThatTookNothingStillDisagrees) {
+    pursecheck::RegenerationLedger ledger;
+    const Purse before = Purse(19090, 105).set("stamina", net(ledger));
+    tell(kMe, 190, true);
+    const std::optional<std::string> wrong =
+        pursecheck::disagreement(before, pursecheck::price("stamina", 24), Purse(19090, 105).set("stamina", net(ledger)));
+    ASSERT_TRUE(wrong);
+    EXPECT_NE(wrong->find("stamina 189 to 189 where the screens said -24"), std::string::npos) << *wrong;
+}
