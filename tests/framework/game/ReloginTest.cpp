@@ -1259,22 +1259,30 @@ TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
     }
     flushThrough(1, "what the entering asked is answered");
     fightNS::HeldRequests& held = fightNS::HeldRequests::instance();
-    // What the local server leaves unanswered of the entering's own asks is not this test's.
-    held.dropAll("before the sweep");
     DispatchRecorder heard;
     for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id)
         if (ProtoPackTool::getPrototype(id) != nullptr) heard.listen(id);
-    // The login flow's own, the role's deletion and the chat that marks the answers' end.
-    const std::set<int> kNotSent = {1, 3, 5, 7, 9, 13, 23};
-    std::set<int> unanswered;
-    std::set<fightNS::HeldRequests::Ticket> answered;
-    std::vector<std::string> faults;
     int marks = 0;
     auto mark = [&] {
         heard.entries.clear();
         sendChat("mark " + std::to_string(++marks));
         return pump([&] { return !heard.withId(24).empty(); });
     };
+    // The server has read the entering's asks; their answers, and what those make the client
+    // ask (a 48 naming the renown asks 744), reach the client before a mark's answer does.
+    for (int more = 0;; ++more) {
+        ASSERT_LT(more, 8) << "the entering's asks do not end";
+        ASSERT_TRUE(mark()) << "no mark after the entering";
+        if (std::all_of(heard.entries.begin(), heard.entries.end(), [](const auto& e) { return e.id == 24 || e.id == 25; }))
+            break;
+    }
+    // What the local server leaves unanswered of the entering's own asks is not this test's.
+    held.dropAll("before the sweep");
+    // The login flow's own, the role's deletion and the chat that marks the answers' end.
+    const std::set<int> kNotSent = {1, 3, 5, 7, 9, 13, 23};
+    std::set<int> unanswered;
+    std::set<fightNS::HeldRequests::Ticket> answered;
+    std::vector<std::string> faults;
     for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id) {
         if (kNotSent.count(id) != 0 || ProtoPackTool::getPrototype(id) == nullptr) continue;
         if (answerIds.count(id) != 0 && requestIds.count(id) == 0) continue;  // the server's own
@@ -1286,17 +1294,23 @@ TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
         ASSERT_TRUE(pump([&] { return !heard.withId(24).empty(); })) << "no mark after " << id;
         std::vector<int> replies;
         // 24 and 25 are the marking chats' answer and their notice to the chat.
-        for (const auto& e : heard.entries)
-            if (e.id != 24 && e.id != 25) replies.push_back(e.id);
-        // What its answers made the client ask is answered before the next mark, and what those
-        // answers made it ask before the one after (a compose asks the bag, whose answer asks the
-        // henchmen): marks follow until one brings nothing but itself.
+        auto takeReplies = [&] {
+            for (const auto& e : heard.entries)
+                if (e.id != 24 && e.id != 25) replies.push_back(e.id);
+        };
+        takeReplies();
+        // The server may answer the chat before a slower answer of the request: what comes
+        // with the marks counts as its replies too. What its answers made the client ask is
+        // answered before the next mark, and what those answers made it ask before the one
+        // after (a compose asks the bag, whose answer asks the henchmen): marks follow until
+        // one brings nothing but itself.
         for (int more = 0;; ++more) {
             ASSERT_LT(more, 8) << "the asks after " << id << " do not end";
             ASSERT_TRUE(mark()) << "no mark after the asks of " << id;
             if (std::all_of(heard.entries.begin(), heard.entries.end(),
                             [](const auto& e) { return e.id == 24 || e.id == 25; }))
                 break;
+            takeReplies();
         }
         const bool named = requestIds.count(id) != 0;
         if (named && replies.empty()) {
