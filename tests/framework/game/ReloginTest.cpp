@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <cstdlib>
@@ -1262,20 +1263,26 @@ TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
     DispatchRecorder heard;
     for (int id = 1; id <= ProtoPackTool::kMaxMessageId; ++id)
         if (ProtoPackTool::getPrototype(id) != nullptr) heard.listen(id);
+    // 24 and 25 are the marking chats' answer and their notice to the chat.
+    auto ofAMark = [](const DispatchRecorder::Entry& e) { return e.id == 24 || e.id == 25; };
     int marks = 0;
-    auto mark = [&] {
-        heard.entries.clear();
-        sendChat("mark " + std::to_string(++marks));
-        return pump([&] { return !heard.withId(24).empty(); });
+    // Marks follow until one brings nothing but itself; `took` is given what each other brought.
+    // The server may answer a mark before a slower answer of what was asked before it, and what
+    // the answers make the client ask is answered before the next mark (a compose asks the bag,
+    // whose answer asks the henchmen).
+    auto markUntilQuiet = [&](const std::string& after, const std::function<void()>& took) {
+        for (int more = 0;; ++more) {
+            ASSERT_LT(more, 8) << "the asks after " << after << " do not end";
+            heard.entries.clear();
+            sendChat("mark " + std::to_string(++marks));
+            ASSERT_TRUE(pump([&] { return !heard.withId(24).empty(); })) << "no mark after the asks of " << after;
+            if (std::all_of(heard.entries.begin(), heard.entries.end(), ofAMark)) return;
+            if (took) took();
+        }
     };
     // The server has read the entering's asks; their answers, and what those make the client
-    // ask (a 48 naming the renown asks 744), reach the client before a mark's answer does.
-    for (int more = 0;; ++more) {
-        ASSERT_LT(more, 8) << "the entering's asks do not end";
-        ASSERT_TRUE(mark()) << "no mark after the entering";
-        if (std::all_of(heard.entries.begin(), heard.entries.end(), [](const auto& e) { return e.id == 24 || e.id == 25; }))
-            break;
-    }
+    // ask (a 48 naming the renown asks 744), come before a quiet mark.
+    ASSERT_NO_FATAL_FAILURE(markUntilQuiet("the entering", nullptr));
     // What the local server leaves unanswered of the entering's own asks is not this test's.
     held.dropAll("before the sweep");
     // The login flow's own, the role's deletion and the chat that marks the answers' end.
@@ -1293,25 +1300,13 @@ TEST_F(KeptRequests, TheAnswerTableEndsEveryRequestTheLocalServerAnswers) {
         sendChat("after " + std::to_string(id));
         ASSERT_TRUE(pump([&] { return !heard.withId(24).empty(); })) << "no mark after " << id;
         std::vector<int> replies;
-        // 24 and 25 are the marking chats' answer and their notice to the chat.
         auto takeReplies = [&] {
             for (const auto& e : heard.entries)
-                if (e.id != 24 && e.id != 25) replies.push_back(e.id);
+                if (!ofAMark(e)) replies.push_back(e.id);
         };
         takeReplies();
-        // The server may answer the chat before a slower answer of the request: what comes
-        // with the marks counts as its replies too. What its answers made the client ask is
-        // answered before the next mark, and what those answers made it ask before the one
-        // after (a compose asks the bag, whose answer asks the henchmen): marks follow until
-        // one brings nothing but itself.
-        for (int more = 0;; ++more) {
-            ASSERT_LT(more, 8) << "the asks after " << id << " do not end";
-            ASSERT_TRUE(mark()) << "no mark after the asks of " << id;
-            if (std::all_of(heard.entries.begin(), heard.entries.end(),
-                            [](const auto& e) { return e.id == 24 || e.id == 25; }))
-                break;
-            takeReplies();
-        }
+        // What comes with the marks counts as its replies too.
+        ASSERT_NO_FATAL_FAILURE(markUntilQuiet(std::to_string(id), takeReplies));
         const bool named = requestIds.count(id) != 0;
         if (named && replies.empty()) {
             // Not answered with an empty body: forgotten, so that it takes no later answer.
