@@ -81,10 +81,10 @@ TEST_P(SampleCaptions, AreTextsOfTheGamesLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, SampleCaptions, ::testing::Values(
-    CaptionCase{"attributePage", "ui/BackpackInterface/PersonalAttributesUI.json", {}},
-    CaptionCase{"playerView", "ui/CommonRes/ViewFriends.json", {"m_LV", "name"}},
-    CaptionCase{"guildTabs", "ui/Guild/GuildInterface.json", {}},
-    CaptionCase{"henchmanDetail", "ui/Mercenary/MercenaryInterface.json", {"name", "lv"}},
+    CaptionCase{"attributePage", "ui/BackpackInterface/PersonalAttributesUI.json", {}, {}},
+    CaptionCase{"playerView", "ui/CommonRes/ViewFriends.json", {"m_LV", "name"}, {}},
+    CaptionCase{"guildTabs", "ui/Guild/GuildInterface.json", {}, {}},
+    CaptionCase{"henchmanDetail", "ui/Mercenary/MercenaryInterface.json", {"name", "lv"}, {}},
     CaptionCase{"purchaseDialog", "ui/PromptInterface/GUILayer4.json", {}, {"sure", "cancel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -269,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleButtonCaption, ::testing::Values(
     ButtonCase{"carnivalDrawTen", "ui/login_system/ZhuanZhuan.json", "onTenClick", "抽十次"},
     ButtonCase{"carnivalPreview", "ui/login_system/ZhuanZhuan.json", "onDajiangClick", "奖励预览"},
     ButtonCase{"carnivalRanking", "ui/login_system/ZhuanZhuan.json", "onBangClick", "幸运榜"},
-    ButtonCase{"carnivalBag", "ui/login_system/ZhuanZhuan.json", "onBagClick", "临时背包"}),
+    ButtonCase{"carnivalBag", "ui/login_system/ZhuanZhuan.json", "onBagClick", "临时背包"},
+    ButtonCase{"vipPrivilegesTab", "ui/VIP/VIPInterface.json", "onVipClick", "特权"},
+    ButtonCase{"vipRechargeTab", "ui/VIP/VIPGUINode.json", "onRechargeClick", "充值"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A badge the chat draws in its lines (the sender's VIP mark) is a picture that says what it is,
@@ -295,13 +297,15 @@ TEST(SampleBadges, TheChatsVipMarkIsWorded) {
 }
 
 // A picture that stands for a word or a name (an activity's tab, a speaker's portrait, the
-// sold-out mark, the guide's name plate) carries that word written across it: without it the
-// screen shows a bare block of colour.
+// sold-out mark, the guide's name plate, the VIP page's badge, the boss result's title) carries
+// that word written across it: without it the screen shows a bare block of colour.
 struct PictureCase {
     const char* name;
     const char* description;  // under tools/sample_data/art
     const char* frame;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class SamplePictureWords : public ::testing::TestWithParam<PictureCase> {};
 
@@ -329,7 +333,37 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
     PictureCase{"porterPortrait", "images/ui/BanShen/npc_elder.json", "npc_elder.png"},
     PictureCase{"guideNamePlate", "sheets/ui/allplist/CommonRes.json", "guide_speaker.png"},
     PictureCase{"soldOutMark", "sheets/ui/allplist/TheStore.json", "store_sold_out.png"},
-    PictureCase{"questCompleteStamp", "images/ui/TaskInterface/taskFinish.json", "taskFinish.png"}),
+    PictureCase{"questCompleteStamp", "images/ui/TaskInterface/taskFinish.json", "taskFinish.png"},
+    PictureCase{"vipPageBadge", "sheets/ui/allplist/Vip.json", "vip_badge.png"},
+    PictureCase{"bossResultKilled", "sheets/ui/allplist/Settlement.json", "boss_killed.png"},
+    PictureCase{"bossResultAlive", "sheets/ui/allplist/Settlement.json", "boss_alive.png"},
+    PictureCase{"vipClaimWords", "sheets/ui/allplist/Vip.json", "vip_receive.png"},
+    PictureCase{"vipBuyWords", "sheets/ui/allplist/Vip.json", "vip_buy.png"},
+    PictureCase{"vipClaimedMark", "sheets/ui/allplist/Vip.json", "vip_claimed.png"},
+    PictureCase{"vipBoughtMark", "sheets/ui/allplist/Vip.json", "vip_bought.png"},
+    PictureCase{"vipRecommendedMark", "sheets/ui/allplist/Vip.json", "vip_recommend.png"},
+    PictureCase{"vipDoubledMark", "sheets/ui/allplist/Vip.json", "vip_double.png"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The privileges view's claim and buy buttons are plain pictures; their words are pictures of
+// their own at the same place, and the marks that replace them once done, which the view would
+// hide under the buttons were they drawn before the menu.
+TEST(SampleVipGifts, TheButtonsWordsAreDrawnAboveTheButtons) {
+    rapidjson::Document d;
+    ASSERT_TRUE(readLayout("ui/VIP/VIPGUINode.json", d));
+    const auto& children = d["root"]["children"];
+    ASSERT_TRUE(children.IsArray());
+    int menu = -1;
+    std::vector<std::pair<std::string, int>> words;
+    for (rapidjson::SizeType i = 0; i < children.Size(); ++i) {
+        const std::string member = children[i].HasMember("member") ? children[i]["member"].GetString() : "";
+        if (std::string(children[i]["class"].GetString()) == "CCMenu") menu = static_cast<int>(i);
+        if (member == "receivePic" || member == "BuyPic" || member == "icon1" || member == "icon2")
+            words.emplace_back(member, static_cast<int>(i));
+    }
+    ASSERT_NE(menu, -1);
+    ASSERT_EQ(words.size(), 4u);
+    for (const auto& [member, at] : words) EXPECT_GT(at, menu) << member << " is drawn under the buttons";
+}
 
 }  // namespace

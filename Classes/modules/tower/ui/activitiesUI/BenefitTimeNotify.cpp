@@ -135,11 +135,6 @@ void BenefitTimeNotifyModel::inited() {
     m_listening = true;
 }
 
-bool BenefitTimeNotifyModel::sendOwn(RequestLock& lock, int id, google::protobuf::MessageLite& request) {
-    lock.send(id, request);
-    return false;
-}
-
 bool BenefitTimeNotifyModel::ownAnswer(RequestLock& lock) {
     if (!lock.locked()) return false;
     lock.release();
@@ -155,7 +150,9 @@ bool BenefitTimeNotifyModel::onRoomCreateCall(int teamCopyId) {
     request.set_raidid(static_cast<uint32_t>(teamCopyId));
     const PlayerMyself* self = GameServerData::getInstance()->getPlayerMyself();
     request.set_playerid(self != nullptr ? self->getId() : 0);
-    return sendOwn(m_creating, TeamCopyActivitesModel::kCreateRequest, request);
+    // With no copy screen open the notice waits for its own answer.
+    m_creating.send(TeamCopyActivitesModel::kCreateRequest, request);
+    return false;
 }
 
 void BenefitTimeNotifyModel::onRoomCreateBack(TEvent* event) {
@@ -174,7 +171,8 @@ bool BenefitTimeNotifyModel::onRoomJoin(int teamCopyId, uint64_t roomId) {
     RaidRoomQuickJoinRequest request;
     request.set_id(static_cast<uint32_t>(teamCopyId));
     request.set_uuid(roomId);
-    return sendOwn(m_joining, TeamCopyActivitesModel::kJoinRequest, request);
+    m_joining.send(TeamCopyActivitesModel::kJoinRequest, request);
+    return false;
 }
 
 void BenefitTimeNotifyModel::onRoomJoinBack(TEvent* event) {

@@ -92,9 +92,6 @@ public:
     void onBuyTimesBack(TEvent* event);
 
 private:
-    // The notice's own request, with no copy screen open: sent under `lock`, false (the notice
-    // waits for its answer).
-    static bool sendOwn(RequestLock& lock, int id, google::protobuf::MessageLite& request);
     // An answer of `lock`'s id is the notice's own only while its request is out; it opens it.
     static bool ownAnswer(RequestLock& lock);
 
