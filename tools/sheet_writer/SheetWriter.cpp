@@ -69,13 +69,15 @@ void paintGlyph(std::vector<unsigned char>& pixels, int stride, int x0, int y0, 
 }
 
 // Blends the caption over the painted frame, centred both ways: the whole word, or each letter
-// in its cell.
+// in its cell. A word keeps inside the frame's border, which a button drawn smaller than its
+// place may leave clear.
 void paintCaption(std::vector<unsigned char>& pixels, int stride, int x0, int y0, const Frame& f) {
     const std::u32string text = cocos2d::utf8ToUtf32(f.caption);
     const int cellWidth = f.cells > 0 ? f.width / f.cells : f.width;
-    cocos2d::FontFreeType* face = captionFace(f.cells > 0 ? f.height - 2 * kCaptionMargin : f.height / 2,
+    const int inset = kCaptionMargin + f.borderWidth;
+    cocos2d::FontFreeType* face = captionFace(f.cells > 0 ? f.height - 2 * kCaptionMargin : (f.height - 2 * f.borderWidth) / 2,
                                               [&](cocos2d::FontFreeType* candidate) {
-                                                  if (f.cells == 0) return advanceOf(candidate, text) <= f.width - 2 * kCaptionMargin;
+                                                  if (f.cells == 0) return advanceOf(candidate, text) <= f.width - 2 * inset;
                                                   for (char32_t c : text)
                                                       if (candidate->glyph(c, 0).advance > cellWidth - 2 * kCaptionMargin) return false;
                                                   return true;

@@ -13,7 +13,8 @@
 // A frame without "color" gets one from its name (a hash), so two frames rarely share one;
 // frames that pictures are probed on give theirs. "border": [width, r, g, b, a] paints a
 // frame's edge in another colour. "caption": "前往" writes that word in white across the
-// frame's middle, for a button whose picture is its only word; it shrinks to fit the width.
+// frame's middle, for a button whose picture is its only word; it shrinks to fit the width
+// inside the border.
 // "cells": 10 lays the caption's letters one to each of that many equal cells across the frame,
 // each in its cell's middle, as large as the cells let them (a digit strip, "0123456789", read
 // as a char map); "captionColor": [r, g, b, a] paints the letters in that colour for white.

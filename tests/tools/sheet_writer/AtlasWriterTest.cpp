@@ -319,6 +319,38 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CaptionCase{"shortWord", "前往", 140, 44}, CaptionCase{"longWordShrinksToTheWidth", "接受任务接受任务", 80, 44}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A button drawn smaller than its place: the clear border around it stays clear of its word,
+// which shrinks to the drawn part's width.
+TEST(FrameCaptions, AWordKeepsInsideAClearBorder) {
+    TempDir dir;
+    std::string error;
+    std::vector<sheet::Frame> frames;
+    ASSERT_TRUE(sheet::parseDescription(R"({"frames": [{"name": "Icon.png", "size": [96, 70], "color": [240, 110, 40, 255],
+        "border": [18, 0, 0, 0, 0], "caption": "交易所"}]})",
+                                        frames, error))
+        << error;
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_TRUE(sheet::writeImage(frames[0], dir.path() + "/Icon.png", error)) << error;
+    const Picture icon = read(dir.path() + "/Icon.png");
+    ASSERT_EQ(icon.width, 96);
+    ASSERT_EQ(icon.height, 70);
+    int inBorder = 0, white = 0, whiteLeft = 0;
+    for (int y = 0; y < 70; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool border = x < 18 || y < 18 || x >= 78 || y >= 52;
+            const Rgba p = icon.at(x, y);
+            if (border) inBorder += p[3] > 0 ? 1 : 0;
+            if (!border && p[1] > 200) {
+                ++white;
+                whiteLeft += x < 48 ? 1 : 0;
+            }
+        }
+    EXPECT_EQ(inBorder, 0) << "letters drawn in the clear border";
+    EXPECT_GT(white, 20);
+    EXPECT_GT(whiteLeft, 0) << "the word's left half";
+    EXPECT_LT(whiteLeft, white) << "the word's right half";
+}
+
 // A digit strip read as a char map of ten 28-point cells: each digit is drawn inside its own
 // cell, in the middle of it, in the caption's colour on the clear ground.
 TEST(FrameCaptions, ADigitStripHasEachDigitInTheMiddleOfItsCell) {

@@ -342,8 +342,78 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
     PictureCase{"vipClaimedMark", "sheets/ui/allplist/Vip.json", "vip_claimed.png"},
     PictureCase{"vipBoughtMark", "sheets/ui/allplist/Vip.json", "vip_bought.png"},
     PictureCase{"vipRecommendedMark", "sheets/ui/allplist/Vip.json", "vip_recommend.png"},
-    PictureCase{"vipDoubledMark", "sheets/ui/allplist/Vip.json", "vip_double.png"}),
+    PictureCase{"vipDoubledMark", "sheets/ui/allplist/Vip.json", "vip_double.png"},
+    PictureCase{"vipClose", "sheets/ui/allplist/Vip.json", "vip_close.png"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The main city's function buttons are pictures placed by the interface's own table, and the
+// layout's fixed buttons pictures of their own, with no label on them: each says which function
+// it opens.
+TEST(SampleFunctionButtons, EachSaysItsFunction) {
+    rapidjson::Document d;
+    ASSERT_TRUE(readArt("sheets/ui/allplist/MainInterface.json", d) && d.HasMember("frames") && d["frames"].IsArray());
+    std::vector<std::string> bare;
+    for (const char* icon :
+         {"bag.png", "Activities.png", "SetUp.png", "Task.png", "Mercenary.png", "StrengthenIcon.png", "Skill.png",
+          "Guild.png", "Dragon.png", "HuntingIcon.png", "Friends.png", "Jingji.png", "Ranking.png", "VIPButton.png",
+          "Mall.png", "Package.png", "SginIn.png", "ShilianchouIcon.png", "OnLineIcon.png", "ChengjiuIcon.png",
+          "Notice.png", "Notice1.png", "FirstRechargeIcon.png", "YuekaIcon.png", "Liangongfang.png", "ZhuiZhaiIcon.png",
+          "Arena.png", "BossIcon.png", "WujintiaozhanIcon.png", "jiaoyisuo.png", "PetIcon.png", "Quanminkuanghuan.png",
+          "boss_btn.png", "rank_btn.png", "tower_btn.png", "trade_btn.png", "carnival_btn.png", "package_btn.png",
+          "strong_btn.png", "mail_btn.png", "level_gift_btn.png"}) {
+        bool worded = false;
+        for (const auto& f : d["frames"].GetArray())
+            if (f.HasMember("name") && std::string(f["name"].GetString()) == icon)
+                worded = f.HasMember("caption") && f["caption"].IsString() && !placeholder(f["caption"].GetString()) &&
+                         std::string(f["caption"].GetString()) != "";
+        if (!worded) bare.emplace_back(icon);
+    }
+    EXPECT_EQ(bare, std::vector<std::string>{});
+}
+
+// A function's picture fills the size the interface's table gives its button, larger than the
+// slots' spacing; its drawn part, inside a clear border, leaves a gap to the next slot's.
+void slotCentres(const rapidjson::Value& node, double parentX, double parentY, std::vector<std::pair<double, double>>& out) {
+    double x = parentX, y = parentY;
+    if (node.HasMember("properties"))
+        for (const auto& p : node["properties"].GetArray())
+            if (std::string(p["name"].GetString()) == "position" && p["value"].IsArray() && p["value"].Size() >= 2) {
+                x += p["value"][0].GetDouble();
+                y += p["value"][1].GetDouble();
+            }
+    const std::string member = node.HasMember("member") ? node["member"].GetString() : "";
+    if (member.size() == 9 && member.rfind("button", 0) == 0 && std::isdigit(static_cast<unsigned char>(member[6])))
+        out.emplace_back(x, y);
+    if (node.HasMember("children"))
+        for (const auto& child : node["children"].GetArray()) slotCentres(child, x, y, out);
+}
+
+TEST(SampleFunctionButtons, DrawClearOfTheNextSlot) {
+    double spacing = 1e9;
+    for (const char* layout : {"ui/MainInterface/MainInterface.json", "ui/MainInterface/MainBtnCCB.json"}) {
+        rapidjson::Document d;
+        ASSERT_TRUE(readLayout(layout, d)) << layout;
+        std::vector<std::pair<double, double>> slots;
+        slotCentres(d["root"], 0, 0, slots);
+        ASSERT_GE(slots.size(), 6u) << layout;
+        for (size_t i = 0; i < slots.size(); ++i)
+            for (size_t k = i + 1; k < slots.size(); ++k)
+                spacing = std::min(spacing, std::max(std::abs(slots[i].first - slots[k].first),
+                                                     std::abs(slots[i].second - slots[k].second)));
+    }
+    ASSERT_EQ(spacing, 70);
+    rapidjson::Document sheet;
+    ASSERT_TRUE(readArt("sheets/ui/allplist/MainInterface.json", sheet) && sheet["frames"].IsArray());
+    int icons = 0;
+    for (const auto& f : sheet["frames"].GetArray()) {
+        if (!f.HasMember("caption") || !f.HasMember("size") || f["size"].GetArray()[0].GetInt() == 60) continue;  // fixed ones
+        ++icons;
+        const int border = f.HasMember("border") ? f["border"].GetArray()[0].GetInt() : 0;
+        const int width = f["size"].GetArray()[0].GetInt() - 2 * border, height = f["size"].GetArray()[1].GetInt() - 2 * border;
+        EXPECT_LE(std::max(width, height), spacing - 8) << f["name"].GetString() << " drawn " << width << " x " << height;
+    }
+    EXPECT_GE(icons, 30);
+}
 
 // The privileges view's claim and buy buttons are plain pictures; their words are pictures of
 // their own at the same place, and the marks that replace them once done, which the view would

@@ -1035,7 +1035,7 @@ TEST_F(MainCityMVCTest, TheInterfaceIsDrawnWhereItsLayoutPutsIt) {
     ASSERT_NE(open(), nullptr);
     auto* levelNeeded = dynamic_cast<cocos2d::Label*>(city_->node("levelReward2"));
     ASSERT_NE(levelNeeded, nullptr);
-    levelNeeded->setString("15");  // two glyphs of the digit strip, centred on (870, 200), the 1's from x 842
+    levelNeeded->setString("15");  // two glyphs of the digit strip, centred on (790, 200), the 1's from x 762
     frame();
     if (!render()) GTEST_SKIP() << "no drawing";
     savePicture("city_interface");
@@ -1044,17 +1044,17 @@ TEST_F(MainCityMVCTest, TheInterfaceIsDrawnWhereItsLayoutPutsIt) {
         int x, y;
         int r, g, b;
     } probes[] = {
-        {"bag in button111 (900, 60)", 885, 75, 229, 68, 68},
-        {"hide button (930, 30)", 950, 10, 229, 135, 68},
+        {"bag in button111 (900, 60), beside its words", 882, 86, 229, 68, 68},
+        {"hide button (940, 20)", 950, 10, 229, 135, 68},
         {"head of job 1 (50, 590)", 50, 590, 21, 1, 201},
         {"stamina plus (260, 610)", 260, 610, 68, 77, 229},
         {"stick knob (150, 150)", 150, 150, 230, 230, 60},
         {"stick ring below the knob", 150, 90, 90, 90, 160},
-        {"level-reward digits: the 1's stroke", 856, 195, 250, 230, 60},
+        {"level-reward digits: the 1's stroke", 776, 195, 250, 230, 60},
     };
     for (const auto& p : probes) EXPECT_TRUE(near(pixel(p.x, p.y), p.r, p.g, p.b)) << p.what;
     // The digit strip draws digits, not a block: beside the 1's stroke its ground shows through.
-    EXPECT_FALSE(near(pixel(848, 196), 250, 230, 60)) << "beside the 1's stroke";
+    EXPECT_FALSE(near(pixel(768, 196), 250, 230, 60)) << "beside the 1's stroke";
     // The empty slot above the bag stays unplaced: no slot frame at (900, 130).
     EXPECT_FALSE(near(pixel(900, 130), 68, 229, 117)) << "empty button112";
     me()->setAttr(fightNS::ATTR_JOB, 0);

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr unsigned kGoldExchange = 77, kVip = 43, kLevelRewards = 133;
-constexpr int kShopFunction = 16;
 constexpr int kGoldExchangeShown = 353;
 
 class MainCityTouchTest : public CityTest {
@@ -111,7 +110,7 @@ TEST_F(MainCityTouchTest, ATouchBeganInAZoneOpensItsScreen) {
     }
 }
 
-// The reward cell over "levelRewardBg11" (60 x 60 around (880, 240)) taps only when the touch
+// The reward cell over "levelRewardBg11" (60 x 60 around (800, 240)) taps only when the touch
 // both begins and ends on it; the sample's "levelPackageBtn" on the same spot opens the same
 // screen, so it is hidden here and only the panel can open the rewards.
 TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
@@ -135,25 +134,19 @@ TEST_F(MainCityTouchTest, ATapEndingOnTheRewardCellOpensTheLevelRewards) {
     city_->getPanel()->checkIsShowTheLevelRewardBtn();
     ASSERT_NE(city_->getPanel()->levelRewardIcon(), nullptr);
     ASSERT_TRUE(city_->getPanel()->levelRewardIcon()->isVisible());
-    ASSERT_EQ(worldOf("levelRewardBg11"), cocos2d::Vec2(880, 240));
+    ASSERT_EQ(worldOf("levelRewardBg11"), cocos2d::Vec2(800, 240));
     view_->getRegisterNodeByName("levelPackageBtn")->setVisible(false);
-    // So is the sample's shop button of the button menu, which reaches over the cell's top edge.
-    for (int i = 0; i < fightNS::kButtonSlots; ++i) {
-        const fightNS::CcbButtonInfo& slot = fightNS::getButtonSlots()[i];
-        if (slot.info == nullptr || slot.info->id != kShopFunction || city_->getButtonMenu() == nullptr) continue;
-        if (cocos2d::Node* shop = city_->getButtonMenu()->getRegisterNodeByName(slot.nodeName)) shop->setVisible(false);
-    }
 
     const struct {
         const char* what;
         cocos2d::Vec2 down, up;
         bool opened;
     } cases[] = {
-        {"on the cell", {880, 240}, {880, 240}, true},
-        {"at its upper right corner", {909, 269}, {909, 269}, true},
-        {"ended off it", {880, 240}, {880, 300}, false},
-        {"began off it", {880, 320}, {880, 240}, false},
-        {"past its right edge", {911, 240}, {911, 240}, false},
+        {"on the cell", {800, 240}, {800, 240}, true},
+        {"at its upper right corner", {829, 269}, {829, 269}, true},
+        {"ended off it", {800, 240}, {800, 300}, false},
+        {"began off it", {800, 320}, {800, 240}, false},
+        {"past its right edge", {831, 240}, {831, 240}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
