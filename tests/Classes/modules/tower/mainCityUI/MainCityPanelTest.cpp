@@ -445,7 +445,7 @@ TEST_F(LevelRewardCorner, ShowsTheNextRewardsLevelOrThatItIsReachedAndGoesOnceAl
     }
 }
 
-// The cell over "levelRewardBg11" (60 x 60, centred at world (880, 240)) opens the level
+// The cell over "levelRewardBg11" (60 x 60, centred at world (800, 240)) opens the level
 // rewards over the interface's target for a touch that begins and ends inside it while its
 // icon shows.
 TEST_F(LevelRewardCorner, ATapOnTheCellOpensTheLevelRewardsWhileItsIconShows) {
@@ -455,12 +455,12 @@ TEST_F(LevelRewardCorner, ATapOnTheCellOpensTheLevelRewardsWhileItsIconShows) {
         cocos2d::Vec2 down, up;
         bool opened;
     } cases[] = {
-        {"inside", 0, {880, 240}, {880, 240}, true},
-        {"at the right edge", 0, {909, 269}, {909, 269}, true},
-        {"past the right edge", 0, {911, 240}, {911, 240}, false},
-        {"began outside", 0, {700, 240}, {880, 240}, false},
-        {"ended outside", 0, {880, 240}, {880, 300}, false},
-        {"no icon", 3, {880, 240}, {880, 240}, false},
+        {"inside", 0, {800, 240}, {800, 240}, true},
+        {"at the right edge", 0, {829, 269}, {829, 269}, true},
+        {"past the right edge", 0, {831, 240}, {831, 240}, false},
+        {"began outside", 0, {620, 240}, {800, 240}, false},
+        {"ended outside", 0, {800, 240}, {800, 300}, false},
+        {"no icon", 3, {800, 240}, {800, 240}, false},
     };
     me()->setAttr(fightNS::ATTR_LEVEL, 3);
     for (const auto& c : cases) {
