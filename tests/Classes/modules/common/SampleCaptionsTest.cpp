@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -67,6 +68,26 @@ bool readLayout(const char* layout, rapidjson::Document& d) {
     return readArt(std::string("layouts/") + layout, d) && d.HasMember("root");
 }
 
+// The sheet description under tools/sample_data/art/sheets/ui/allplist; false when it is
+// missing or lists no frames.
+bool readSheet(const std::string& sheet, rapidjson::Document& d) {
+    return readArt("sheets/ui/allplist/" + sheet, d) && d.HasMember("frames") && d["frames"].IsArray();
+}
+
+// The frame of that name in a sheet description, or null.
+const rapidjson::Value* frameNamed(const rapidjson::Document& sheet, const std::string& name) {
+    const rapidjson::Value* frame = nullptr;
+    for (const auto& f : sheet["frames"].GetArray())
+        if (f.HasMember("name") && f["name"].IsString() && f["name"].GetString() == name) frame = &f;
+    return frame;
+}
+
+// The words written across a frame: its caption when it is text of the game's language, else "".
+std::string wordsOf(const rapidjson::Value& frame) {
+    if (!frame.HasMember("caption") || !frame["caption"].IsString() || placeholder(frame["caption"].GetString())) return "";
+    return frame["caption"].GetString();
+}
+
 class SampleCaptions : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(SampleCaptions, AreTextsOfTheGamesLanguage) {
@@ -99,12 +120,14 @@ struct BesideCase {
 };
 
 struct Placed {
-    std::string member, text;
+    std::string kind, member, text;
     double x = 0, y = 0;
 };
 
-void placedLabels(const rapidjson::Value& node, double parentX, double parentY, std::vector<Placed>& out) {
+// Every node of a layout, at its position summed up its parents.
+void placedNodes(const rapidjson::Value& node, double parentX, double parentY, std::vector<Placed>& out) {
     Placed l;
+    l.kind = node.HasMember("class") ? node["class"].GetString() : "";
     l.member = node.HasMember("member") ? node["member"].GetString() : "";
     l.x = parentX;
     l.y = parentY;
@@ -117,9 +140,9 @@ void placedLabels(const rapidjson::Value& node, double parentX, double parentY, 
                 l.y += p["value"][1].GetDouble();
             }
         }
-    if (node.HasMember("class") && std::string(node["class"].GetString()) == "CCLabelTTF") out.push_back(l);
+    out.push_back(l);
     if (node.HasMember("children"))
-        for (const auto& child : node["children"].GetArray()) placedLabels(child, l.x, l.y, out);
+        for (const auto& child : node["children"].GetArray()) placedNodes(child, l.x, l.y, out);
 }
 
 class SampleCaptionBeside : public ::testing::TestWithParam<BesideCase> {};
@@ -129,7 +152,9 @@ TEST_P(SampleCaptionBeside, IsShownBesideItsNumber) {
     rapidjson::Document d;
     ASSERT_TRUE(readLayout(c.layout, d)) << c.layout;
     std::vector<Placed> labels;
-    placedLabels(d["root"], 0, 0, labels);
+    placedNodes(d["root"], 0, 0, labels);
+    labels.erase(std::remove_if(labels.begin(), labels.end(), [](const Placed& l) { return l.kind != "CCLabelTTF"; }),
+                 labels.end());
     const auto captioned = [&c](const Placed& l) { return l.text == c.caption; };
     if (std::string(c.value).empty()) {
         EXPECT_NE(std::find_if(labels.begin(), labels.end(), captioned), labels.end()) << "no caption " << c.caption;
@@ -278,21 +303,11 @@ INSTANTIATE_TEST_SUITE_P(Layouts, SampleButtonCaption, ::testing::Values(
 // in every sheet that holds it.
 TEST(SampleBadges, TheChatsVipMarkIsWorded) {
     for (const char* sheet : {"Boss.json", "Guild.json", "EmailWord.json"}) {
-        std::ifstream in(std::string(gameTestSourceDir()) + "/tools/sample_data/art/sheets/ui/allplist/" + sheet);
-        ASSERT_TRUE(in) << sheet;
-        std::stringstream text;
-        text << in.rdbuf();
         rapidjson::Document d;
-        d.Parse(text.str().c_str());
-        ASSERT_TRUE(!d.HasParseError() && d.IsObject() && d.HasMember("frames") && d["frames"].IsArray()) << sheet;
-        bool worded = false, found = false;
-        for (const auto& f : d["frames"].GetArray())
-            if (f.HasMember("name") && std::string(f["name"].GetString()) == "ChatVip.png") {
-                found = true;
-                worded = f.HasMember("caption") && f["caption"].IsString() && std::string(f["caption"].GetString()) == "贵宾";
-            }
-        EXPECT_TRUE(found) << sheet;
-        EXPECT_TRUE(worded) << sheet;
+        ASSERT_TRUE(readSheet(sheet, d)) << sheet;
+        const rapidjson::Value* mark = frameNamed(d, "ChatVip.png");
+        ASSERT_NE(mark, nullptr) << sheet;
+        EXPECT_EQ(wordsOf(*mark), "贵宾") << sheet;
     }
 }
 
@@ -313,13 +328,9 @@ TEST_P(SamplePictureWords, CarryTheirWords) {
     const PictureCase& c = GetParam();
     rapidjson::Document d;
     ASSERT_TRUE(readArt(c.description, d) && d.HasMember("frames") && d["frames"].IsArray()) << c.description;
-    const rapidjson::Value* frame = nullptr;
-    for (const auto& f : d["frames"].GetArray())
-        if (f.HasMember("name") && std::string(f["name"].GetString()) == c.frame) frame = &f;
+    const rapidjson::Value* frame = frameNamed(d, c.frame);
     ASSERT_NE(frame, nullptr) << "no frame " << c.frame;
-    ASSERT_TRUE(frame->HasMember("caption") && (*frame)["caption"].IsString()) << c.frame << " has no words";
-    EXPECT_FALSE(placeholder((*frame)["caption"].GetString()));
-    EXPECT_NE(std::string((*frame)["caption"].GetString()), "");
+    EXPECT_NE(wordsOf(*frame), "") << c.frame << " has no words";
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
@@ -346,73 +357,61 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SamplePictureWords, ::testing::Values(
     PictureCase{"vipClose", "sheets/ui/allplist/Vip.json", "vip_close.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The main city's function buttons are pictures placed by the interface's own table, and the
-// layout's fixed buttons pictures of their own, with no label on them: each says which function
-// it opens.
+// The pictures of the functions the main city's interface places in its slots, by its own table.
+const char* const kFunctionIcons[] = {
+    "bag.png", "Activities.png", "SetUp.png", "Task.png", "Mercenary.png", "StrengthenIcon.png", "Skill.png",
+    "Guild.png", "Dragon.png", "HuntingIcon.png", "Friends.png", "Jingji.png", "Ranking.png", "VIPButton.png",
+    "Mall.png", "Package.png", "SginIn.png", "ShilianchouIcon.png", "OnLineIcon.png", "ChengjiuIcon.png",
+    "Notice.png", "Notice1.png", "FirstRechargeIcon.png", "YuekaIcon.png", "Liangongfang.png", "ZhuiZhaiIcon.png",
+    "Arena.png", "BossIcon.png", "WujintiaozhanIcon.png", "jiaoyisuo.png", "PetIcon.png", "Quanminkuanghuan.png"};
+// The pictures of the layout's own fixed buttons.
+const char* const kFixedButtons[] = {"boss_btn.png",    "rank_btn.png",   "tower_btn.png",
+                                     "trade_btn.png",   "carnival_btn.png", "package_btn.png",
+                                     "strong_btn.png",  "mail_btn.png",   "level_gift_btn.png"};
+
+// Those buttons have no label on them: each picture says which function it opens.
 TEST(SampleFunctionButtons, EachSaysItsFunction) {
     rapidjson::Document d;
-    ASSERT_TRUE(readArt("sheets/ui/allplist/MainInterface.json", d) && d.HasMember("frames") && d["frames"].IsArray());
+    ASSERT_TRUE(readSheet("MainInterface.json", d));
     std::vector<std::string> bare;
-    for (const char* icon :
-         {"bag.png", "Activities.png", "SetUp.png", "Task.png", "Mercenary.png", "StrengthenIcon.png", "Skill.png",
-          "Guild.png", "Dragon.png", "HuntingIcon.png", "Friends.png", "Jingji.png", "Ranking.png", "VIPButton.png",
-          "Mall.png", "Package.png", "SginIn.png", "ShilianchouIcon.png", "OnLineIcon.png", "ChengjiuIcon.png",
-          "Notice.png", "Notice1.png", "FirstRechargeIcon.png", "YuekaIcon.png", "Liangongfang.png", "ZhuiZhaiIcon.png",
-          "Arena.png", "BossIcon.png", "WujintiaozhanIcon.png", "jiaoyisuo.png", "PetIcon.png", "Quanminkuanghuan.png",
-          "boss_btn.png", "rank_btn.png", "tower_btn.png", "trade_btn.png", "carnival_btn.png", "package_btn.png",
-          "strong_btn.png", "mail_btn.png", "level_gift_btn.png"}) {
-        bool worded = false;
-        for (const auto& f : d["frames"].GetArray())
-            if (f.HasMember("name") && std::string(f["name"].GetString()) == icon)
-                worded = f.HasMember("caption") && f["caption"].IsString() && !placeholder(f["caption"].GetString()) &&
-                         std::string(f["caption"].GetString()) != "";
-        if (!worded) bare.emplace_back(icon);
+    std::vector<const char*> pictures(std::begin(kFunctionIcons), std::end(kFunctionIcons));
+    pictures.insert(pictures.end(), std::begin(kFixedButtons), std::end(kFixedButtons));
+    for (const char* picture : pictures) {
+        const rapidjson::Value* frame = frameNamed(d, picture);
+        if (frame == nullptr || wordsOf(*frame).empty()) bare.emplace_back(picture);
     }
     EXPECT_EQ(bare, std::vector<std::string>{});
 }
 
 // A function's picture fills the size the interface's table gives its button, larger than the
 // slots' spacing; its drawn part, inside a clear border, leaves a gap to the next slot's.
-void slotCentres(const rapidjson::Value& node, double parentX, double parentY, std::vector<std::pair<double, double>>& out) {
-    double x = parentX, y = parentY;
-    if (node.HasMember("properties"))
-        for (const auto& p : node["properties"].GetArray())
-            if (std::string(p["name"].GetString()) == "position" && p["value"].IsArray() && p["value"].Size() >= 2) {
-                x += p["value"][0].GetDouble();
-                y += p["value"][1].GetDouble();
-            }
-    const std::string member = node.HasMember("member") ? node["member"].GetString() : "";
-    if (member.size() == 9 && member.rfind("button", 0) == 0 && std::isdigit(static_cast<unsigned char>(member[6])))
-        out.emplace_back(x, y);
-    if (node.HasMember("children"))
-        for (const auto& child : node["children"].GetArray()) slotCentres(child, x, y, out);
-}
-
 TEST(SampleFunctionButtons, DrawClearOfTheNextSlot) {
     double spacing = 1e9;
     for (const char* layout : {"ui/MainInterface/MainInterface.json", "ui/MainInterface/MainBtnCCB.json"}) {
         rapidjson::Document d;
         ASSERT_TRUE(readLayout(layout, d)) << layout;
-        std::vector<std::pair<double, double>> slots;
-        slotCentres(d["root"], 0, 0, slots);
+        std::vector<Placed> nodes, slots;
+        placedNodes(d["root"], 0, 0, nodes);
+        // The slots are "button" and three digits.
+        std::copy_if(nodes.begin(), nodes.end(), std::back_inserter(slots), [](const Placed& n) {
+            return n.member.size() == 9 && n.member.rfind("button", 0) == 0 && std::isdigit(static_cast<unsigned char>(n.member[6]));
+        });
         ASSERT_GE(slots.size(), 6u) << layout;
         for (size_t i = 0; i < slots.size(); ++i)
             for (size_t k = i + 1; k < slots.size(); ++k)
-                spacing = std::min(spacing, std::max(std::abs(slots[i].first - slots[k].first),
-                                                     std::abs(slots[i].second - slots[k].second)));
+                spacing = std::min(spacing, std::max(std::abs(slots[i].x - slots[k].x), std::abs(slots[i].y - slots[k].y)));
     }
     ASSERT_EQ(spacing, 70);
     rapidjson::Document sheet;
-    ASSERT_TRUE(readArt("sheets/ui/allplist/MainInterface.json", sheet) && sheet["frames"].IsArray());
-    int icons = 0;
-    for (const auto& f : sheet["frames"].GetArray()) {
-        if (!f.HasMember("caption") || !f.HasMember("size") || f["size"].GetArray()[0].GetInt() == 60) continue;  // fixed ones
-        ++icons;
-        const int border = f.HasMember("border") ? f["border"].GetArray()[0].GetInt() : 0;
-        const int width = f["size"].GetArray()[0].GetInt() - 2 * border, height = f["size"].GetArray()[1].GetInt() - 2 * border;
-        EXPECT_LE(std::max(width, height), spacing - 8) << f["name"].GetString() << " drawn " << width << " x " << height;
+    ASSERT_TRUE(readSheet("MainInterface.json", sheet));
+    for (const char* icon : kFunctionIcons) {
+        const rapidjson::Value* f = frameNamed(sheet, icon);
+        ASSERT_NE(f, nullptr) << icon;
+        const int border = f->HasMember("border") ? (*f)["border"].GetArray()[0].GetInt() : 0;
+        const int width = (*f)["size"].GetArray()[0].GetInt() - 2 * border;
+        const int height = (*f)["size"].GetArray()[1].GetInt() - 2 * border;
+        EXPECT_LE(std::max(width, height), spacing - 8) << icon << " drawn " << width << " x " << height;
     }
-    EXPECT_GE(icons, 30);
 }
 
 // The privileges view's claim and buy buttons are plain pictures; their words are pictures of
